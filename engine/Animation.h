@@ -1,0 +1,83 @@
+#pragma once
+// Animators with parameters and legacy animation components with named clips. Clip events call
+// named operations of the object's components when the clip time passes them.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace engine {
+
+class Animator : public Component {
+public:
+    void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+    bool GetBool(const std::string& name) const;
+    void SetFloat(const std::string& name, float value) { floats_[name] = value; }
+    float GetFloat(const std::string& name) const;
+    void SetInteger(const std::string& name, int value) { ints_[name] = value; }
+    int GetInteger(const std::string& name) const;
+    void SetTrigger(const std::string& name) { triggers_.insert(name); }
+    void ResetTrigger(const std::string& name) { triggers_.erase(name); }
+    bool IsTriggerSet(const std::string& name) const { return triggers_.count(name) > 0; }
+    // Consumes a set trigger (what a state machine transition does); false when not set.
+    bool ConsumeTrigger(const std::string& name) { return triggers_.erase(name) > 0; }
+    void Play(const std::string& state) { currentState_ = state; }
+    const std::string& currentState() const { return currentState_; }
+    float speed = 1.0f;
+    bool HasParameter(const std::string& name) const;
+    void DeclareParameter(const std::string& name) { declared_.insert(name); }
+
+private:
+    std::map<std::string, bool> bools_;
+    std::map<std::string, float> floats_;
+    std::map<std::string, int> ints_;
+    std::set<std::string> triggers_;
+    std::set<std::string> declared_;
+    std::string currentState_;
+};
+
+enum class WrapMode { Once, Loop, PingPong, ClampForever };
+
+struct AnimationEventRecord {
+    float time = 0;
+    std::string functionName;
+    Value argument;
+};
+
+struct AnimationClip {
+    std::string name;
+    float length = 1.0f;
+    WrapMode wrapMode = WrapMode::Once;
+    std::vector<AnimationEventRecord> events;
+};
+
+class Animation : public Component {
+public:
+    void AddClip(AnimationClip clip);
+    const AnimationClip* GetClip(const std::string& name) const;
+    // The default clip's name.
+    std::string clip;
+    bool playAutomatically = true;
+    // Plays a clip from its start; false when there is no such clip.
+    bool Play(const std::string& name);
+    bool Play() { return Play(clip); }
+    void Stop();
+    bool IsPlaying(const std::string& name) const { return playing_ && current_ == name; }
+    bool isPlaying() const { return playing_; }
+    const std::string& currentClip() const { return current_; }
+    float time() const { return time_; }
+    int GetClipCount() const { return static_cast<int>(clips_.size()); }
+
+    void Start() override;
+    void Update() override;
+
+private:
+    std::map<std::string, AnimationClip> clips_;
+    std::string current_;
+    bool playing_ = false;
+    float time_ = 0;
+};
+
+}  // namespace engine

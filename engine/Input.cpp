@@ -1,0 +1,61 @@
+#include "engine/Input.h"
+
+namespace engine {
+
+bool Input::GetKey(std::string_view k) const { return held_.count(k) > 0; }
+bool Input::GetKeyDown(std::string_view k) const { return down_.count(k) > 0; }
+bool Input::GetKeyUp(std::string_view k) const { return up_.count(k) > 0; }
+
+static bool ValidButton(int b) { return b >= 0 && b < 3; }
+bool Input::GetMouseButton(int b) const { return ValidButton(b) && mouseHeld_[b]; }
+bool Input::GetMouseButtonDown(int b) const { return ValidButton(b) && mouseDown_[b]; }
+bool Input::GetMouseButtonUp(int b) const { return ValidButton(b) && mouseUp_[b]; }
+
+float Input::GetAxis(std::string_view axis) const {
+    if (axis == "Horizontal") {
+        float v = 0;
+        if (GetKey("right") || GetKey("d")) v += 1;
+        if (GetKey("left") || GetKey("a")) v -= 1;
+        return v;
+    }
+    if (axis == "Vertical") {
+        float v = 0;
+        if (GetKey("up") || GetKey("w")) v += 1;
+        if (GetKey("down") || GetKey("s")) v -= 1;
+        return v;
+    }
+    if (axis == "Mouse X") return mouseDelta_.x * 0.1f;
+    if (axis == "Mouse Y") return mouseDelta_.y * 0.1f;
+    if (axis == "Mouse ScrollWheel") return scroll_ * 0.1f;
+    return 0;
+}
+
+void Input::KeyDown(const std::string& k) {
+    if (held_.insert(k).second) down_.insert(k);
+}
+void Input::KeyUp(const std::string& k) {
+    if (held_.erase(k)) up_.insert(k);
+}
+void Input::MouseButtonDown(int b) {
+    if (!ValidButton(b)) return;
+    if (!mouseHeld_[b]) mouseDown_[b] = true;
+    mouseHeld_[b] = true;
+}
+void Input::MouseButtonUp(int b) {
+    if (!ValidButton(b)) return;
+    if (mouseHeld_[b]) mouseUp_[b] = true;
+    mouseHeld_[b] = false;
+}
+void Input::MoveMouse(Vec2 p) {
+    mouseDelta_ = mouseDelta_ + (p - mousePosition_);
+    mousePosition_ = p;
+}
+void Input::EndFrame() {
+    down_.clear();
+    up_.clear();
+    for (int i = 0; i < 3; ++i) mouseDown_[i] = mouseUp_[i] = false;
+    mouseDelta_ = {};
+    scroll_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,301 @@
+#pragma once
+// Scene objects, their transforms and their components.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Operations.h"
+#include "engine/Ref.h"
+#include "engine/Value.h"
+
+namespace engine {
+
+class Runtime;
+class GameObject;
+class Component;
+class Collider;
+struct Collision;
+class Routine;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return owner_; }
+    Transform* parent() const { return parent_; }
+    Transform* root();
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;  // nullptr outside [0, childCount)
+    const std::vector<Transform*>& children() const { return children_; }
+    // A direct child by name, or a slash path of names below this transform.
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    bool IsChildOf(const Transform* other) const;
+
+    Vec3 localPosition() const { return localPosition_; }
+    void set_localPosition(Vec3 p) { localPosition_ = p; }
+    Quat localRotation() const { return localRotation_; }
+    void set_localRotation(Quat q) { localRotation_ = q.Normalized(); }
+    Vec3 localScale() const { return localScale_; }
+    void set_localScale(Vec3 s) { localScale_ = s; }
+    Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
+    void set_localEulerAngles(Vec3 e) { localRotation_ = Quat::Euler(e); }
+
+    Vec3 position() const;
+    void set_position(Vec3 p);
+    Quat rotation() const;
+    void set_rotation(Quat q);
+    Vec3 eulerAngles() const { return rotation().EulerAngles(); }
+    void set_eulerAngles(Vec3 e) { set_rotation(Quat::Euler(e)); }
+    Vec3 lossyScale() const;
+
+    Vec3 forward() const { return rotation() * Vec3::Forward(); }
+    Vec3 right() const { return rotation() * Vec3::Right(); }
+    Vec3 up() const { return rotation() * Vec3::Up(); }
+
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
+    Vec3 InverseTransformDirection(Vec3 world) const { return rotation().Inverse() * world; }
+    void Translate(Vec3 delta, bool worldSpace = false);
+    void Rotate(Vec3 eulerDegrees, bool worldSpace = false);
+    void LookAt(Vec3 worldTarget, Vec3 up = Vec3::Up());
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    GameObject& owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_{};
+    Quat localRotation_{};
+    Vec3 localScale_{1, 1, 1};
+};
+
+// Steps a component class takes part in, found at compile time from its overrides so the
+// frame loops only visit components that do something in them.
+enum StepMask : uint32_t {
+    kStepFixedUpdate = 1u << 0,
+    kStepUpdate = 1u << 1,
+    kStepLateUpdate = 1u << 2,
+    kStepOnGUI = 1u << 3,
+};
+
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    Runtime& runtime() const;
+    // The class name as written in the code, without namespaces ("GamePlayController").
+    const std::string& TypeName() const { return *typeName_; }
+
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool value);
+    bool isActiveAndEnabled() const;
+    bool destroyed() const { return destroyed_; }
+    uint64_t id() const { return id_; }
+
+    // The component's named operations (see Operations.h); nullptr when it has none.
+    virtual const OperationTable* Operations() const { return nullptr; }
+    // Calls a named operation of this component; false (and a debug line) when it has none.
+    bool CallOperation(std::string_view name, const Value& arg = {});
+
+    // Lifecycle steps. Overrides must be public: the engine finds them at compile time.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnGUI() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+    virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Scheduled calls of this component's named operations, in scaled time.
+    void Invoke(std::string_view operation, float delay);
+    void InvokeRepeating(std::string_view operation, float delay, float period);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view operation);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view operation) const;
+
+    // Timed routines owned by this component.
+    void StartCoroutine(Routine routine);
+    void StopAllCoroutines();
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    GameObject* owner_ = nullptr;
+    const std::string* typeName_ = nullptr;
+    uint32_t steps_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroyed_ = false;
+    bool destroyQueued_ = false;
+    uint64_t id_ = 0;
+    uint32_t stepIndex_[4] = {0, 0, 0, 0};
+};
+
+const std::string& InternTypeName(const std::type_info& info);
+
+class GameObject : public std::enable_shared_from_this<GameObject> {
+public:
+    GameObject(Runtime& runtime, std::string name);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    Runtime& runtime() const { return runtime_; }
+    const std::string& name() const { return name_; }
+    void set_name(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void set_tag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    int layer = 0;
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool value);
+    bool destroyed() const { return destroyed_; }
+    // Kept across scene loads.
+    bool persistent() const { return persistent_; }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_shared<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        AttachComponent(std::move(c), InternTypeName(typeid(T)), StepsOf<T>());
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (!c->destroyed_)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (!c->destroyed_)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (Transform* ch : transform_.children())
+            if (auto* t = ch->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() {
+        for (Transform* t = &transform_; t; t = t->parent())
+            if (auto* c = t->gameObject().GetComponent<T>()) return c;
+        return nullptr;
+    }
+    // Destroys the first component of type T at the end of the frame; false when there is none.
+    template <class T>
+    bool RemoveComponent() {
+        if (auto* c = GetComponent<T>()) {
+            DestroyComponent(c);
+            return true;
+        }
+        return false;
+    }
+    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+
+    // Calls the named operation on every component of this object that has it. Unknown names
+    // are a debug line and nothing else.
+    void SendMessage(std::string_view operation, const Value& arg = {});
+    // The same on this object and all its descendants.
+    void BroadcastMessage(std::string_view operation, const Value& arg = {});
+
+    void DestroyComponent(Component* c);
+    uint64_t id() const { return id_; }
+
+private:
+    friend class Runtime;
+    friend class Transform;
+    template <class T>
+    static constexpr uint32_t StepsOf() {
+        uint32_t m = 0;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Component::FixedUpdate)>)
+            m |= kStepFixedUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>)
+            m |= kStepUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>)
+            m |= kStepLateUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::OnGUI), decltype(&Component::OnGUI)>)
+            m |= kStepOnGUI;
+        return m;
+    }
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (auto* t : GetComponents<T>()) out.push_back(t);
+        for (Transform* ch : transform_.children())
+            ch->gameObject().CollectInChildren<T>(out, includeInactive);
+    }
+    void AttachComponent(std::shared_ptr<Component> c, const std::string& typeName,
+                         uint32_t steps);
+    void UpdateActiveInHierarchy(bool parentActive);
+
+    Runtime& runtime_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    Transform transform_;
+    std::vector<std::shared_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool destroyed_ = false;
+    bool destroyQueued_ = false;
+    bool persistent_ = false;
+    uint64_t id_ = 0;
+};
+
+// A template: a builder that creates an object tree in the current scene and returns its root.
+// Creating a copy of a template calls the builder.
+using Template = std::function<GameObject*(Runtime&)>;
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#pragma once
+// The render-settings model: lights, fog, ambient colour, materials, quality levels, cameras and
+// the screen. No pixels here; the front end draws from these.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Resources.h"
+
+namespace engine {
+
+struct Material {
+    std::string name;
+    Color color = Color::White();
+    std::map<std::string, float> floats;
+    std::map<std::string, std::shared_ptr<Sprite>> textures;
+    float GetFloat(const std::string& n) const;
+    void SetFloat(const std::string& n, float v) { floats[n] = v; }
+    bool HasProperty(const std::string& n) const;
+    std::shared_ptr<Sprite> GetTexture(const std::string& n) const;
+    void SetTexture(const std::string& n, std::shared_ptr<Sprite> t) { textures[n] = std::move(t); }
+    std::shared_ptr<Sprite> mainTexture() const { return GetTexture("_MainTex"); }
+};
+
+enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
+
+struct RenderSettings {
+    bool fog = false;
+    FogMode fogMode = FogMode::ExponentialSquared;
+    float fogDensity = 0.01f;
+    Color fogColor = Color::Gray();
+    Color ambientSkyColor{0.2f, 0.2f, 0.2f, 1};
+    Color ambientLight{0.2f, 0.2f, 0.2f, 1};
+    std::shared_ptr<Material> skybox;
+};
+
+struct QualitySettings {
+    std::vector<std::string> names{"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
+    int level = 2;
+    int vSyncCount = 1;
+    int GetQualityLevel() const { return level; }
+    // Levels outside the list are ignored.
+    void SetQualityLevel(int l) {
+        if (l >= 0 && l < static_cast<int>(names.size())) level = l;
+    }
+};
+
+struct Screen {
+    int width = 1280;
+    int height = 720;
+    float dpi = 96;
+};
+
+enum class LightType { Directional, Point, Spot };
+
+class Light : public Component {
+public:
+    LightType type = LightType::Directional;
+    float intensity = 1.0f;
+    float range = 10.0f;
+    Color color = Color::White();
+};
+
+class Camera : public Component {
+public:
+    float fieldOfView = 60.0f;
+    bool orthographic = false;
+    float orthographicSize = 5.0f;
+    float depth = 0;
+    Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
+    Rect rect{0, 0, 1, 1};  // viewport, normalised
+    static Camera* main();  // the first enabled camera tagged "MainCamera"
+};
+
+class Renderer : public Component {
+public:
+    std::shared_ptr<Material> material;
+    bool visible = true;
+};
+
+class MeshRenderer : public Renderer {
+public:
+    std::string mesh = "cube";  // what the front end draws
+    Color color = Color::White();
+};
+
+class SpriteRenderer : public Renderer {
+public:
+    std::shared_ptr<Sprite> sprite;
+    Color color = Color::White();
+    bool flipX = false;
+    bool flipY = false;
+};
+
+// A 3D text mesh in the world.
+class TextMesh : public Component {
+public:
+    std::string text;
+    Color color = Color::White();
+    int fontSize = 0;
+    float characterSize = 1.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// Built-in resources by name from the assets folder: settings assets (JSON), text assets,
+// sprites (PNG), audio clips (WAV) and fonts (TTF). A missing resource is absent (nullptr or
+// nullopt) with a warning line, never an exception.
+//
+// Layout: <root>/settings/NAME.json, <root>/text/NAME(.txt|.xml|.json), <root>/sprites/NAME.png,
+// <root>/audio/NAME.wav, <root>/fonts/NAME.ttf.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+struct Sprite {
+    std::string name;
+    std::string path;
+    int width = 0;
+    int height = 0;
+};
+
+struct AudioClip {
+    std::string name;
+    std::string path;
+    float length = 0;  // seconds
+    int frequency = 0;
+    int channels = 0;
+};
+
+struct Font {
+    std::string name;
+    std::string path;
+};
+
+class Resources {
+public:
+    void SetRoot(std::string root) { root_ = std::move(root); }
+    const std::string& root() const { return root_; }
+
+    std::optional<nlohmann::json> LoadSettings(const std::string& name);
+    std::optional<std::string> LoadText(const std::string& name);
+    std::shared_ptr<Sprite> LoadSprite(const std::string& name);
+    std::shared_ptr<AudioClip> LoadAudioClip(const std::string& name);
+    std::shared_ptr<Font> LoadFont(const std::string& name);
+    // Sprites and clips made in code (tests, generated content).
+    std::shared_ptr<Sprite> MakeSprite(const std::string& name, int w, int h);
+    std::shared_ptr<AudioClip> MakeAudioClip(const std::string& name, float length);
+
+private:
+    std::string root_;
+    std::map<std::string, std::shared_ptr<Sprite>> sprites_;
+    std::map<std::string, std::shared_ptr<AudioClip>> clips_;
+    std::map<std::string, std::shared_ptr<Font>> fonts_;
+};
+
+}  // namespace engine

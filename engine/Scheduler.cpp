@@ -1,0 +1,89 @@
+#include "engine/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/Object.h"
+
+namespace engine {
+
+void Scheduler::Schedule(Component& owner, std::string_view operation, double due, float period,
+                         bool repeating) {
+    uint64_t id = nextId_++;
+    calls_.emplace(id, Call{owner.weak_from_this(), &owner, std::string(operation), due, period,
+                            repeating});
+    byOwner_[&owner].push_back(id);
+    queue_.push({due, nextSeq_++, id});
+}
+
+void Scheduler::Forget(uint64_t id, const Component* owner) {
+    calls_.erase(id);
+    auto it = byOwner_.find(owner);
+    if (it == byOwner_.end()) return;
+    auto& v = it->second;
+    v.erase(std::remove(v.begin(), v.end(), id), v.end());
+    if (v.empty()) byOwner_.erase(it);
+}
+
+void Scheduler::Cancel(const Component& owner, std::string_view operation) {
+    auto it = byOwner_.find(&owner);
+    if (it == byOwner_.end()) return;
+    auto ids = it->second;
+    for (uint64_t id : ids) {
+        auto c = calls_.find(id);
+        if (c != calls_.end() && c->second.operation == operation) Forget(id, &owner);
+    }
+}
+
+void Scheduler::CancelAll(const Component& owner) {
+    auto it = byOwner_.find(&owner);
+    if (it == byOwner_.end()) return;
+    for (uint64_t id : it->second) calls_.erase(id);
+    byOwner_.erase(it);
+}
+
+bool Scheduler::IsPending(const Component& owner, std::string_view operation) const {
+    auto it = byOwner_.find(&owner);
+    if (it == byOwner_.end()) return false;
+    for (uint64_t id : it->second) {
+        auto c = calls_.find(id);
+        if (c != calls_.end() && c->second.operation == operation) return true;
+    }
+    return false;
+}
+
+bool Scheduler::IsPending(const Component& owner) const { return byOwner_.count(&owner) > 0; }
+
+void Scheduler::RunDue(double now) {
+    std::vector<Entry> again;
+    while (!queue_.empty() && queue_.top().due <= now) {
+        Entry e = queue_.top();
+        queue_.pop();
+        auto it = calls_.find(e.id);
+        if (it == calls_.end()) continue;  // cancelled
+        std::shared_ptr<Component> owner = it->second.owner.lock();
+        if (!owner || owner->destroyed()) {
+            Forget(e.id, it->second.ownerRaw);
+            continue;
+        }
+        std::string op = it->second.operation;
+        if (it->second.repeating) {
+            // At most once per frame, whatever the period: a period of 0 cannot spin.
+            double next = e.due + std::max(0.0f, it->second.period);
+            it->second.due = next;
+            again.push_back({next, nextSeq_++, e.id});
+        } else {
+            Forget(e.id, it->second.ownerRaw);
+        }
+        owner->CallOperation(op);
+    }
+    for (auto& e : again)
+        if (calls_.count(e.id)) queue_.push(e);
+}
+
+void Scheduler::Clear() {
+    calls_.clear();
+    byOwner_.clear();
+    queue_ = {};
+}
+
+}  // namespace engine

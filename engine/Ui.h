@@ -1,0 +1,211 @@
+#pragma once
+// UI controls as data with events. The front end lays them out and draws them; the runner and
+// tests press them by name.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+
+namespace engine {
+
+// A layout rectangle inside its parent's rectangle.
+class RectTransform : public Component {
+public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition{};
+    Vec2 sizeDelta{100, 100};
+    // The rectangle in screen pixels (origin bottom-left), from the parents' rectangles up to
+    // the canvas, which covers the screen.
+    Rect ScreenRect() const;
+    Vec2 size() const { return {ScreenRect().width, ScreenRect().height}; }
+    // Sets anchors to stretch over the whole parent.
+    void Stretch();
+};
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+class Canvas : public Component {
+public:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    int sortingOrder = 0;
+};
+
+class CanvasGroup : public Component {
+public:
+    float alpha() const { return alpha_; }
+    void set_alpha(float a);  // clamped to [0, 1]
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    // Product of the alphas of this object's groups and its ancestors'.
+    static float EffectiveAlpha(GameObject& o);
+    static bool EffectiveInteractable(GameObject& o);
+
+private:
+    float alpha_ = 1.0f;
+};
+
+class Graphic : public Component {
+public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+};
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+class Text : public Graphic {
+public:
+    std::string text;
+    int fontSize = 14;
+    std::string font;  // resource name; the front end falls back to its default font
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool bestFit = false;
+};
+
+enum class ImageType { Simple, Sliced, Tiled, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+
+class Image : public Graphic {
+public:
+    std::shared_ptr<Sprite> sprite;
+    ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Radial360;
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+    bool preserveAspect = false;
+    float fillAmount() const { return fillAmount_; }
+    void set_fillAmount(float v);  // clamped to [0, 1]
+
+private:
+    float fillAmount_ = 1.0f;
+};
+
+class RawImage : public Graphic {
+public:
+    std::shared_ptr<Sprite> texture;
+};
+
+// Base of the controls a pointer can use.
+class Selectable : public Component {
+public:
+    bool interactable = true;
+    // Interactable here and not blocked by a canvas group above.
+    bool IsInteractable() const;
+    std::shared_ptr<Sprite> normalSprite, highlightedSprite, pressedSprite, disabledSprite;
+    Color normalColor = Color::White();
+    Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    bool hovered = false;
+    bool pressed = false;
+};
+
+class Button : public Selectable {
+public:
+    Event<> onClick;
+    // A pointer press and release on the button; does nothing unless active and interactable.
+    bool Press();
+};
+
+class ToggleGroup;
+
+class Toggle : public Selectable {
+public:
+    Event<bool> onValueChanged;
+    bool isOn() const { return isOn_; }
+    void set_isOn(bool value);                      // raises onValueChanged on change
+    void SetIsOnWithoutNotify(bool value) { isOn_ = value; }
+    ToggleGroup* group = nullptr;
+    Ref<GameObject> graphic;  // shown while on
+    bool Press();
+
+private:
+    bool isOn_ = true;
+};
+
+class ToggleGroup : public Component {
+public:
+    bool allowSwitchOff = false;
+    std::vector<Toggle*> ActiveToggles() const;
+    void NotifyToggleOn(Toggle* t);
+};
+
+class Slider : public Selectable {
+public:
+    float minValue = 0;
+    float maxValue = 1;
+    bool wholeNumbers = false;
+    Event<float> onValueChanged;
+    float value() const { return value_; }
+    void set_value(float v);  // clamped, rounded when wholeNumbers; raises on change
+    void SetValueWithoutNotify(float v);
+    float normalizedValue() const;
+    Ref<GameObject> fillRect;
+    Ref<GameObject> handleRect;
+
+private:
+    float Clamp(float v) const;
+    float value_ = 0;
+};
+
+class Scrollbar : public Selectable {
+public:
+    float size = 0.2f;
+    int numberOfSteps = 0;
+    Event<float> onValueChanged;
+    float value() const { return value_; }
+    void set_value(float v);
+
+private:
+    float value_ = 0;
+};
+
+class Dropdown : public Selectable {
+public:
+    std::vector<std::string> options;
+    Event<int> onValueChanged;
+    int value() const { return value_; }
+    void set_value(int v);  // clamped to the options; raises on change
+    Ref<Text> captionText;
+    void RefreshShownValue();
+
+private:
+    int value_ = 0;
+};
+
+class InputField : public Selectable {
+public:
+    Event<const std::string&> onValueChanged;
+    Event<const std::string&> onEndEdit;
+    int characterLimit = 0;  // 0 = no limit
+    const std::string& text() const { return text_; }
+    void set_text(const std::string& t);
+    // What typing does: the text changes, then editing ends.
+    void Type(const std::string& t);
+    Ref<Text> textComponent;
+
+private:
+    std::string text_;
+};
+
+class ScrollRect : public Component {
+public:
+    Ref<GameObject> content;
+    bool horizontal = true;
+    bool vertical = true;
+    Vec2 normalizedPosition{0, 1};
+    Event<Vec2> onValueChanged;
+    void SetNormalizedPosition(Vec2 p);
+};
+
+// Builds a listener that calls a named operation on a component, through a weak reference:
+// nothing happens once the component is gone.
+std::function<void()> BindOperation(Component* target, std::string operation, Value arg = {});
+// The same for every component of an object (a named message).
+std::function<void()> BindMessage(GameObject* target, std::string operation, Value arg = {});
+
+}  // namespace engine

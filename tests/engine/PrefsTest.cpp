@@ -1,0 +1,335 @@
+#include "engine/Prefs.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Floats compare by bits: the store promises the exact value back, NaN and -0 included.
+bool SameValue(const PrefValue& a, const PrefValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* fa = std::get_if<float>(&a))
+        return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
+    return a == b;
+}
+
+std::string Describe(const PrefValue& v) {
+    if (const int* i = std::get_if<int>(&v)) return "int " + std::to_string(*i);
+    if (const float* f = std::get_if<float>(&v)) return "float " + std::to_string(*f);
+    return "string \"" + std::get<std::string>(v) + "\"";
+}
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "haulroad-prefs-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        // URI-special characters in the path must not change which file SQLite opens.
+        folder_ = (root_ / "data ?%41#").string();
+        runtime_ = std::make_unique<Runtime>();
+        log_ = std::make_shared<CaptureSink>();
+        runtime_->log().AddSink(log_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(root_, fs::perms::owner_all, ec);
+        if (fs::exists(folder_, ec)) fs::permissions(folder_, fs::perms::owner_all, ec);
+        fs::remove_all(root_, ec);
+    }
+
+    std::unique_ptr<PreferenceStore> OpenStore(const std::string& folder) {
+        auto store = std::make_unique<PreferenceStore>();
+        store->Open(folder);
+        return store;
+    }
+    std::unique_ptr<PreferenceStore> OpenStore() { return OpenStore(folder_); }
+    std::string StorePath() const { return (fs::path(folder_) / "prefs.sqlite").string(); }
+
+    fs::path root_;
+    std::string folder_;
+    std::unique_ptr<Runtime> runtime_;
+    std::shared_ptr<CaptureSink> log_;
+};
+
+TEST_F(PrefsTest, EveryTypeRoundTripsExactlyAcrossReopen) {
+    const std::pair<std::string, PrefValue> cases[] = {
+        {"int.zero", 0},
+        {"int.min", std::numeric_limits<int>::min()},
+        {"int.max", std::numeric_limits<int>::max()},
+        {"float.tenth", 0.1f},
+        {"float.negzero", -0.0f},
+        {"float.denormal", std::numeric_limits<float>::denorm_min()},
+        {"float.max", std::numeric_limits<float>::max()},
+        {"float.inf", -std::numeric_limits<float>::infinity()},
+        {"float.nan", std::numeric_limits<float>::quiet_NaN()},
+        {"float.nan.payload", std::bit_cast<float>(uint32_t{0xffc01234})},
+        {"string.empty", std::string()},
+        {"string.utf8", std::string("Lkw-Fahrer \xC3\xA4\xC3\xB6\xC3\xBC \xE2\x9C\x93")},
+        {"string.nul", std::string("a\0b", 3)},
+        {"string.long", std::string(100000, 'x')},
+        {std::string("key\0with nul", 12), 7},
+        {"", std::string("empty key")},
+    };
+    {
+        auto store = OpenStore();
+        ASSERT_TRUE(store->isPersistent());
+        EXPECT_EQ(store->path(), StorePath());
+        for (const auto& [key, value] : cases) {
+            if (const int* i = std::get_if<int>(&value)) store->SetInt(key, *i);
+            if (const float* f = std::get_if<float>(&value)) store->SetFloat(key, *f);
+            if (const auto* s = std::get_if<std::string>(&value)) store->SetString(key, *s);
+        }
+        ASSERT_TRUE(store->Commit());
+        EXPECT_EQ(store->dirtyCount(), 0u);
+    }
+    auto reopened = OpenStore();
+    ASSERT_TRUE(reopened->isPersistent());
+    auto all = reopened->All();
+    ASSERT_EQ(all.size(), std::size(cases));
+    for (const auto& [key, value] : cases) {
+        auto it = std::find_if(all.begin(), all.end(), [&](const auto& p) { return p.first == key; });
+        ASSERT_NE(it, all.end()) << key;
+        EXPECT_TRUE(SameValue(it->second, value))
+            << key << ": " << Describe(it->second) << " vs " << Describe(value);
+    }
+    EXPECT_EQ(reopened->dirtyCount(), 0u);
+    EXPECT_TRUE(std::is_sorted(all.begin(), all.end(),
+                               [](const auto& a, const auto& b) { return a.first < b.first; }));
+    EXPECT_EQ(log_->lines().size(), 0u);
+}
+
+TEST_F(PrefsTest, ReadingAsAnotherTypeGivesTheDefault) {
+    {
+        auto store = OpenStore();
+        store->SetInt("coins", 250);
+        store->SetFloat("volume", 0.5f);
+        store->SetString("name", "Ana");
+        store->SetInt("retyped", 3);
+        store->SetString("retyped", "three");
+        ASSERT_TRUE(store->Commit());
+    }
+    auto store = OpenStore();
+    EXPECT_EQ(store->GetInt("coins", -1), 250);
+    EXPECT_EQ(store->GetFloat("coins", 9.5f), 9.5f);
+    EXPECT_EQ(store->GetString("coins", "none"), "none");
+    EXPECT_EQ(store->GetInt("volume", -1), -1);
+    EXPECT_EQ(store->GetFloat("volume", 9.5f), 0.5f);
+    EXPECT_EQ(store->GetInt("name", -1), -1);
+    EXPECT_EQ(store->GetString("name"), "Ana");
+    // A key holds one type at a time: the last write decides.
+    EXPECT_EQ(store->GetInt("retyped", -1), -1);
+    EXPECT_EQ(store->GetString("retyped"), "three");
+    EXPECT_EQ(store->GetInt("missing", 42), 42);
+    EXPECT_EQ(store->GetString("missing"), "");
+}
+
+TEST_F(PrefsTest, HasKeyDeleteKeyAndDeleteAllPersist) {
+    {
+        auto store = OpenStore();
+        store->SetInt("a", 1);
+        store->SetInt("b", 2);
+        store->SetString("c", "three");
+        ASSERT_TRUE(store->Commit());
+        store->DeleteKey("b");
+        EXPECT_FALSE(store->HasKey("b"));
+        EXPECT_EQ(store->GetInt("b", -1), -1);
+        ASSERT_TRUE(store->Commit());
+    }
+    {
+        auto store = OpenStore();
+        EXPECT_TRUE(store->HasKey("a"));
+        EXPECT_FALSE(store->HasKey("b"));
+        EXPECT_TRUE(store->HasKey("c"));
+        store->DeleteAll();
+        EXPECT_FALSE(store->HasKey("a"));
+        // Writes after DeleteAll in the same frame survive it.
+        store->SetInt("after", 5);
+        ASSERT_TRUE(store->Commit());
+    }
+    auto store = OpenStore();
+    auto all = store->All();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].first, "after");
+    EXPECT_EQ(store->GetInt("after"), 5);
+}
+
+TEST_F(PrefsTest, WritingAnUnchangedValueMarksNothingDirty) {
+    auto store = OpenStore();
+    store->SetInt("i", 7);
+    store->SetFloat("f", 0.25f);
+    store->SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    store->SetString("s", "text");
+    EXPECT_EQ(store->dirtyCount(), 4u);
+    ASSERT_TRUE(store->Commit());
+    ASSERT_EQ(store->dirtyCount(), 0u);
+
+    store->SetInt("i", 7);
+    store->SetFloat("f", 0.25f);
+    store->SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    store->SetString("s", "text");
+    store->DeleteKey("missing");
+    EXPECT_EQ(store->dirtyCount(), 0u);
+    EXPECT_TRUE(store->Commit());
+
+    struct Change {
+        const char* what;
+        void (*apply)(PreferenceStore&);
+    };
+    const Change changes[] = {
+        {"new int value", [](PreferenceStore& s) { s.SetInt("i", 8); }},
+        {"same number as another type", [](PreferenceStore& s) { s.SetFloat("i", 7.0f); }},
+        {"float sign of zero", [](PreferenceStore& s) { s.SetFloat("f", -0.0f); }},
+        {"new string", [](PreferenceStore& s) { s.SetString("s", "texts"); }},
+        {"delete", [](PreferenceStore& s) { s.DeleteKey("s"); }},
+        {"new key", [](PreferenceStore& s) { s.SetInt("new", 0); }},
+    };
+    for (const auto& change : changes) {
+        change.apply(*store);
+        EXPECT_EQ(store->dirtyCount(), 1u) << change.what;
+        EXPECT_TRUE(store->Commit()) << change.what;
+        change.apply(*store);
+        EXPECT_EQ(store->dirtyCount(), 0u) << change.what << " (again)";
+    }
+
+    auto empty = OpenStore((root_ / "empty").string());
+    empty->DeleteAll();
+    EXPECT_EQ(empty->dirtyCount(), 0u);
+}
+
+TEST_F(PrefsTest, ReadOnlyFolderLogsOnceAndKeepsValuesInMemory) {
+    if (geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+    for (bool hadStore : {false, true}) {
+        log_->Clear();
+        fs::remove_all(folder_);
+        if (hadStore) {
+            OpenStore()->SetInt("coins", 300);  // committed on destruction
+        } else {
+            fs::create_directories(folder_);
+        }
+        ASSERT_EQ(chmod(folder_.c_str(), 0500), 0);
+        auto store = OpenStore();
+        EXPECT_FALSE(store->isPersistent()) << hadStore;
+        // What was saved before the folder turned read-only is still there to read.
+        EXPECT_EQ(store->GetInt("coins", -1), hadStore ? 300 : -1);
+        for (int frame = 0; frame < 5; ++frame) {
+            store->SetInt("frame", frame);
+            EXPECT_FALSE(store->Commit());
+        }
+        EXPECT_EQ(store->GetInt("frame"), 4);
+        store.reset();
+        EXPECT_EQ(log_->Count("PlayerPrefs: cannot open store at " + StorePath()), 1u) << hadStore;
+        EXPECT_EQ(log_->lines().size(), 1u) << hadStore;
+        ASSERT_EQ(chmod(folder_.c_str(), 0700), 0);
+    }
+}
+
+// A folder path that names a file fails for every user, root included.
+TEST_F(PrefsTest, FolderThatIsAFileLogsOnceAndKeepsValuesInMemory) {
+    const std::string file = (root_ / "plain-file").string();
+    std::ofstream(file) << "not a folder";
+    const std::string cases[] = {file, (fs::path(file) / "below").string()};
+    for (const auto& folder : cases) {
+        log_->Clear();
+        auto store = OpenStore(folder);
+        EXPECT_FALSE(store->isPersistent()) << folder;
+        for (int frame = 0; frame < 5; ++frame) {
+            store->SetInt("frame", frame);
+            store->SetString("name", "frame " + std::to_string(frame));
+            EXPECT_FALSE(store->Commit());
+        }
+        EXPECT_EQ(store->GetInt("frame"), 4) << folder;
+        EXPECT_EQ(store->GetString("name"), "frame 4") << folder;
+        store->DeleteKey("name");
+        EXPECT_FALSE(store->HasKey("name"));
+        store.reset();
+        EXPECT_EQ(log_->Count("PlayerPrefs: cannot open store at"), 1u) << folder;
+        EXPECT_TRUE(log_->Contains(LogLevel::Error, "values stay in memory")) << folder;
+        EXPECT_EQ(log_->lines().size(), 1u) << folder;
+    }
+}
+
+TEST_F(PrefsTest, NoFolderIsASilentInMemoryStore) {
+    PreferenceStore store;
+    EXPECT_FALSE(store.Open(""));
+    EXPECT_FALSE(store.isPersistent());
+    store.SetInt("a", 1);
+    EXPECT_EQ(store.GetInt("a"), 1);
+    EXPECT_EQ(log_->lines().size(), 0u);
+}
+
+TEST_F(PrefsTest, FailingCommitLogsOnceAndKeepsChangesForTheRetry) {
+    auto store = OpenStore();
+    store->SetInt("before", 1);
+    ASSERT_TRUE(store->Commit());
+
+    // Another connection holding the write lock makes every commit fail until it lets go.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(StorePath().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (int frame = 0; frame < 3; ++frame) {
+        store->SetInt("during", frame);
+        EXPECT_FALSE(store->Commit());
+        EXPECT_EQ(store->dirtyCount(), 1u);
+    }
+    EXPECT_EQ(log_->Count("PlayerPrefs: commit to " + StorePath() + " failed"), 1u);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_TRUE(store->Commit());
+    EXPECT_EQ(store->dirtyCount(), 0u);
+    store.reset();
+    auto reopened = OpenStore();
+    EXPECT_EQ(reopened->GetInt("before"), 1);
+    EXPECT_EQ(reopened->GetInt("during", -1), 2);
+    EXPECT_EQ(log_->lines().size(), 1u);
+}
+
+TEST_F(PrefsTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
+    std::string header("SQLite format 3\0", 16);
+    const std::pair<const char*, std::string> cases[] = {
+        {"text", "these are not the preferences you are looking for\n"},
+        {"zeros", std::string(8192, '\0')},
+        {"header then garbage", header + std::string(4096 - 16, '\x5a')},
+    };
+    for (const auto& [what, bytes] : cases) {
+        log_->Clear();
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        std::ofstream(StorePath(), std::ios::binary) << bytes;
+        {
+            auto store = OpenStore();
+            EXPECT_TRUE(store->isPersistent()) << what;
+            EXPECT_TRUE(store->All().empty()) << what;
+            EXPECT_TRUE(log_->Contains(LogLevel::Error, "is damaged")) << what;
+            store->SetInt("fresh", 1);
+            EXPECT_TRUE(store->Commit()) << what;
+        }
+        std::ifstream aside(StorePath() + ".corrupt", std::ios::binary);
+        std::string kept((std::istreambuf_iterator<char>(aside)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(kept, bytes) << what;
+        auto reopened = OpenStore();
+        EXPECT_EQ(reopened->GetInt("fresh"), 1) << what;
+        EXPECT_EQ(log_->lines().size(), 1u) << what;
+    }
+}
+
+}  // namespace
+}  // namespace engine
