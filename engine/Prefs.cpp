@@ -30,12 +30,16 @@ constexpr const char* kSchema =
 constexpr const char* kUpsert =
     "INSERT OR REPLACE INTO prefs (key, type, ival, fval, sval) VALUES (?1, ?2, ?3, ?4, ?5)";
 
-bool SameValue(int a, int b) { return a == b; }
+bool SameValue(int a, int b) {
+    return a == b;
+}
 // Bitwise, so -0 vs 0 counts as a change and re-writing a NaN does not.
 bool SameValue(float a, float b) {
     return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
 }
-bool SameValue(const std::string& a, std::string_view b) { return a == b; }
+bool SameValue(const std::string& a, std::string_view b) {
+    return a == b;
+}
 
 // Runs a statement that returns no rows and makes it reusable.
 int StepOnce(sqlite3_stmt* stmt) {
@@ -49,34 +53,35 @@ bool IsDamage(int rc) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-// Reads every row into `values` (the store's table; a template only to name its hash).
+// Reads every row into `values` (the store's table; a template only because its type is private).
 template <class Values>
 int LoadAll(sqlite3* db, Values& values) {
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT key, type, ival, fval, sval FROM prefs", -1, &stmt,
-                                nullptr);
+    int rc =
+        sqlite3_prepare_v2(db, "SELECT key, type, ival, fval, sval FROM prefs", -1, &stmt, nullptr);
     if (rc != SQLITE_OK) return rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
         std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
         switch (sqlite3_column_int(stmt, 1)) {
             case kInt:
-                values[std::move(key)] = static_cast<int>(sqlite3_column_int64(stmt, 2));
+                values[std::move(key)].value = static_cast<int>(sqlite3_column_int64(stmt, 2));
                 break;
             case kFloat:
                 // The bits in ival are the exact value; fval is for people reading the file.
                 if (sqlite3_column_type(stmt, 2) == SQLITE_INTEGER) {
-                    values[std::move(key)] = std::bit_cast<float>(
-                        static_cast<uint32_t>(sqlite3_column_int64(stmt, 2)));
+                    values[std::move(key)].value =
+                        std::bit_cast<float>(static_cast<uint32_t>(sqlite3_column_int64(stmt, 2)));
                 } else if (sqlite3_column_type(stmt, 3) == SQLITE_NULL) {
-                    values[std::move(key)] = std::numeric_limits<float>::quiet_NaN();
+                    values[std::move(key)].value = std::numeric_limits<float>::quiet_NaN();
                 } else {
-                    values[std::move(key)] = static_cast<float>(sqlite3_column_double(stmt, 3));
+                    values[std::move(key)].value =
+                        static_cast<float>(sqlite3_column_double(stmt, 3));
                 }
                 break;
             case kString: {
                 auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 4));
-                values[std::move(key)] = std::string(
+                values[std::move(key)].value = std::string(
                     text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 4)));
                 break;
             }
@@ -106,8 +111,8 @@ void LoadReadOnly(const std::string& path, Values& values) {
     }
     for (const std::string& name : {uri, uri + "?immutable=1"}) {
         sqlite3* reader = nullptr;
-        int rc = sqlite3_open_v2(name.c_str(), &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                                 nullptr);
+        int rc =
+            sqlite3_open_v2(name.c_str(), &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         if (rc == SQLITE_OK) rc = LoadAll(reader, values);
         sqlite3_close_v2(reader);
         if (rc == SQLITE_OK) return;
@@ -175,9 +180,9 @@ bool PreferenceStore::Open(const std::string& folder) {
 }
 
 int PreferenceStore::OpenDb(std::string& error) {
-    int rc = sqlite3_open_v2(path_.c_str(), &db_,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(path_.c_str(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     auto failed = [&](int code) {
         error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
         return code == SQLITE_OK ? SQLITE_ERROR : code;
@@ -258,72 +263,84 @@ void PreferenceStore::FailOnce(const std::string& what) {
     LogError(what);
 }
 
-int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
+const PrefValue* PreferenceStore::Find(std::string_view key) const {
     auto it = values_.find(key);
-    if (it == values_.end()) return defaultValue;
-    const int* v = std::get_if<int>(&it->second);
-    return v ? *v : defaultValue;
+    if (it == values_.end() || it->second.deleted) return nullptr;
+    return &it->second.value;
+}
+
+int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
+    const PrefValue* v = Find(key);
+    const int* i = v ? std::get_if<int>(v) : nullptr;
+    return i ? *i : defaultValue;
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return defaultValue;
-    const float* v = std::get_if<float>(&it->second);
-    return v ? *v : defaultValue;
+    const PrefValue* v = Find(key);
+    const float* f = v ? std::get_if<float>(v) : nullptr;
+    return f ? *f : defaultValue;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    auto it = values_.find(key);
-    if (it != values_.end()) {
-        if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
-    }
-    return std::string(defaultValue);
+    const PrefValue* v = Find(key);
+    const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
+    return s ? *s : std::string(defaultValue);
 }
 
 template <class T, class V>
 void PreferenceStore::SetValue(std::string_view key, const V& value) {
     auto it = values_.find(key);
     if (it == values_.end()) {
-        values_.emplace(std::string(key), PrefValue(std::in_place_type<T>, value));
-    } else if (T* current = std::get_if<T>(&it->second)) {
-        if (SameValue(*current, value)) return;
-        *current = value;
+        it =
+            values_.emplace(std::string(key), Entry{PrefValue(std::in_place_type<T>, value)}).first;
     } else {
-        it->second.template emplace<T>(value);
+        Entry& entry = it->second;
+        T* current = entry.deleted ? nullptr : std::get_if<T>(&entry.value);
+        if (current) {
+            if (SameValue(*current, value)) return;
+            *current = value;
+        } else {
+            entry.value.template emplace<T>(value);
+            entry.deleted = false;
+        }
     }
-    MarkDirty(key, false);
+    MarkDirty(*it);
 }
 
-void PreferenceStore::SetInt(std::string_view key, int value) { SetValue<int>(key, value); }
-void PreferenceStore::SetFloat(std::string_view key, float value) { SetValue<float>(key, value); }
+void PreferenceStore::SetInt(std::string_view key, int value) {
+    SetValue<int>(key, value);
+}
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+    SetValue<float>(key, value);
+}
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     SetValue<std::string>(key, value);
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const { return values_.contains(key); }
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
 
 void PreferenceStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
-    if (it == values_.end()) return;
-    values_.erase(it);
-    MarkDirty(key, true);
+    if (it == values_.end() || it->second.deleted) return;
+    it->second.deleted = true;
+    it->second.value = 0;  // drop a long string now rather than at the commit
+    MarkDirty(*it);
 }
 
 void PreferenceStore::DeleteAll() {
-    // An empty store with nothing pending means an empty file: nothing to do.
-    if (values_.empty() && dirty_.empty()) return;
+    // No entries at all means the file is empty or about to be: nothing to do.
+    if (values_.empty()) return;
     values_.clear();
     dirty_.clear();
     clearAll_ = true;
 }
 
-void PreferenceStore::MarkDirty(std::string_view key, bool deleted) {
-    auto it = dirty_.find(key);
-    if (it == dirty_.end()) {
-        dirty_.emplace(std::string(key), deleted);
-    } else {
-        it->second = deleted;
-    }
+void PreferenceStore::MarkDirty(Table::value_type& entry) {
+    if (entry.second.dirty) return;
+    entry.second.dirty = true;
+    dirty_.push_back(&entry);
 }
 
 bool PreferenceStore::Commit() {
@@ -335,6 +352,13 @@ bool PreferenceStore::Commit() {
         FailOnce("PlayerPrefs: commit to " + path_ + " failed: " + error +
                  "; changes stay in memory and are retried");
         return false;
+    }
+    for (Table::value_type* entry : dirty_) {
+        if (entry->second.deleted) {
+            values_.erase(values_.find(entry->first));
+        } else {
+            entry->second.dirty = false;
+        }
     }
     dirty_.clear();
     clearAll_ = false;
@@ -350,30 +374,30 @@ bool PreferenceStore::CommitDirty(std::string& error) {
     };
     if (!ok(StepOnce(begin_))) return false;
     if (clearAll_ && !ok(StepOnce(clear_))) return false;
-    for (const auto& [key, deleted] : dirty_) {
+    for (const Table::value_type* entry : dirty_) {
+        const std::string& key = entry->first;
         int keyLength = static_cast<int>(key.size());
-        if (deleted) {
+        if (entry->second.deleted) {
             sqlite3_bind_text(delete_, 1, key.data(), keyLength, SQLITE_STATIC);
             if (!ok(StepOnce(delete_))) return false;
             continue;
         }
-        auto it = values_.find(key);
-        if (it == values_.end()) continue;
+        const PrefValue& value = entry->second.value;
         sqlite3_stmt* s = upsert_;
         sqlite3_bind_text(s, 1, key.data(), keyLength, SQLITE_STATIC);
-        sqlite3_bind_int(s, 2, static_cast<int>(it->second.index()));
+        sqlite3_bind_int(s, 2, static_cast<int>(value.index()));
         sqlite3_bind_null(s, 3);
         sqlite3_bind_null(s, 4);
         sqlite3_bind_null(s, 5);
-        if (const int* i = std::get_if<int>(&it->second)) {
+        if (const int* i = std::get_if<int>(&value)) {
             sqlite3_bind_int(s, 3, *i);
-        } else if (const float* f = std::get_if<float>(&it->second)) {
+        } else if (const float* f = std::get_if<float>(&value)) {
             // REAL alone loses the sign of zero and every NaN (SQLite stores integral reals
             // as integers and NaN as NULL), so the bits go along.
             sqlite3_bind_int64(s, 3, std::bit_cast<uint32_t>(*f));
             sqlite3_bind_double(s, 4, static_cast<double>(*f));
         } else {
-            const auto& text = std::get<std::string>(it->second);
+            const auto& text = std::get<std::string>(value);
             sqlite3_bind_text(s, 5, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
         }
         if (!ok(StepOnce(s))) return false;
@@ -382,7 +406,11 @@ bool PreferenceStore::CommitDirty(std::string& error) {
 }
 
 std::vector<std::pair<std::string, PrefValue>> PreferenceStore::All() const {
-    std::vector<std::pair<std::string, PrefValue>> all(values_.begin(), values_.end());
+    std::vector<std::pair<std::string, PrefValue>> all;
+    all.reserve(values_.size());
+    for (const auto& [key, entry] : values_) {
+        if (!entry.deleted) all.emplace_back(key, entry.value);
+    }
     std::sort(all.begin(), all.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     return all;

@@ -53,17 +53,27 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    // Unchanged writes return before touching the dirty set or allocating.
+    struct Entry {
+        PrefValue value;
+        bool dirty = false;    // listed in dirty_
+        bool deleted = false;  // gone for readers; its row goes at the next commit
+    };
+    using Table = std::unordered_map<std::string, Entry, Hash, std::equal_to<>>;
+
+    const PrefValue* Find(std::string_view key) const;
+    // Unchanged writes return before touching the dirty list or allocating.
     template <class T, class V>
     void SetValue(std::string_view key, const V& value);
-    void MarkDirty(std::string_view key, bool deleted);
+    void MarkDirty(Table::value_type& entry);
     int OpenDb(std::string& error);
     bool CommitDirty(std::string& error);
     void CloseDb();
     void FailOnce(const std::string& what);
 
-    std::unordered_map<std::string, PrefValue, Hash, std::equal_to<>> values_;
-    std::unordered_map<std::string, bool, Hash, std::equal_to<>> dirty_;  // key -> deleted
+    Table values_;
+    // Entries changed since the last commit. Table nodes never move, so a commit walks this list
+    // without hashing a key, and a frame allocates nothing to remember its changes.
+    std::vector<Table::value_type*> dirty_;
     bool clearAll_ = false;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;

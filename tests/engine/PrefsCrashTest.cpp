@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "engine/Prefs.h"
@@ -32,6 +33,13 @@ std::string Payload(int i, int seq) {
     return std::string(150 + 7 * i, static_cast<char>('a' + seq % 26)) + ":" + std::to_string(seq);
 }
 
+// "k7", "s7". (Built by appending: g++ 12 -O3 warns falsely on "k" + std::to_string(i).)
+std::string Name(char prefix, int i) {
+    std::string name(1, prefix);
+    name += std::to_string(i);
+    return name;
+}
+
 struct Shared {
     std::atomic<int> inCommit;
 };
@@ -44,8 +52,8 @@ struct Shared {
     int seq = store.GetInt("seq");
     std::string intKeys[kBatch], stringKeys[kBatch];
     for (int i = 0; i < kBatch; ++i) {
-        intKeys[i] = "k" + std::to_string(i);
-        stringKeys[i] = "s" + std::to_string(i);
+        intKeys[i] = Name('k', i);
+        stringKeys[i] = Name('s', i);
     }
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < deadline) {
@@ -95,32 +103,36 @@ std::string CheckStore(const std::string& folder, int atLeast, int& seqOut) {
     if (!store.Open(folder) || !store.isPersistent()) return "the store does not open";
     int seq = store.GetInt("seq", -1);
     seqOut = seq;
-    if (seq < atLeast) {
-        return "seq " + std::to_string(seq) + " is older than the committed " +
-               std::to_string(atLeast);
+    std::ostringstream problem;
+    if (seq < atLeast) problem << "seq " << seq << " is older than the committed " << atLeast;
+    for (int i = 0; i < kBatch && problem.str().empty(); ++i) {
+        int k = store.GetInt(Name('k', i), -1);
+        if (k != seq) problem << "half a batch: seq " << seq << " but k" << i << " = " << k;
+        if (k == seq && store.GetString(Name('s', i)) != Payload(i, seq))
+            problem << "half a batch: s" << i << " is not from frame " << seq;
     }
-    for (int i = 0; i < kBatch; ++i) {
-        int k = store.GetInt("k" + std::to_string(i), -1);
-        if (k != seq) {
-            return "half a batch: seq " + std::to_string(seq) + " but k" + std::to_string(i) +
-                   " = " + std::to_string(k);
-        }
-        if (store.GetString("s" + std::to_string(i)) != Payload(i, seq))
-            return "half a batch: s" + std::to_string(i) + " is not from frame " + std::to_string(seq);
-    }
-    if (store.All().size() != 1 + 2 * kBatch) return "unexpected keys in the store";
-    return "";
+    if (problem.str().empty() && store.All().size() != 1 + 2 * kBatch)
+        problem << "unexpected keys in the store";
+    return problem.str();
 }
 
 TEST(PrefsCrashTest, SigkillAtAnyMomentLeavesWholeBatches) {
     std::string pattern = (fs::temp_directory_path() / "haulroad-prefs-crash-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     const fs::path root = pattern;
+    // Removes the folder even when an assertion ends the test early.
+    struct Cleanup {
+        fs::path root;
+        ~Cleanup() {
+            std::error_code ec;
+            fs::remove_all(root, ec);
+        }
+    } cleanup{root};
     const std::string folder = (root / "data").string();
     const std::string checkFolder = (root / "check").string();
 
-    void* mem = mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS,
-                     -1, 0);
+    void* mem =
+        mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(mem, MAP_FAILED);
     auto* shared = new (mem) Shared{};
 
@@ -175,8 +187,6 @@ TEST(PrefsCrashTest, SigkillAtAnyMomentLeavesWholeBatches) {
     EXPECT_GT(insideCommit, 0);
 
     munmap(mem, sizeof(Shared));
-    std::error_code ec;
-    fs::remove_all(root, ec);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include <bit>
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -105,7 +105,8 @@ TEST_F(PrefsTest, EveryTypeRoundTripsExactlyAcrossReopen) {
     auto all = reopened->All();
     ASSERT_EQ(all.size(), std::size(cases));
     for (const auto& [key, value] : cases) {
-        auto it = std::find_if(all.begin(), all.end(), [&](const auto& p) { return p.first == key; });
+        auto it =
+            std::find_if(all.begin(), all.end(), [&](const auto& p) { return p.first == key; });
         ASSERT_NE(it, all.end()) << key;
         EXPECT_TRUE(SameValue(it->second, value))
             << key << ": " << Describe(it->second) << " vs " << Describe(value);
@@ -151,6 +152,11 @@ TEST_F(PrefsTest, HasKeyDeleteKeyAndDeleteAllPersist) {
         store->DeleteKey("b");
         EXPECT_FALSE(store->HasKey("b"));
         EXPECT_EQ(store->GetInt("b", -1), -1);
+        // Deleted and written back within a frame: the key is there, with its new value.
+        store->DeleteKey("c");
+        store->SetString("c", "three");
+        EXPECT_TRUE(store->HasKey("c"));
+        EXPECT_EQ(store->dirtyCount(), 2u);
         ASSERT_TRUE(store->Commit());
     }
     {
@@ -284,10 +290,11 @@ TEST_F(PrefsTest, FailingCommitLogsOnceAndKeepsChangesForTheRetry) {
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(StorePath().c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->DeleteKey("before");
     for (int frame = 0; frame < 3; ++frame) {
         store->SetInt("during", frame);
         EXPECT_FALSE(store->Commit());
-        EXPECT_EQ(store->dirtyCount(), 1u);
+        EXPECT_EQ(store->dirtyCount(), 2u);
     }
     EXPECT_EQ(log_->Count("PlayerPrefs: commit to " + StorePath() + " failed"), 1u);
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -297,7 +304,7 @@ TEST_F(PrefsTest, FailingCommitLogsOnceAndKeepsChangesForTheRetry) {
     EXPECT_EQ(store->dirtyCount(), 0u);
     store.reset();
     auto reopened = OpenStore();
-    EXPECT_EQ(reopened->GetInt("before"), 1);
+    EXPECT_FALSE(reopened->HasKey("before"));
     EXPECT_EQ(reopened->GetInt("during", -1), 2);
     EXPECT_EQ(log_->lines().size(), 1u);
 }
