@@ -1,0 +1,30 @@
+#pragma once
+// One item of the store catalogue. The gameplay settings asset holds the only copies for the
+// whole process, so a count changed anywhere is seen everywhere.
+#include <string>
+
+#include "engine/Ref.h"
+
+namespace game {
+
+class ProductUI;
+
+struct ProductInfo {
+    int ProductId = 0;  // equal to its index in the catalogue
+    std::string ProductName;
+    bool Consumeable = false;
+    int AmmountToAddWhenPurchased = 1;
+    int PurchasedCount = 0;  // mirrors the preference store
+    bool PurchaseWithCoins = false;
+    bool PurchaseWithDiamonds = false;
+    int PriceInCoins = 0;
+    int PriceInDiamonds = 0;
+    engine::Ref<ProductUI> Product;  // the cell showing the item right now, if any
+
+    // "Product" followed by the id: where the purchased count is kept.
+    std::string SaveKey() const;
+    // Reloads the count; a free non-consumable is owned from the start.
+    void RefreshPurchasedCount();
+};
+
+}  // namespace game
