@@ -1,0 +1,36 @@
+#include "game/ads/AdvertisementEventType.h"
+
+#include <array>
+#include <utility>
+
+namespace game {
+
+namespace {
+constexpr std::array<std::pair<AdvertisementEventType, std::string_view>, 11> kNames{{
+    {AdvertisementEventType::Default, "Default"},
+    {AdvertisementEventType::GameStart, "GameStart"},
+    {AdvertisementEventType::PlayButtonPress, "PlayButtonPress"},
+    {AdvertisementEventType::SelectionScene, "SelectionScene"},
+    {AdvertisementEventType::GameplayStart, "GameplayStart"},
+    {AdvertisementEventType::GamePause, "GamePause"},
+    {AdvertisementEventType::GameComplete, "GameComplete"},
+    {AdvertisementEventType::GameFail, "GameFail"},
+    {AdvertisementEventType::GameplayHome, "GameplayHome"},
+    {AdvertisementEventType::MainMenuExitDialogue, "MainMenuExitDialogue"},
+    {AdvertisementEventType::GameplayExitDialogue, "GameplayExitDialogue"},
+}};
+}  // namespace
+
+std::string_view ToString(AdvertisementEventType type) {
+    for (const auto& [value, name] : kNames)
+        if (value == type) return name;
+    return "Default";
+}
+
+AdvertisementEventType AdvertisementEventTypeFromName(std::string_view name) {
+    for (const auto& [value, text] : kNames)
+        if (text == name) return value;
+    return AdvertisementEventType::Default;
+}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#include "kits/analytics/Analytics.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Runtime.h"
+
+namespace kits {
+
+std::string_view ToString(ProgressionStatus status) {
+    switch (status) {
+        case ProgressionStatus::Start:
+            return "start";
+        case ProgressionStatus::Complete:
+            return "complete";
+        case ProgressionStatus::Fail:
+            return "fail";
+        default:
+            return "undefined";
+    }
+}
+
+Analytics& Analytics::Instance() {
+    return engine::RT().State<Analytics>();
+}
+
+void Analytics::Initialize() {
+    if (initialized_) return;
+    initialized_ = true;
+    engine::LogDebug("Analytics initialized");
+}
+
+std::string Analytics::ToJsonLine(const ProgressionEvent& event) {
+    // Built in this key order on purpose: scripts and people read these lines as written.
+    nlohmann::ordered_json j;
+    j["type"] = "progression";
+    j["status"] = ToString(event.status);
+    j["name"] = event.name;
+    j["level"] = event.level;
+    j["time"] = event.time;
+    return j.dump();
+}
+
+void Analytics::NewProgressionEvent(ProgressionStatus status, std::string_view name, int level) {
+    auto& rt = engine::RT();
+    ProgressionEvent event{status, std::string(name), level, rt.Now().ToIso8601()};
+    events_.push_back(event);
+    Append(event);
+}
+
+void Analytics::Append(const ProgressionEvent& event) {
+    const std::string& folder = engine::RT().app().dataPath;
+    if (folder.empty()) return;  // no data folder: the session's events stay in memory
+    const auto path = std::filesystem::path(folder) / kFileName;
+    std::ofstream out(path, std::ios::app | std::ios::binary);
+    if (out) out << ToJsonLine(event) << '\n';
+    if (!out && !writeFailedLogged_) {
+        writeFailedLogged_ = true;
+        engine::LogError("Analytics: cannot write " + path.string() + " (" + std::strerror(errno) +
+                         "); events are kept in memory only");
+    }
+}
+
+}  // namespace kits
