@@ -1,11 +1,12 @@
 #include "game/rewards/ProductInfo.h"
 
 #include "engine/Runtime.h"
+#include "game/progress/PrefKeys.h"
 
 namespace game {
 
 std::string ProductInfo::SaveKey() const {
-    return "Product" + std::to_string(ProductId);
+    return PrefKeys::Product(ProductId);
 }
 
 void ProductInfo::RefreshPurchasedCount() {

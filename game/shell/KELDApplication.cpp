@@ -1,6 +1,7 @@
 #include "game/shell/KELDApplication.h"
 
 #include "engine/Runtime.h"
+#include "game/progress/PrefKeys.h"
 #include "game/shell/KELDGameplaySettings.h"
 #include "game/shell/SceneNames.h"
 #include "game/shell/ShellState.h"
@@ -9,7 +10,7 @@ namespace game {
 
 void KELDApplication::LoadLevel(const std::string& name) {
     auto& rt = engine::RT();
-    rt.prefs().SetString(kSceneToLoadKey, name);
+    rt.prefs().SetString(PrefKeys::KELDSceneToLoadName, name);
     rt.scenes().LoadScene(SceneNames::LoadingScene);
 }
 
@@ -19,7 +20,7 @@ int& KELDApplication::MainMenuDisplayCount() {
 
 std::string KELDApplication::SceneToLoad() {
     auto& rt = engine::RT();
-    std::string name = rt.prefs().GetString(kSceneToLoadKey, "");
+    std::string name = rt.prefs().GetString(PrefKeys::KELDSceneToLoadName, "");
     if (!name.empty() && rt.scenes().IsRegistered(name)) return name;
     std::string fallback = KELDGameplaySettings::getMAIN_MENU_NAME();
     if (name.empty())

@@ -7,8 +7,6 @@ namespace game {
 
 class KELDApplication {
 public:
-    static constexpr const char* kSceneToLoadKey = "KELDSceneToLoadName";
-
     // Stores `name` under "KELDSceneToLoadName" and replaces the scene with the loading scene.
     static void LoadLevel(const std::string& name);
     // Main-menu visits in this process (read and counted by the main menu).

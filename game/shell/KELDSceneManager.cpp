@@ -1,7 +1,7 @@
 #include "game/shell/KELDSceneManager.h"
 
 #include "engine/Runtime.h"
-#include "game/shell/KELDApplication.h"
+#include "game/progress/PrefKeys.h"
 #include "game/shell/SceneNames.h"
 #include "game/shell/ShellState.h"
 
@@ -13,7 +13,7 @@ void KELDSceneManager::LoadLevel(const std::string& name) {
 
 void KELDSceneManager::LoadLevel(const std::string& name, const std::string& loadingscenename) {
     auto& rt = engine::RT();
-    rt.prefs().SetString(KELDApplication::kSceneToLoadKey, name);
+    rt.prefs().SetString(PrefKeys::KELDSceneToLoadName, name);
     rt.scenes().LoadScene(loadingscenename);
 }
 
