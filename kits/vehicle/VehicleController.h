@@ -1,0 +1,83 @@
+#pragma once
+// The arcade truck model. It integrates at the physics step, so a run at a given frame rate
+// always drives the same way. Players drive it through the keyboard when it is the driven
+// vehicle, and the on-screen buttons reach it by the named messages of its Operations().
+#include "engine/Runtime.h"
+
+namespace kits {
+
+class VehicleController : public engine::Component {
+public:
+    // Tuning, set per vehicle. Speeds in km/h, rates in m/s per second.
+    float maxForwardSpeed = 70.0f;
+    float maxReverseSpeed = 14.0f;
+    float acceleration = 2.2f;  // a loaded truck gathers speed slowly
+    float reverseAcceleration = 1.5f;
+    float brakeDeceleration = 7.0f;
+    float rollingDeceleration = 0.6f;  // coasting with no throttle
+    float maxSteerAngle = 35.0f;       // front wheels, degrees
+    float wheelBase = 4.5f;            // metres between the axles
+    float steerRate = 2.5f;            // how fast the wheels follow the input, per second
+    float engineStartDuration = 1.2f;  // seconds of cranking before the engine pulls
+    // Reads arrows/WASD and space while this is the driven vehicle.
+    bool keyboardInput = true;
+
+    // The engine-running flag. A stopped engine gives no power; brakes and steering still work.
+    bool engineRunning = true;
+
+    // Inputs, -1..1 (throttle and brake 0..1). Buttons and the autopilot write these.
+    void SetThrottle(float value);
+    void SetBrake(float value);
+    void SetSteer(float value);
+    float throttleInput() const { return throttle_; }
+    float brakeInput() const { return brake_; }
+    float steerInput() const { return steer_; }
+
+    // Start-or-stop toggle: stops a running engine unless it is still starting; starts a
+    // stopped one (running at once, pulling after engineStartDuration).
+    void StartStopEngine();
+    bool engineStarting() const { return startTimer_ > 0; }
+
+    // Gear: forward or reverse. Changing gear while rolling is allowed; the truck brakes to a
+    // stop first and then drives the other way.
+    void ToggleGear();
+    void SetReverse(bool reverse) { reverse_ = reverse; }
+    bool reverse() const { return reverse_; }
+
+    // Named messages of the driving buttons.
+    void RaceDidPressed();
+    void RaceDidUnPressed();
+    void BrakeDidPressed();
+    void BrakeDidUnPressed();
+
+    // Signed speed along the vehicle's forward axis, m/s (negative when backing up).
+    float speed() const { return speed_; }
+    // Speed in km/h, never negative.
+    float speedKmh() const;
+    // Current front-wheel angle, degrees.
+    float steerAngle() const { return wheelAngle_; }
+    // True while the dashboard follows this vehicle.
+    bool IsDriven() const;
+    // Puts the vehicle at rest (teleports and scene placement use it).
+    void StopAtOnce();
+
+    void Awake() override;
+    void FixedUpdate() override;
+    void Update() override;
+    void OnDisable() override;
+
+    const engine::OperationTable* Operations() const override;
+
+private:
+    float throttle_ = 0, brake_ = 0, steer_ = 0;
+    bool raceHeld_ = false, brakeHeld_ = false;
+    bool keyThrottle_ = false;  // the keyboard wrote the inputs last frame
+    float keyVertical_ = 0, keyHorizontal_ = 0;
+    bool keyBrake_ = false;
+    bool reverse_ = false;
+    float speed_ = 0;
+    float wheelAngle_ = 0;
+    float startTimer_ = 0;
+};
+
+}  // namespace kits
