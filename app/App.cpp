@@ -1,12 +1,169 @@
 #include "app/App.h"
 
-#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <system_error>
+
+#include "app/CommandLine.h"
+#include "app/Runner.h"
+#include "app/Window.h"
+#include "content/Scenes.h"
+#include "engine/Runtime.h"
 
 namespace app {
 
-int Main(int, char**) {
-    std::puts("haulroad: no display here; run `haulroad --headless` to play without a window.");
-    return 0;
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string AssetsRoot() {
+    if (const char* env = std::getenv("HAULROAD_ASSETS"); env && *env) return env;
+#ifdef HAULROAD_ASSETS_DIR
+    return HAULROAD_ASSETS_DIR;
+#else
+    return {};
+#endif
+}
+
+// Removes everything inside `folder`. A mistyped --data-dir must not cost the user their files,
+// so the filesystem root and the home folder are never emptied.
+bool EmptyDataFolder(const std::string& folder, std::string& error) {
+    std::error_code ec;
+    if (!fs::exists(folder, ec)) return true;
+    fs::path canonical = fs::weakly_canonical(folder, ec);
+    if (ec) canonical = fs::absolute(folder);
+    bool refused = canonical == canonical.root_path();
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        std::error_code hec;
+        if (fs::weakly_canonical(home, hec) == canonical) refused = true;
+    }
+    if (refused) {
+        error = "--fresh-data refuses to empty " + canonical.string();
+        return false;
+    }
+    if (!fs::is_directory(canonical, ec)) {
+        error = "the data folder " + folder + " is not a folder";
+        return false;
+    }
+    for (auto it = fs::directory_iterator(canonical, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        std::error_code rec;
+        fs::remove_all(it->path(), rec);  // a symbolic link goes, never what it points to
+        if (rec) {
+            error = "cannot remove " + it->path().string() + ": " + rec.message();
+            return false;
+        }
+    }
+    if (ec) {
+        error = "cannot read the data folder " + folder + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+int RunHeadless(const CommandLine& cl, const std::string& dataDir) {
+    // Parse first: a broken script costs no start-up and writes nothing.
+    Script script;
+    if (!cl.script.empty()) {
+        std::string text;
+        if (!ReadScriptFile(cl.script, text)) {
+            std::cerr << "cannot read the script " << cl.script << std::endl;
+            return kExitError;
+        }
+        ParseError error;
+        if (!ParseScript(text, script, error)) {
+            std::cerr << "error at line " << error.line << ": " << error.reason << std::endl;
+            return kExitError;
+        }
+    }
+
+    engine::Runtime rt(
+        engine::RuntimeOptions{.dataFolder = {}, .assetsRoot = AssetsRoot(), .seed = cl.seed});
+    rt.log().AddSink(std::make_shared<engine::ConsoleSink>(cl.logLevel));
+    if (!cl.logFile.empty()) {
+        auto file = std::make_shared<engine::FileSink>(cl.logFile);
+        if (!file->ok()) {
+            std::cerr << "cannot write the log file " << cl.logFile << std::endl;
+            return kExitError;
+        }
+        rt.log().AddSink(file);
+    }
+    // The runner listens before the data folder opens, so a store that cannot be written shows
+    // up in `expect log` too.
+    Runner runner(rt, cl.fps, std::cout, std::cerr);
+    rt.SetDataFolder(dataDir);
+    content::RegisterContent(rt);
+    if (!cl.clock.empty())
+        rt.clock().Set(*engine::DateTime::ParseIso8601(cl.clock), rt.time().unscaledTime);
+
+    std::string scene = cl.scene.empty() ? content::FirstSceneName() : cl.scene;
+    if (!rt.scenes().IsRegistered(scene)) {
+        std::cerr << "no scene named " << scene << std::endl;
+        return kExitError;
+    }
+    rt.scenes().LoadNow(scene);
+
+    bool shotTaken = false, shotSaved = false;
+    const bool wantShot = !cl.screenshot.empty();
+    auto takeShot = [&] {
+        shotTaken = true;
+        shotSaved = SaveScreenshot(rt, cl.screenshot);
+    };
+    if (wantShot) {
+        const double halfFrame = 0.5 / cl.fps;
+        runner.afterFrame = [&] {
+            if (!shotTaken && rt.time().unscaledTime + halfFrame >= cl.at) takeShot();
+        };
+    }
+
+    int code = kExitOk;
+    if (!cl.script.empty())
+        code = runner.Execute(script);
+    else if (!wantShot)
+        runner.RunSeconds(cl.seconds);
+    if (wantShot && !shotTaken && code == kExitOk && !runner.finished()) {
+        runner.RunSeconds(cl.at - rt.time().unscaledTime);
+        if (!shotTaken) takeShot();  // --at 0, or the game quit before the time came
+    }
+    runner.afterFrame = nullptr;
+    runner.Finish();
+    if (code != kExitOk) return code;
+    if (wantShot && !shotSaved) {
+        std::cerr << "the screenshot " << cl.screenshot << " could not be saved" << std::endl;
+        return kExitExpectationFailed;
+    }
+    return kExitOk;
+}
+
+}  // namespace
+
+int Main(int argc, char** argv) {
+    CommandLine cl;
+    std::string error;
+    if (!ParseCommandLine(argc, argv, cl, error)) {
+        std::cerr << "haulroad: " << error << "\n" << UsageText();
+        return kExitError;
+    }
+    if (cl.help) {
+        std::cout << UsageText();
+        return kExitOk;
+    }
+    std::string dataDir =
+        cl.dataDir.empty() ? engine::Application::DefaultDataFolder() : cl.dataDir;
+    if (cl.freshData && !EmptyDataFolder(dataDir, error)) {
+        std::cerr << "haulroad: " << error << std::endl;
+        return kExitError;
+    }
+    if (cl.headless || !cl.screenshot.empty()) return RunHeadless(cl, dataDir);
+    if (!DisplayAvailable()) {
+        std::cout << "haulroad: no display here. To play without a window run\n"
+                     "  haulroad --headless --script FILE\n"
+                     "(see `haulroad --help`).\n";
+        return kExitOk;
+    }
+    return RunWindow(WindowOptions{.dataDir = dataDir, .scene = cl.scene, .seed = cl.seed});
 }
 
 }  // namespace app

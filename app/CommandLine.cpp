@@ -1,0 +1,111 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "engine/Clock.h"
+#include "engine/Text.h"
+
+namespace app {
+
+const char* UsageText() {
+    return "usage: haulroad [--data-dir DIR] [--fresh-data] [--scene NAME] [--seed N]\n"
+           "       haulroad --headless [--data-dir DIR] [--fresh-data] [--seed N] [--fps N]\n"
+           "                [--clock ISO8601] [--scene NAME] [--seconds S] [--script FILE]\n"
+           "                [--log-level debug|info|warning|error] [--log FILE]\n"
+           "       haulroad --screenshot FILE --at S [--script FILE] [options above]\n";
+}
+
+bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
+    out = CommandLine{};
+    for (int i = 1; i < argc; ++i) {
+        std::string_view opt = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                error = std::string(opt) + " needs a value";
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (opt == "--help" || opt == "-h") {
+            out.help = true;
+        } else if (opt == "--headless") {
+            out.headless = true;
+        } else if (opt == "--fresh-data") {
+            out.freshData = true;
+        } else if (opt == "--data-dir") {
+            if (!value(out.dataDir)) return false;
+            if (out.dataDir.empty()) {
+                error = "--data-dir needs a folder";
+                return false;
+            }
+        } else if (opt == "--seed") {
+            if (!value(v)) return false;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out.seed);
+            if (ec != std::errc() || end != v.data() + v.size()) {
+                error = "--seed takes a whole number from 0 to 4294967295, not '" + v + "'";
+                return false;
+            }
+        } else if (opt == "--fps") {
+            if (!value(v)) return false;
+            if (!engine::text::TryParseInt(v, out.fps) || out.fps < 1 || out.fps > 1000) {
+                error = "--fps takes a whole number from 1 to 1000, not '" + v + "'";
+                return false;
+            }
+        } else if (opt == "--clock") {
+            if (!value(out.clock)) return false;
+            if (!engine::DateTime::ParseIso8601(out.clock)) {
+                error = "--clock takes an ISO 8601 date and time, not '" + out.clock + "'";
+                return false;
+            }
+        } else if (opt == "--scene") {
+            if (!value(out.scene)) return false;
+        } else if (opt == "--seconds" || opt == "--at") {
+            if (!value(v)) return false;
+            double s = 0;
+            if (!engine::text::TryParseDouble(v, s) || !std::isfinite(s) || s < 0) {
+                error = std::string(opt) + " takes a number of seconds, not '" + v + "'";
+                return false;
+            }
+            if (opt == "--at") {
+                out.at = s;
+                out.atGiven = true;
+            } else {
+                out.seconds = s;
+            }
+        } else if (opt == "--script") {
+            if (!value(out.script)) return false;
+        } else if (opt == "--log-level") {
+            if (!value(v)) return false;
+            if (!engine::ParseLogLevel(v, out.logLevel)) {
+                error = "--log-level takes debug, info, warning or error, not '" + v + "'";
+                return false;
+            }
+        } else if (opt == "--log") {
+            if (!value(out.logFile)) return false;
+        } else if (opt == "--screenshot") {
+            if (!value(out.screenshot)) return false;
+        } else {
+            error = "unknown option '" + std::string(opt) + "'";
+            return false;
+        }
+    }
+    if (!out.screenshot.empty() && !out.atGiven) {
+        error = "--screenshot needs --at S";
+        return false;
+    }
+    if (out.atGiven && out.screenshot.empty()) {
+        error = "--at only goes with --screenshot";
+        return false;
+    }
+    if (!out.script.empty() && !out.headless && out.screenshot.empty()) {
+        error = "--script needs --headless (or --screenshot)";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace app

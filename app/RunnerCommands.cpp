@@ -1,0 +1,402 @@
+#include "app/RunnerCommands.h"
+
+#include <cmath>
+
+#include "engine/Text.h"
+
+namespace app {
+namespace commands {
+
+Outcome NoMatch(const std::string& path) {
+    return Outcome::Error("no object matches " + path);
+}
+
+Outcome NotAvailable(Runner&, const Command& c) {
+    return Outcome::Error("'" + std::string(c.spec->name) + "' is not available in this build");
+}
+
+namespace {
+
+using engine::text::TryParseDouble;
+using engine::text::TryParseInt;
+
+// ---- Checks made while parsing
+
+bool IsFinite(const std::string& s, double& v) {
+    return TryParseDouble(s, v) && std::isfinite(v);
+}
+
+std::string NonNegativeSeconds(const Args& a) {
+    double v = 0;
+    if (!IsFinite(a[0], v) || v < 0) return "'" + a[0] + "' is not a number of seconds";
+    return {};
+}
+
+std::string FrameCount(const Args& a) {
+    int n = 0;
+    if (!TryParseInt(a[0], n) || n < 0) return "'" + a[0] + "' is not a number of frames";
+    return {};
+}
+
+std::string OnOff(const std::string& s) {
+    return s == "on" || s == "off" ? std::string() : "'" + s + "' is neither on nor off";
+}
+std::string FirstOnOff(const Args& a) {
+    return OnOff(a[0]);
+}
+std::string SecondOnOff(const Args& a) {
+    return OnOff(a[1]);
+}
+
+std::string PrefSetForm(const Args& a) {
+    const std::string& type = a[0];
+    const std::string& value = a[2];
+    if (type == "int") {
+        int v = 0;
+        if (!TryParseInt(value, v)) return "'" + value + "' is not an int";
+    } else if (type == "float") {
+        double v = 0;
+        if (!TryParseDouble(value, v)) return "'" + value + "' is not a float";
+    } else if (type != "string") {
+        return "'" + type + "' is not a preference type (int, float or string)";
+    }
+    return {};
+}
+
+std::string IsoDate(const Args& a) {
+    if (!engine::DateTime::ParseIso8601(a[0])) return "'" + a[0] + "' is not an ISO 8601 date";
+    return {};
+}
+
+std::string Hours(const Args& a) {
+    double v = 0;
+    if (!IsFinite(a[0], v)) return "'" + a[0] + "' is not a number of hours";
+    return {};
+}
+
+std::string SecondIsNumber(const Args& a) {
+    double v = 0;
+    if (!IsFinite(a[1], v)) return "'" + a[1] + "' is not a number";
+    return {};
+}
+
+std::string SecondIsIndex(const Args& a) {
+    int v = 0;
+    if (!TryParseInt(a[1], v) || v < 0) return "'" + a[1] + "' is not an option index";
+    return {};
+}
+
+std::string KeyName(const std::string& raw) {
+    return engine::text::ToLower(raw);
+}
+
+std::string KnownKey(const Args& a) {
+    std::string k = KeyName(a[0]);
+    bool ok = k == "escape" || k == "space" || k == "left" || k == "right" || k == "up" ||
+              k == "down" || k == "return" || k == "left shift";
+    if (k.size() == 1 && ((k[0] >= 'a' && k[0] <= 'z') || (k[0] >= '0' && k[0] <= '9'))) ok = true;
+    int f = 0;
+    if (k.size() >= 2 && k[0] == 'f' && TryParseInt(k.substr(1), f) && f >= 1 && f <= 12) ok = true;
+    return ok ? std::string() : "'" + a[0] + "' is not a key name";
+}
+
+std::string Timescale(const Args& a) {
+    double v = 0;
+    if (!IsFinite(a[0], v)) return "'" + a[0] + "' is not a time scale";
+    return {};
+}
+
+std::string AnalyticsStatus(const Args& a) {
+    if (a[0] == "start" || a[0] == "complete" || a[0] == "fail") return {};
+    return "'" + a[0] + "' is not an analytics status (start, complete or fail)";
+}
+
+bool IsAdFormat(const std::string& s) {
+    return s == "interstitial" || s == "rewarded" || s == "banner" || s == "appopen";
+}
+
+std::string AdsForm(const Args& a) {
+    if (a[0] == "sdk") {
+        if (a.size() == 2 && (a[1] == "init" || a[1] == "silent")) return {};
+        return "expected 'ads sdk init' or 'ads sdk silent'";
+    }
+    if (!IsAdFormat(a[0]))
+        return "'" + a[0] + "' is not an ad format (interstitial, rewarded, banner, appopen)";
+    if (a[1] == "load") {
+        if (a.size() == 3 && a[2] == "ok") return {};
+        if (a.size() == 4 && a[2] == "fail") return {};
+        return "expected 'ads FORMAT load ok' or 'ads FORMAT load fail CODE'";
+    }
+    if (a[1] == "reward") {
+        if (a.size() == 3 &&
+            (a[2] == "before" || a[2] == "after" || a[2] == "twice" || a[2] == "never"))
+            return {};
+        return "expected 'ads FORMAT reward before|after|twice|never'";
+    }
+    return "'" + a[1] + "' is not an ads command (load or reward)";
+}
+
+std::string ExpectAdForm(const Args& a) {
+    if (a[0] == "none" && a.size() == 1) return {};
+    if (a[0] == "shown" && a.size() == 2 && IsAdFormat(a[1])) return {};
+    return "expected 'expect ad shown FORMAT' or 'expect ad none'";
+}
+
+std::string ShownHidden(const Args& a) {
+    return a[0] == "shown" || a[0] == "hidden" ? std::string()
+                                               : "'" + a[0] + "' is neither shown nor hidden";
+}
+
+// ---- Time and scenes
+
+double Number(const std::string& s) {
+    double v = 0;
+    TryParseDouble(s, v);
+    return v;
+}
+int Int(const std::string& s) {
+    int v = 0;
+    TryParseInt(s, v);
+    return v;
+}
+
+Outcome Run(Runner& r, const Command& c) {
+    r.RunSeconds(Number(c.args[0]));
+    return Outcome::Ok();
+}
+
+Outcome Frames(Runner& r, const Command& c) {
+    r.RunFrames(Int(c.args[0]));
+    return Outcome::Ok();
+}
+
+Outcome Scene(Runner& r, const Command& c) {
+    if (!r.rt().scenes().IsRegistered(c.args[0]))
+        return Outcome::Error("no scene named " + c.args[0]);
+    r.rt().scenes().LoadScene(c.args[0]);
+    r.RunFrames(1);  // a load takes effect at the end of a frame
+    return Outcome::Ok();
+}
+
+Outcome Pause(Runner& r, const Command&) {
+    r.rt().SetApplicationPause(true);
+    return Outcome::Ok();
+}
+
+Outcome Resume(Runner& r, const Command&) {
+    r.rt().SetApplicationPause(false);
+    return Outcome::Ok();
+}
+
+Outcome Quit(Runner& r, const Command&) {
+    r.Finish();
+    return Outcome::Stop();
+}
+
+// ---- State
+
+Outcome PrefSet(Runner& r, const Command& c) {
+    auto& prefs = r.rt().prefs();
+    const std::string& type = c.args[0];
+    if (type == "int")
+        prefs.SetInt(c.args[1], Int(c.args[2]));
+    else if (type == "float")
+        prefs.SetFloat(c.args[1], static_cast<float>(Number(c.args[2])));
+    else
+        prefs.SetString(c.args[1], c.args[2]);
+    return Outcome::Ok();
+}
+
+Outcome PrefDelete(Runner& r, const Command& c) {
+    r.rt().prefs().DeleteKey(c.args[0]);
+    return Outcome::Ok();
+}
+
+Outcome ClockSet(Runner& r, const Command& c) {
+    r.rt().clock().Set(*engine::DateTime::ParseIso8601(c.args[0]), r.rt().time().unscaledTime);
+    return Outcome::Ok();
+}
+
+Outcome ClockAdvance(Runner& r, const Command& c) {
+    r.rt().clock().AdvanceHours(Number(c.args[0]));
+    return Outcome::Ok();
+}
+
+Outcome Network(Runner& r, const Command& c) {
+    r.rt().app().internetReachability =
+        c.args[0] == "on" ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                          : engine::NetworkReachability::NotReachable;
+    return Outcome::Ok();
+}
+
+// ---- Input
+
+// The control of type T on PATH, when a player could use it now.
+template <class T>
+Outcome UsableControl(Runner& r, const std::string& path, const char* kind, T*& out) {
+    engine::GameObject* o = r.Resolve(path);
+    if (!o) return NoMatch(path);
+    out = o->GetComponent<T>();
+    if (!out) return Outcome::Error(path + " has no " + kind);
+    if (!out->isActiveAndEnabled() || !out->IsInteractable())
+        return Outcome::Error("the " + std::string(kind) + " " + path +
+                              " is not active and interactable");
+    return Outcome::Ok();
+}
+
+Outcome Click(Runner& r, const Command& c) {
+    engine::Button* b = nullptr;
+    Outcome o = UsableControl(r, c.args[0], "button", b);
+    if (o.kind != Outcome::kOk) return o;
+    b->Press();
+    return Outcome::Ok();
+}
+
+Outcome Toggle(Runner& r, const Command& c) {
+    engine::Toggle* t = nullptr;
+    Outcome o = UsableControl(r, c.args[0], "toggle", t);
+    if (o.kind != Outcome::kOk) return o;
+    t->set_isOn(c.args[1] == "on");
+    return Outcome::Ok();
+}
+
+Outcome Slide(Runner& r, const Command& c) {
+    engine::Slider* s = nullptr;
+    Outcome o = UsableControl(r, c.args[0], "slider", s);
+    if (o.kind != Outcome::kOk) return o;
+    s->set_value(static_cast<float>(Number(c.args[1])));
+    return Outcome::Ok();
+}
+
+Outcome Select(Runner& r, const Command& c) {
+    engine::Dropdown* d = nullptr;
+    Outcome o = UsableControl(r, c.args[0], "drop-down", d);
+    if (o.kind != Outcome::kOk) return o;
+    int index = Int(c.args[1]);
+    if (index >= static_cast<int>(d->options.size()))
+        return Outcome::Error("the drop-down " + c.args[0] + " has no option " + c.args[1] +
+                              " (it has " + std::to_string(d->options.size()) + ")");
+    d->set_value(index);
+    return Outcome::Ok();
+}
+
+Outcome Type(Runner& r, const Command& c) {
+    engine::InputField* f = nullptr;
+    Outcome o = UsableControl(r, c.args[0], "input field", f);
+    if (o.kind != Outcome::kOk) return o;
+    f->Type(c.args[1]);
+    return Outcome::Ok();
+}
+
+Outcome KeyDown(Runner& r, const Command& c) {
+    r.rt().input().KeyDown(KeyName(c.args[0]));
+    return Outcome::Ok();
+}
+
+Outcome KeyUp(Runner& r, const Command& c) {
+    r.rt().input().KeyUp(KeyName(c.args[0]));
+    return Outcome::Ok();
+}
+
+Outcome KeyPress(Runner& r, const Command& c) {
+    r.PressKeyForOneFrame(KeyName(c.args[0]));
+    return Outcome::Ok();
+}
+
+Outcome GuiPress(Runner& r, const Command& c) {
+    r.rt().gui().Press(c.args[0]);
+    r.RunFrames(1);  // the press reaches the pass of the next frame
+    if (!r.rt().gui().LastPassHasButton(c.args[0]))
+        return Outcome::Error("no GUI button labelled \"" + c.args[0] + "\" was drawn");
+    return Outcome::Ok();
+}
+
+// ---- Calls
+
+Outcome Call(Runner& r, const Command& c) {
+    engine::GameObject* o = r.Resolve(c.args[0]);
+    if (!o) return NoMatch(c.args[0]);
+    const std::string& op = c.args[1];
+    for (const auto& comp : o->components()) {
+        if (comp->destroyed()) continue;
+        const engine::OperationTable* table = comp->Operations();
+        if (!table || !table->Has(op)) continue;
+        engine::Value arg = c.args.size() > 2 ? engine::ParseValue(c.args[2]) : engine::Value{};
+        // Keep the component alive through the call: it may destroy its own object.
+        std::shared_ptr<engine::Component> keep = comp;
+        keep->CallOperation(op, arg);
+        return Outcome::Ok();
+    }
+    return Outcome::Error("no component of " + c.args[0] + " has the operation " + op);
+}
+
+Outcome Send(Runner& r, const Command& c) {
+    engine::GameObject* o = r.Resolve(c.args[0]);
+    if (!o) return NoMatch(c.args[0]);
+    o->SendMessage(c.args[1]);
+    return Outcome::Ok();
+}
+
+}  // namespace
+}  // namespace commands
+
+// The language in one table. A later build makes a command available by replacing its
+// NotAvailable handler; the forms are checked already, so scripts written today keep parsing.
+const std::vector<CommandSpec>& CommandTable() {
+    using namespace commands;
+    static const std::vector<CommandSpec> table = {
+        // Time and scenes
+        {"run", 1, 1, NonNegativeSeconds, Run},
+        {"frames", 1, 1, FrameCount, Frames},
+        {"scene", 1, 1, nullptr, Scene},
+        {"pause", 0, 0, nullptr, Pause},
+        {"resume", 0, 0, nullptr, Resume},
+        {"quit", 0, 0, nullptr, Quit},
+        // State
+        {"pref set", 3, 3, PrefSetForm, PrefSet},
+        {"pref delete", 1, 1, nullptr, PrefDelete},
+        {"clock set", 1, 1, IsoDate, ClockSet},
+        {"clock advance", 1, 1, Hours, ClockAdvance},
+        {"network", 1, 1, FirstOnOff, Network},
+        // Input
+        {"click", 1, 1, nullptr, Click},
+        {"toggle", 2, 2, SecondOnOff, Toggle},
+        {"slide", 2, 2, SecondIsNumber, Slide},
+        {"select", 2, 2, SecondIsIndex, Select},
+        {"type", 2, 2, nullptr, Type},
+        {"key down", 1, 1, KnownKey, KeyDown},
+        {"key up", 1, 1, KnownKey, KeyUp},
+        {"key press", 1, 1, KnownKey, KeyPress},
+        {"gui press", 1, 1, nullptr, GuiPress},
+        // Calls
+        {"call", 2, 3, nullptr, Call},
+        {"send", 2, 2, nullptr, Send},
+        // Driving
+        {"teleport", 1, 1, nullptr, Teleport},
+        {"drive-to", 1, 1, nullptr, DriveTo},
+        // Ads (scriptable network)
+        {"ads", 2, 4, AdsForm, NotAvailable},
+        // Expectations
+        {"expect log", 1, 1, nullptr, ExpectLog},
+        {"expect nolog", 1, 1, nullptr, ExpectNoLog},
+        {"expect pref", 2, 2, nullptr, ExpectPref},
+        {"expect nopref", 1, 1, nullptr, ExpectNoPref},
+        {"expect active", 1, 1, nullptr, ExpectActive},
+        {"expect inactive", 1, 1, nullptr, ExpectInactive},
+        {"expect absent", 1, 1, nullptr, ExpectAbsent},
+        {"expect text", 2, 2, nullptr, ExpectText},
+        {"expect scene", 1, 1, nullptr, ExpectScene},
+        {"expect timescale", 1, 1, Timescale, ExpectTimescale},
+        {"expect analytics", 2, 2, AnalyticsStatus, ExpectAnalytics},
+        {"expect ad", 1, 2, ExpectAdForm, NotAvailable},
+        {"expect banner", 1, 1, ShownHidden, NotAvailable},
+        {"expect notification", 1, 1, nullptr, NotAvailable},
+        // Dumps
+        {"dump prefs", 0, 0, nullptr, DumpPrefs},
+        {"dump tree", 0, 0, nullptr, DumpTree},
+        {"screenshot", 1, 1, nullptr, Screenshot},
+    };
+    return table;
+}
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#pragma once
+// The runner's command handlers, shared by the files that implement them and the table that
+// lists them (RunnerCommands.cpp).
+#include <string>
+#include <vector>
+
+#include "app/Runner.h"
+
+namespace app::commands {
+
+using Args = std::vector<std::string>;
+
+// "no object matches PATH" as an error outcome.
+Outcome NoMatch(const std::string& path);
+// Lines that later builds add: they parse, then stop the script with a clear reason.
+Outcome NotAvailable(Runner& r, const Command& c);
+
+// Expectations (RunnerExpectations.cpp).
+Outcome ExpectLog(Runner& r, const Command& c);
+Outcome ExpectNoLog(Runner& r, const Command& c);
+Outcome ExpectPref(Runner& r, const Command& c);
+Outcome ExpectNoPref(Runner& r, const Command& c);
+Outcome ExpectActive(Runner& r, const Command& c);
+Outcome ExpectInactive(Runner& r, const Command& c);
+Outcome ExpectAbsent(Runner& r, const Command& c);
+Outcome ExpectText(Runner& r, const Command& c);
+Outcome ExpectScene(Runner& r, const Command& c);
+Outcome ExpectTimescale(Runner& r, const Command& c);
+Outcome ExpectAnalytics(Runner& r, const Command& c);
+
+// Driving (RunnerDriving.cpp).
+Outcome Teleport(Runner& r, const Command& c);
+Outcome DriveTo(Runner& r, const Command& c);
+
+// Dumps (RunnerDumps.cpp).
+Outcome DumpPrefs(Runner& r, const Command& c);
+Outcome DumpTree(Runner& r, const Command& c);
+Outcome Screenshot(Runner& r, const Command& c);
+// The text of `dump prefs` and `dump tree`, without the final line break.
+std::string PrefsJson(engine::Runtime& rt);
+std::string TreeText(engine::Runtime& rt);
+
+}  // namespace app::commands
