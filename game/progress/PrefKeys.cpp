@@ -50,7 +50,7 @@ int ReadIndex(std::string_view key, int count, int fallback, int unsetValue) {
     auto& prefs = engine::RT().prefs();
     const int value = prefs.GetInt(key, unsetValue);
     if (value >= 0 && value < count) return value;
-    if (!prefs.HasKey(key) && value == unsetValue) return unsetValue;
+    if (value == unsetValue) return unsetValue;
     engine::LogError("Stored " + std::string(key) + " " + std::to_string(value) +
                      " is outside 0.." + std::to_string(count - 1) + "; using " +
                      std::to_string(fallback));

@@ -87,7 +87,8 @@ std::string ColorChannel(std::string_view theme, char channel);
 // Reads an index stored under `key` for an array of `count` entries. A value outside
 // [0, count) (a stale save after content changed, or a hand-edited store) would index out of
 // range: it logs an error and gives `fallback` instead. `unsetValue` is what an absent key reads
-// as; it is returned as is when it is outside the range too (e.g. "JobNo" = -1 means "none").
+// as; it is returned as is, stored or not, also outside the range ("JobNo" -1 means "none").
+// With `count` 0 no index is valid: callers of an empty array must test for it first.
 int ReadIndex(std::string_view key, int count, int fallback = 0, int unsetValue = 0);
 
 }  // namespace game::PrefKeys
