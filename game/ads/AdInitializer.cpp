@@ -146,15 +146,15 @@ void AdInitializer::LogLevelFailEvent(int level) {
     AnalyticsHandler::Instance().LevelFail(level);
 }
 
-void AdInitializer::LogLevelStartEvent(const std::string& prefKey) {
+void AdInitializer::LogLevelStartEvent(std::string_view prefKey) {
     LogLevelStartEvent(engine::RT().prefs().GetInt(prefKey));
 }
 
-void AdInitializer::LogLevelCompleteEvent(const std::string& prefKey) {
+void AdInitializer::LogLevelCompleteEvent(std::string_view prefKey) {
     LogLevelCompleteEvent(engine::RT().prefs().GetInt(prefKey));
 }
 
-void AdInitializer::LogLevelFailEvent(const std::string& prefKey) {
+void AdInitializer::LogLevelFailEvent(std::string_view prefKey) {
     LogLevelFailEvent(engine::RT().prefs().GetInt(prefKey));
 }
 

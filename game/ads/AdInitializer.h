@@ -3,6 +3,7 @@
 // an ad network, the rating prompt or analytics itself. The work lives in process-wide state
 // (AdsState) so callers need no reference to the facade.
 #include <string>
+#include <string_view>
 
 #include "engine/Runtime.h"
 #include "game/ads/AdvertisementEventType.h"
@@ -60,9 +61,9 @@ public:
     static void LogLevelStartEvent(int level);
     static void LogLevelCompleteEvent(int level);
     static void LogLevelFailEvent(int level);
-    static void LogLevelStartEvent(const std::string& prefKey);
-    static void LogLevelCompleteEvent(const std::string& prefKey);
-    static void LogLevelFailEvent(const std::string& prefKey);
+    static void LogLevelStartEvent(std::string_view prefKey);
+    static void LogLevelCompleteEvent(std::string_view prefKey);
+    static void LogLevelFailEvent(std::string_view prefKey);
 
     static void StoreSceneEntred();
     // Flurry is not carried: the event only reaches the log.

@@ -4,6 +4,7 @@
 
 #include "engine/Runtime.h"
 #include "game/ads/AdInitializer.h"
+#include "game/progress/PrefKeys.h"
 #include "kits/analytics/Analytics.h"
 
 namespace {
@@ -17,9 +18,9 @@ TEST(LevelEvents, BothFormsSendTheRightProgressionEvents) {
     AdInitializer::LogLevelStartEvent(3);
     AdInitializer::LogLevelCompleteEvent(7);
     AdInitializer::LogLevelFailEvent(-1);
-    AdInitializer::LogLevelStartEvent(std::string("SelectedState"));
-    AdInitializer::LogLevelCompleteEvent(std::string("SelectedState"));
-    AdInitializer::LogLevelFailEvent(std::string("NothingStoredHere"));
+    AdInitializer::LogLevelStartEvent("SelectedState");
+    AdInitializer::LogLevelCompleteEvent(game::PrefKeys::SelectedState);
+    AdInitializer::LogLevelFailEvent("NothingStoredHere");
 
     struct Expected {
         ProgressionStatus status;
