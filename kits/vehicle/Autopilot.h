@@ -23,6 +23,8 @@ private:
     bool arrived_ = false;
     float stuckTime_ = 0;
     float reverseTime_ = 0;
+    bool threePoint_ = false;  // turning round a target behind
+    bool wasDriving_ = false;
 };
 
 }  // namespace kits

@@ -71,7 +71,6 @@ public:
 private:
     float throttle_ = 0, brake_ = 0, steer_ = 0;
     bool raceHeld_ = false, brakeHeld_ = false;
-    bool keyThrottle_ = false;  // the keyboard wrote the inputs last frame
     float keyVertical_ = 0, keyHorizontal_ = 0;
     bool keyBrake_ = false;
     bool reverse_ = false;

@@ -1,0 +1,354 @@
+#include "game/gameplay/GamePlayController.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "game/ads/AdInitializer.h"
+#include "game/progress/PrefKeys.h"
+#include "game/shell/SceneNames.h"
+#include "kits/vehicle/VehicleDashboard.h"
+
+namespace game {
+
+namespace {
+// Time scales of the mission's phases.
+constexpr float kRunning = 1.0f;
+constexpr float kPaused = 0.0001f;
+constexpr float kCompleted = 0.01f;
+constexpr float kFailed = 0.000001f;
+// Levels 0..9; finishing the last one unlocks nothing, and "next" after it picks a replay.
+constexpr int kLastUnlockingLevel = 8;
+constexpr int kLevelCount = 10;
+
+void SetActive(const engine::Ref<engine::GameObject>& o, bool value) {
+    if (auto* g = o.get()) g->SetActive(value);
+}
+bool IsShown(const engine::Ref<engine::GameObject>& o) {
+    auto* g = o.get();
+    return g && g->activeSelf();
+}
+void SetText(const engine::Ref<engine::Text>& t, std::string value) {
+    if (auto* x = t.get()) x->text = std::move(value);
+}
+}  // namespace
+
+int GamePlayController::StoredLevelIndex() const {
+    const int levels = static_cast<int>(std::min(TruckLevels.size(), LevelInfos.size()));
+    auto& prefs = runtime().prefs();
+    const int stored = prefs.GetInt(PrefKeys::SelectedState, 0);
+    if (stored >= 0 && stored < levels) return stored;
+    engine::LogError("Stored SelectedState " + std::to_string(stored) +
+                     " names no level of this scene (0.." + std::to_string(levels - 1) +
+                     "); playing level 0");
+    return 0;
+}
+
+std::string GamePlayController::FormatDistance(float kilometres) {
+    if (!std::isfinite(kilometres)) kilometres = 0;
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof(buf), kilometres, std::chars_format::fixed, 1);
+    return std::string(buf, res.ptr) + " KM";
+}
+
+void GamePlayController::Start() {
+    auto& rt = runtime();
+    if (auto* h = horn.get()) h->Stop();
+    rt.time().timeScale = kRunning;
+
+    LevelNo = StoredLevelIndex();
+    AdInitializer::LogLevelStartEvent(LevelNo);
+
+    earnedCoinCount = 0;
+    SetActive(loading, false);
+    isArrowControll = false;
+    SetActive(ArrowIcon, false);
+    SetActive(SteeringIcon, true);
+
+    SetActive(OutOfFuelController, false);
+    SetActive(GameOverController, false);
+    SetActive(GameCompleteController, false);
+    SetActive(PausedController, false);
+    isRickShawDriveModeEnabled = false;
+
+    for (size_t i = 0; i < TruckLevels.size(); ++i) {
+        if (static_cast<int>(i) == LevelNo) {
+            SetActive(TruckLevels[i], true);
+            if (i < LevelInfos.size()) {
+                SelectedLevelInfo = LevelInfos[i];
+                for (auto& road : SelectedLevelInfo.connectedRoads) SetActive(road, true);
+            }
+        } else {
+            if (auto* o = TruckLevels[i].get()) rt.Destroy(o);
+            TruckLevels[i] = nullptr;
+        }
+    }
+
+    if (LevelNo < static_cast<int>(LevelInfos.size())) {
+        SelectedLevelInfo = LevelInfos[static_cast<size_t>(LevelNo)];
+        SetText(ObjectiveText, SelectedLevelInfo.LevelHelpText);
+        SetText(MainObjectiveText, SelectedLevelInfo.ObjectiveText);
+    } else {
+        engine::LogError("GamePlayController has no level to play");
+    }
+
+    const int bus = rt.prefs().GetInt(PrefKeys::SelectedBus, 0);
+    if (bus < 0 || bus >= static_cast<int>(RickShaws.size()))
+        engine::LogError("Stored SelectedBus " + std::to_string(bus) +
+                         " names no vehicle of this scene; no vehicle is placed");
+    for (size_t i = 0; i < RickShaws.size(); ++i) {
+        auto* o = RickShaws[i].get();
+        if (static_cast<int>(i) != bus) {
+            if (o) {
+                // Untagged at once: the destroy only lands at the end of the frame, and nothing
+                // may take a discarded vehicle for the player's before then.
+                o->set_tag("Untagged");
+                rt.Destroy(o);
+            }
+            RickShaws[i] = nullptr;
+            continue;
+        }
+        if (!o) continue;
+        o->SetActive(true);
+        o->set_tag("Player");
+        SelectedRickShaw = o;
+        if (auto* start = SelectedLevelInfo.VehiclePosition.get()) {
+            o->transform().set_position(start->transform().position());
+            o->transform().set_rotation(start->transform().rotation());
+        }
+    }
+
+    SetActive(pakingController, false);
+    SetActive(HelpTextController, true);
+    SetActive(Parking, false);
+
+    for (auto& truck : TruckWithTrailers) SetActive(truck, false);
+
+    if (auto* vehicle = SelectedRickShaw.get()) {
+        vehicleController = vehicle->GetComponent<kits::VehicleController>();
+        if (auto* vc = vehicleController.get()) {
+            vc->StopAtOnce();
+            kits::VehicleDashboard::Show(vc);
+        }
+    }
+}
+
+void GamePlayController::Update() {
+    const float v = kits::VehicleDashboard::CurrentSpeed();
+    // Creeping and idling jitter below half a km/h is not driving.
+    if (v >= 0.5f) {
+        const float dt = runtime().time().deltaTime;
+        distance += dt * (v * 1000.0f / 3600.0f) / 1000.0f;
+    }
+    SetText(Distance, FormatDistance(distance));
+}
+
+void GamePlayController::SendToVehicle(const char* message) {
+    if (auto* v = SelectedRickShaw.get()) v->SendMessage(message);
+}
+
+void GamePlayController::TgleGear() {
+    SendToVehicle("ToggleGear");
+}
+void GamePlayController::RacePressed() {
+    SendToVehicle("RaceDidPressed");
+}
+void GamePlayController::RaceUnPressed() {
+    SendToVehicle("RaceDidUnPressed");
+}
+void GamePlayController::BrakePressed() {
+    SendToVehicle("BrakeDidPressed");
+}
+void GamePlayController::BrakeUnPressed() {
+    SendToVehicle("BrakeDidUnPressed");
+}
+
+void GamePlayController::controlSwitch() {
+    const bool wheel = !kits::VehicleSettings::useSteeringWheel();
+    kits::VehicleSettings::SetUseSteeringWheel(wheel);
+    SetActive(ArrowIcon, wheel);
+    SetActive(SteeringIcon, !wheel);
+}
+
+void GamePlayController::CameraZoomIn() {
+    auto* cam = vehicleCamera.get();
+    if (!cam || !(cam->distance < 45.0f)) return;
+    cam->distance += 1.0f;
+    cam->height = cam->distance * 0.5f;
+}
+
+void GamePlayController::CameraZoomOut() {
+    auto* cam = vehicleCamera.get();
+    if (!cam || !(cam->distance > 5.0f)) return;
+    cam->distance -= 1.0f;
+    cam->height = cam->distance * 0.5f;
+}
+
+void GamePlayController::ResetTarget() {
+    currenttarget = engine::mathf::SaturatingAdd(currenttarget, -1);
+    SetText(TargetText, std::to_string(currenttarget) + " / " + std::to_string(maxtarget));
+    if (currenttarget <= 0) GameOver();
+}
+
+void GamePlayController::JeepGameCompleted() {
+    Invoke("ShowGameComplete", 0.5f);
+}
+
+void GamePlayController::ShowGameComplete() {
+    Invoke("FinalGameComplete", 0.5f);
+
+    auto& prefs = runtime().prefs();
+    const std::string key = PrefKeys::Star(LevelNo);
+    const int old = prefs.GetInt(key, 0);
+    if (!isCargoAuto) {
+        earnedCoinCount = 300;
+        newStar = 3;
+    } else if (maxtarget > 0) {
+        const double p = static_cast<double>(currenttarget) / maxtarget * 100.0;
+        if (p == 100.0) {
+            earnedCoinCount = 200;
+            newStar = 3;
+        } else if (p >= 50.0 && p < 100.0) {
+            earnedCoinCount = 150;
+            newStar = 2;
+        } else if (p > 0.0 && p < 50.0) {
+            earnedCoinCount = 100;
+            newStar = 1;
+        }
+    }
+    SetText(EarnedCoinText, std::to_string(earnedCoinCount));
+    prefs.SetInt(
+        PrefKeys::BusTotalCoins,
+        engine::mathf::SaturatingAdd(prefs.GetInt(PrefKeys::BusTotalCoins, 0), earnedCoinCount));
+    if (old < newStar) prefs.SetInt(key, newStar);
+}
+
+void GamePlayController::FinalGameComplete() {
+    auto& rt = runtime();
+    auto& prefs = rt.prefs();
+    lockFrom = prefs.GetInt(PrefKeys::lockFrom, 0);
+    LevelNo = StoredLevelIndex();
+    if (LevelNo <= kLastUnlockingLevel && LevelNo >= lockFrom) {
+        lockFrom += 1;
+        prefs.SetInt(PrefKeys::lockFrom, lockFrom);
+    }
+    rt.time().timeScale = kCompleted;
+    if (IsShown(GameCompleteController)) return;
+    SetActive(GameCompleteController, true);
+    AdInitializer::ShowGameCompleteScreenAdd();
+    AdInitializer::LogLevelCompleteEvent(LevelNo);
+}
+
+void GamePlayController::ShowFailure(engine::Ref<engine::GameObject>& screen, bool rereadLevel) {
+    if (IsShown(screen)) return;
+    SetActive(screen, true);
+    AdInitializer::ShowGameFaillScreenAdd();
+    if (rereadLevel) LevelNo = StoredLevelIndex();
+    AdInitializer::LogLevelFailEvent(LevelNo);
+    runtime().time().timeScale = kFailed;
+}
+
+void GamePlayController::GameOver() {
+    ShowFailure(GameOverController, true);
+}
+void GamePlayController::TimesUp() {
+    ShowFailure(TimesUpController, false);
+}
+void GamePlayController::OutOfFuel() {
+    ShowFailure(OutOfFuelController, false);
+}
+
+void GamePlayController::TuKhichMeriPhoto() {
+    if (auto* sounds = GameSounds.get())
+        if (auto* s = sounds->photoAudioSource.get()) s->Play();
+}
+
+void GamePlayController::ButtonSound() {
+    if (auto* sounds = GameSounds.get()) sounds->ButtonClick();
+}
+
+void GamePlayController::PausedClick() {
+    ButtonSound();
+    runtime().time().timeScale = kPaused;
+    SetActive(PausedController, true);
+    AdInitializer::ShowGamePausedAdd();
+}
+
+void GamePlayController::ResumedClick() {
+    ButtonSound();
+    runtime().time().timeScale = kRunning;
+    SetActive(PausedController, false);
+}
+
+void GamePlayController::RestartClick() {
+    SetActive(loading, true);
+    ButtonSound();
+    runtime().time().timeScale = kRunning;
+    runtime().scenes().LoadScene(SceneNames::GamePlay);
+}
+
+void GamePlayController::NextClick() {
+    auto& rt = runtime();
+    SetActive(loading, true);
+    ButtonSound();
+    rt.time().timeScale = kRunning;
+    LevelNo = engine::mathf::SaturatingAdd(LevelNo, 1);
+    if (LevelNo >= kLevelCount) LevelNo = rt.random().Range(1, kLastUnlockingLevel + 1);
+    rt.prefs().SetInt(PrefKeys::SelectedState, LevelNo);
+    rt.scenes().LoadScene(SceneNames::GamePlay);
+}
+
+void GamePlayController::HomeClick() {
+    SetActive(loading, true);
+    ButtonSound();
+    runtime().time().timeScale = kRunning;
+    runtime().scenes().LoadScene(SceneNames::MainMenu);
+    AdInitializer::ShowBackToMainMenuScreenAdd();
+}
+
+void GamePlayController::hornIsClicked() {
+    if (auto* h = horn.get()) h->Play();
+}
+
+void GamePlayController::setHover(engine::GameObject* target) {
+    if (target) target->SetActive(!target->activeSelf());
+}
+
+void GamePlayController::setHoverByName(const std::string& objectName) {
+    auto* target = runtime().FindAny(objectName);
+    if (!target) {
+        engine::LogError("setHover: no object named " + objectName);
+        return;
+    }
+    setHover(target);
+}
+
+const engine::OperationTable* GamePlayController::Operations() const {
+    using C = GamePlayController;
+    static const auto table = engine::OperationTable()
+                                  .Add("TgleGear", &C::TgleGear)
+                                  .Add("RacePressed", &C::RacePressed)
+                                  .Add("RaceUnPressed", &C::RaceUnPressed)
+                                  .Add("BrakePressed", &C::BrakePressed)
+                                  .Add("BrakeUnPressed", &C::BrakeUnPressed)
+                                  .Add("controlSwitch", &C::controlSwitch)
+                                  .Add("ResetTarget", &C::ResetTarget)
+                                  .Add("JeepGameCompleted", &C::JeepGameCompleted)
+                                  .Add("ShowGameComplete", &C::ShowGameComplete)
+                                  .Add("FinalGameComplete", &C::FinalGameComplete)
+                                  .Add("TuKhichMeriPhoto", &C::TuKhichMeriPhoto)
+                                  .Add("TimesUp", &C::TimesUp)
+                                  .Add("GameOver", &C::GameOver)
+                                  .Add("OutOfFuel", &C::OutOfFuel)
+                                  .Add("PausedClick", &C::PausedClick)
+                                  .Add("ResumedClick", &C::ResumedClick)
+                                  .Add("RestartClick", &C::RestartClick)
+                                  .Add("NextClick", &C::NextClick)
+                                  .Add("HomeClick", &C::HomeClick)
+                                  .Add("hornIsClicked", &C::hornIsClicked)
+                                  .Add("setHover", &C::setHoverByName)
+                                  .Add("CameraZoomIn", &C::CameraZoomIn)
+                                  .Add("CameraZoomOut", &C::CameraZoomOut);
+    return &table;
+}
+
+}  // namespace game

@@ -1,0 +1,195 @@
+#include "kits/vehicle/VehicleController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kits/vehicle/VehicleDashboard.h"
+
+namespace kits {
+
+namespace {
+constexpr float kKmhToMs = 1.0f / 3.6f;
+// Below this the truck counts as standing, so a gear change or a key reversal can take effect.
+constexpr float kStandstill = 0.3f;
+
+float Clamp(float v, float lo, float hi) {
+    return std::isfinite(v) ? std::clamp(v, lo, hi) : 0;
+}
+
+// Moves `v` towards zero by `amount` without crossing it.
+float TowardZero(float v, float amount) {
+    if (v > 0) return std::max(0.0f, v - amount);
+    return std::min(0.0f, v + amount);
+}
+}  // namespace
+
+void VehicleController::SetThrottle(float value) {
+    throttle_ = Clamp(value, 0, 1);
+}
+void VehicleController::SetBrake(float value) {
+    brake_ = Clamp(value, 0, 1);
+}
+void VehicleController::SetSteer(float value) {
+    steer_ = Clamp(value, -1, 1);
+}
+
+void VehicleController::StartStopEngine() {
+    if (engineRunning) {
+        // A starter that is still cranking finishes its start first.
+        if (engineStarting()) return;
+        engineRunning = false;
+        return;
+    }
+    engineRunning = true;
+    startTimer_ = std::max(0.0f, engineStartDuration);
+}
+
+void VehicleController::ToggleGear() {
+    reverse_ = !reverse_;
+}
+
+void VehicleController::RaceDidPressed() {
+    raceHeld_ = true;
+}
+void VehicleController::RaceDidUnPressed() {
+    raceHeld_ = false;
+}
+void VehicleController::BrakeDidPressed() {
+    brakeHeld_ = true;
+}
+void VehicleController::BrakeDidUnPressed() {
+    brakeHeld_ = false;
+}
+
+float VehicleController::speedKmh() const {
+    return std::fabs(speed_) * 3.6f;
+}
+
+bool VehicleController::IsDriven() const {
+    return VehicleDashboard::DrivenVehicle() == this;
+}
+
+void VehicleController::StopAtOnce() {
+    speed_ = 0;
+    wheelAngle_ = 0;
+    if (auto* rb = gameObject().GetComponent<engine::Rigidbody>()) rb->velocity = {};
+}
+
+void VehicleController::Awake() {
+    // Trigger zones only see bodies, so every vehicle carries one: moved by this controller,
+    // never turned over by the physics step.
+    auto* rb = gameObject().GetComponent<engine::Rigidbody>();
+    if (!rb) rb = gameObject().AddComponent<engine::Rigidbody>();
+    rb->isKinematic = true;
+    rb->useGravity = false;
+    rb->constraints |= engine::kFreezeRotation;
+    if (!gameObject().GetComponent<engine::Collider>()) {
+        auto* box = gameObject().AddComponent<engine::BoxCollider>();
+        box->size = {2.5f, 3.0f, 7.0f};
+        box->center = {0, 1.5f, 0};
+    }
+}
+
+void VehicleController::Update() {
+    keyVertical_ = keyHorizontal_ = 0;
+    keyBrake_ = false;
+    if (!keyboardInput || !IsDriven()) return;
+    auto& in = runtime().input();
+    keyVertical_ = Clamp(in.GetAxis("Vertical"), -1, 1);
+    keyHorizontal_ = Clamp(in.GetAxis("Horizontal"), -1, 1);
+    keyBrake_ = in.GetKey("space");
+}
+
+void VehicleController::FixedUpdate() {
+    const float dt = runtime().time().deltaTime;
+    if (!(dt > 0)) return;
+
+    // The keyboard drives like an arcade pedal: down brakes while rolling forward and backs up
+    // once standing; up does the reverse.
+    float keyThrottle = 0, keyBrake = keyBrake_ ? 1.0f : 0.0f;
+    if (keyVertical_ > 0) {
+        if (reverse_ && speed_ > -kStandstill) reverse_ = false;
+        if (!reverse_)
+            keyThrottle = keyVertical_;
+        else
+            keyBrake = std::max(keyBrake, keyVertical_);
+    } else if (keyVertical_ < 0) {
+        if (!reverse_ && speed_ < kStandstill) reverse_ = true;
+        if (reverse_)
+            keyThrottle = -keyVertical_;
+        else
+            keyBrake = std::max(keyBrake, -keyVertical_);
+    }
+
+    const float throttle = std::max({throttle_, raceHeld_ ? 1.0f : 0.0f, keyThrottle});
+    const float brake = std::max({brake_, brakeHeld_ ? 1.0f : 0.0f, keyBrake});
+    const float steer = Clamp(steer_ + keyHorizontal_, -1, 1);
+
+    if (startTimer_ > 0) startTimer_ = std::max(0.0f, startTimer_ - dt);
+    const bool pulling = engineRunning && startTimer_ <= 0;
+
+    const float dir = reverse_ ? -1.0f : 1.0f;
+    const float vmax = (reverse_ ? maxReverseSpeed : maxForwardSpeed) * kKmhToMs;
+    float v = speed_;
+    if (pulling && throttle > 0) {
+        if (v * dir < -kStandstill) {
+            // Still rolling the other way: the drive line brakes it first.
+            v = TowardZero(v, brakeDeceleration * throttle * dt);
+        } else {
+            const float rate = reverse_ ? reverseAcceleration : acceleration;
+            // Power fades towards top speed, as a heavy truck's does.
+            const float fade = vmax > 0 ? std::max(0.0f, 1.0f - (v * dir) / vmax) : 0.0f;
+            v += dir * rate * throttle * fade * dt;
+        }
+    } else {
+        v = TowardZero(v, rollingDeceleration * dt);
+    }
+    if (brake > 0) v = TowardZero(v, brakeDeceleration * brake * dt);
+    v = std::clamp(v, -maxReverseSpeed * kKmhToMs, maxForwardSpeed * kKmhToMs);
+    speed_ = v;
+
+    // Wheels turn at a finite rate and less at speed, so a truck cannot flick round.
+    const float fwdMax = std::max(1e-3f, maxForwardSpeed * kKmhToMs);
+    const float limit = maxSteerAngle * (1.0f - 0.5f * std::min(1.0f, std::fabs(v) / fwdMax));
+    wheelAngle_ =
+        engine::mathf::MoveTowards(wheelAngle_, steer * limit, steerRate * maxSteerAngle * dt);
+
+    auto& t = transform();
+    if (std::fabs(v) > 1e-4f && wheelBase > 0) {
+        const float yawRate =
+            v / wheelBase * std::tan(wheelAngle_ * engine::kDeg2Rad) * engine::kRad2Deg;
+        t.Rotate({0, yawRate * dt, 0}, true);
+    }
+    engine::Vec3 fwd = t.forward();
+    fwd.y = 0;
+    fwd = fwd.Normalized();
+    auto* rb = gameObject().GetComponent<engine::Rigidbody>();
+    const engine::Vec3 next = t.position() + fwd * (v * dt);
+    if (rb) {
+        rb->MovePosition(next);
+        rb->velocity = fwd * v;
+    } else {
+        t.set_position(next);
+    }
+}
+
+void VehicleController::OnDisable() {
+    raceHeld_ = brakeHeld_ = false;
+    throttle_ = brake_ = steer_ = 0;
+    keyVertical_ = keyHorizontal_ = 0;
+    keyBrake_ = false;
+    StopAtOnce();
+}
+
+const engine::OperationTable* VehicleController::Operations() const {
+    static const auto table = engine::OperationTable()
+                                  .Add("ToggleGear", &VehicleController::ToggleGear)
+                                  .Add("RaceDidPressed", &VehicleController::RaceDidPressed)
+                                  .Add("RaceDidUnPressed", &VehicleController::RaceDidUnPressed)
+                                  .Add("BrakeDidPressed", &VehicleController::BrakeDidPressed)
+                                  .Add("BrakeDidUnPressed", &VehicleController::BrakeDidUnPressed)
+                                  .Add("StartStopEngine", &VehicleController::StartStopEngine);
+    return &table;
+}
+
+}  // namespace kits
