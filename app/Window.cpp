@@ -1,15 +1,227 @@
-// Placeholder until the SDL front end lands: no window can open.
+// The window front end: SDL2 video, input and audio around one running game. Screenshots
+// render through SDL's offscreen driver and a software renderer, so they need no display.
 #include "app/Window.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "content/Scenes.h"
 #include "engine/Log.h"
+#include "frontend/AudioPlayer.h"
+#include "frontend/FrameRenderer.h"
+#include "frontend/InputRouter.h"
 
 namespace app {
 
-bool DisplayAvailable() { return false; }
-int RunWindow(const WindowOptions&) { return 0; }
-bool SaveScreenshot(engine::Runtime&, const std::string& path) {
-    engine::LogError("Screenshots need the SDL front end; not saved: " + path);
-    return false;
+namespace {
+
+constexpr int kMaxSurfaceSide = 16384;
+
+std::string AssetsRoot() {
+    if (const char* env = std::getenv("HAULROAD_ASSETS"); env && *env) return env;
+    return HAULROAD_ASSETS_DIR;
+}
+
+bool HeadlessDriver(const char* name) {
+    return !name || std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0;
+}
+
+// Leaves SDL as it was found: a probe or a screenshot must not keep SDL half running.
+void QuitVideo() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+std::string ScreenshotPath(engine::Runtime& rt) {
+    engine::DateTime now = rt.Now();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(),
+                  now.Day(), now.Hour(), now.Minute(), now.Second());
+    std::string base = rt.app().dataPath + "/screenshot-" + stamp;
+    std::string path = base + ".png";
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(path, ec) && n < 1000; ++n)
+        path = base + "-" + std::to_string(n) + ".png";
+    return path;
+}
+
+struct WindowParts {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    ~WindowParts() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+    }
+};
+
+bool OpenWindow(engine::Runtime& rt, WindowParts& parts, bool& vsync) {
+    int w = rt.screen().width, h = rt.screen().height;
+    // The window fits the desktop; the game keeps laying out at its own screen size.
+    int winW = w, winH = h;
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+        double fit = std::min({1.0, desktop.w * 0.9 / w, desktop.h * 0.9 / h});
+        winW = static_cast<int>(w * fit);
+        winH = static_cast<int>(h * fit);
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    parts.window = SDL_CreateWindow("Haulroad", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    winW, winH, SDL_WINDOW_RESIZABLE);
+    if (!parts.window) {
+        engine::LogError(std::string("The window cannot open: ") + SDL_GetError());
+        return false;
+    }
+    parts.renderer =
+        SDL_CreateRenderer(parts.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!parts.renderer) parts.renderer = SDL_CreateRenderer(parts.window, -1, 0);
+    if (!parts.renderer) {
+        engine::LogError(std::string("The window has no renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info;
+    vsync = SDL_GetRendererInfo(parts.renderer, &info) == 0 &&
+            (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_RenderSetLogicalSize(parts.renderer, w, h);
+    return true;
+}
+
+int RefreshRate(SDL_Window* window) {
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(window);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return 60;
+}
+
+}  // namespace
+
+bool DisplayAvailable() {
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        return !HeadlessDriver(SDL_GetCurrentVideoDriver()) && SDL_GetNumVideoDisplays() > 0;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+        return false;
+    }
+    bool available = !HeadlessDriver(SDL_GetCurrentVideoDriver()) && SDL_GetNumVideoDisplays() > 0;
+    QuitVideo();
+    return available;
+}
+
+bool SaveScreenshot(engine::Runtime& rt, const std::string& path) {
+    int w = rt.screen().width, h = rt.screen().height;
+    if (w <= 0 || h <= 0 || w > kMaxSurfaceSide || h > kMaxSurfaceSide) {
+        engine::LogError("Screenshot not saved to " + path + ": the screen is " +
+                         std::to_string(w) + "x" + std::to_string(h) + " pixels");
+        return false;
+    }
+    // With a window open its video driver stays; otherwise the offscreen driver serves, whatever
+    // the environment asks for, so this works without any display.
+    bool ownVideo = !SDL_WasInit(SDL_INIT_VIDEO);
+    if (ownVideo) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (!ok) {
+            engine::LogError("Screenshot not saved to " + path + ": " + SDL_GetError());
+            if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+            return false;
+        }
+    }
+    bool saved = false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (renderer) {
+        {
+            frontend::FrameRenderer frame(renderer);
+            frame.Draw(rt);
+            SDL_RenderFlush(renderer);
+        }
+        saved = IMG_SavePNG(surface, path.c_str()) == 0;
+        if (!saved) engine::LogError("Screenshot not saved to " + path + ": " + IMG_GetError());
+    } else {
+        engine::LogError("Screenshot not saved to " + path + ": " + SDL_GetError());
+    }
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    if (ownVideo) QuitVideo();
+    if (saved) engine::LogInfo("Screenshot saved to " + path);
+    return saved;
+}
+
+int RunWindow(const WindowOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "haulroad: no window can open: %s\n", SDL_GetError());
+        return 1;
+    }
+    int code = 0;
+    {
+        std::string dataDir =
+            options.dataDir.empty() ? engine::Application::DefaultDataFolder() : options.dataDir;
+        engine::Runtime rt(engine::RuntimeOptions{dataDir, AssetsRoot(), options.seed});
+        rt.log().AddSink(std::make_shared<engine::ConsoleSink>(engine::LogLevel::Info));
+        content::RegisterContent(rt);
+        WindowParts parts;
+        bool vsync = false;
+        std::string first = options.scene.empty() ? content::FirstSceneName() : options.scene;
+        if (!OpenWindow(rt, parts, vsync)) {
+            code = 1;
+        } else if (!rt.scenes().LoadNow(first)) {
+            engine::LogError("No scene named " + first);
+            code = 1;
+        } else {
+            frontend::FrameRenderer frame(parts.renderer);
+            frontend::InputRouter input(rt);
+            frontend::AudioPlayer audio;
+            audio.Open();
+            bool screenshotAsked = false;
+            input.onScreenshot = [&] { screenshotAsked = true; };
+            rt.onRender = [&] { frame.Draw(rt); };
+            const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+            const double minFrame = vsync ? 0.0 : 1.0 / RefreshRate(parts.window);
+            Uint64 last = SDL_GetPerformanceCounter();
+            SDL_Event e;
+            while (!rt.app().quitRequested()) {
+                if (rt.applicationPaused()) {
+                    // A paused game does not run; it only redraws and waits for focus.
+                    if (SDL_WaitEventTimeout(&e, 100)) input.Handle(e);
+                    while (SDL_PollEvent(&e)) input.Handle(e);
+                    frame.Draw(rt);
+                    SDL_RenderPresent(parts.renderer);
+                    audio.Update(rt);
+                    last = SDL_GetPerformanceCounter();
+                    continue;
+                }
+                while (SDL_PollEvent(&e)) input.Handle(e);
+                if (rt.app().quitRequested()) break;
+                Uint64 now = SDL_GetPerformanceCounter();
+                // A stall (a dragged window, a debugger) must not become one giant step.
+                double dt = std::min(static_cast<double>(now - last) / frequency, 0.25);
+                last = now;
+                input.Refresh();
+                rt.Step(static_cast<float>(dt));
+                audio.Update(rt);
+                SDL_RenderPresent(parts.renderer);
+                if (screenshotAsked) {
+                    screenshotAsked = false;
+                    SaveScreenshot(rt, ScreenshotPath(rt));
+                }
+                double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
+                if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000));
+            }
+            rt.onRender = nullptr;
+        }
+    }
+    QuitVideo();
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    return code;
 }
 
 }  // namespace app

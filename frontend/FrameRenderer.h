@@ -1,0 +1,21 @@
+#pragma once
+// Draws one frame of a running game into an SDL renderer: the world top down around the
+// driven vehicle, then the UI. The caller presents the frame (or reads its pixels).
+#include <SDL.h>
+
+#include "engine/Runtime.h"
+#include "frontend/Painter.h"
+
+namespace frontend {
+
+class FrameRenderer {
+public:
+    explicit FrameRenderer(SDL_Renderer* renderer) : painter_(renderer) {}
+    // Covers the runtime's whole screen (rt.screen() pixels) from the top-left corner.
+    void Draw(engine::Runtime& rt);
+
+private:
+    Painter painter_;
+};
+
+}  // namespace frontend

@@ -1,0 +1,252 @@
+#include "frontend/Painter.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+
+namespace frontend {
+
+namespace {
+
+constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// Rendered texts unused for this many frames are freed, so changing numbers (timers, coins)
+// do not pile up textures.
+constexpr long long kTextLifetimeFrames = 90;
+constexpr size_t kTextCacheSoftLimit = 256;
+
+Uint8 Channel(float v) {
+    if (!(v > 0)) return 0;  // also NaN
+    if (v >= 1) return 255;
+    return static_cast<Uint8>(std::lround(v * 255.0f));
+}
+
+}  // namespace
+
+SDL_Color ToSdl(engine::Color c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
+
+engine::Color Multiply(engine::Color a, engine::Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
+    ttfReady_ = TTF_Init() == 0;
+    if (!ttfReady_) engine::LogWarning(std::string("Text cannot be drawn: ") + TTF_GetError());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Painter::~Painter() {
+    for (auto& [k, t] : texts_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [k, t] : sprites_)
+        if (t) SDL_DestroyTexture(t);
+    for (auto& [k, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+    if (ttfReady_) TTF_Quit();
+}
+
+void Painter::BeginFrame() {
+    ++frame_;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::EndFrame() {
+    if (texts_.size() <= kTextCacheSoftLimit) return;
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > kTextLifetimeFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Painter::Clear(engine::Color c) {
+    SDL_Color s = ToSdl(c);
+    SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void Painter::FillRect(const SDL_FRect& r, engine::Color c) {
+    SDL_Color s = ToSdl(c);
+    if (s.a == 0 || r.w <= 0 || r.h <= 0) return;
+    SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void Painter::OutlineRect(const SDL_FRect& r, engine::Color c) {
+    SDL_Color s = ToSdl(c);
+    if (s.a == 0 || r.w <= 0 || r.h <= 0) return;
+    SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
+    SDL_RenderDrawRectF(renderer_, &r);
+}
+
+void Painter::Triangles(const std::vector<SDL_Vertex>& v, SDL_Texture* texture) {
+    if (v.size() < 3) return;
+    if (texture) {
+        // Vertex colours carry the tint; a modulation left from a plain copy must not add to it.
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size() / 3 * 3), nullptr,
+                       0);
+}
+
+void Painter::FillPolygon(const std::vector<SDL_FPoint>& pts, engine::Color c) {
+    SDL_Color s = ToSdl(c);
+    if (pts.size() < 3 || s.a == 0) return;
+    std::vector<SDL_Vertex> v;
+    v.reserve((pts.size() - 2) * 3);
+    for (size_t i = 1; i + 1 < pts.size(); ++i)
+        for (const SDL_FPoint& p : {pts[0], pts[i], pts[i + 1]}) v.push_back({p, s, {0, 0}});
+    Triangles(v);
+}
+
+void Painter::Polyline(const std::vector<SDL_FPoint>& pts, bool closed, engine::Color c) {
+    SDL_Color s = ToSdl(c);
+    if (pts.size() < 2 || s.a == 0) return;
+    SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
+    SDL_RenderDrawLinesF(renderer_, pts.data(), static_cast<int>(pts.size()));
+    if (closed) SDL_RenderDrawLineF(renderer_, pts.back().x, pts.back().y, pts[0].x, pts[0].y);
+}
+
+void Painter::Line(SDL_FPoint a, SDL_FPoint b, engine::Color c) {
+    SDL_Color s = ToSdl(c);
+    if (s.a == 0) return;
+    SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
+    SDL_RenderDrawLineF(renderer_, a.x, a.y, b.x, b.y);
+}
+
+void Painter::Texture(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst,
+                      engine::Color tint) {
+    SDL_Color s = ToSdl(tint);
+    if (!t || s.a == 0 || dst.w <= 0 || dst.h <= 0) return;
+    SDL_SetTextureColorMod(t, s.r, s.g, s.b);
+    SDL_SetTextureAlphaMod(t, s.a);
+    SDL_RenderCopyF(renderer_, t, src, &dst);
+}
+
+SDL_Texture* Painter::SpriteTexture(const engine::Sprite& sprite) {
+    if (sprite.path.empty()) return nullptr;
+    auto it = sprites_.find(sprite.path);
+    if (it != sprites_.end()) return it->second;
+    SDL_Texture* t = IMG_LoadTexture(renderer_, sprite.path.c_str());
+    if (t)
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    else
+        engine::LogWarning("Sprite " + sprite.name + " cannot be drawn from " + sprite.path + ": " +
+                           IMG_GetError());
+    sprites_.emplace(sprite.path, t);
+    return t;
+}
+
+const std::string& Painter::FontPath(engine::Resources& resources, const std::string& name) {
+    auto it = fontPaths_.find(name);
+    if (it != fontPaths_.end()) return it->second;
+    std::string path;
+    if (!name.empty())
+        if (auto f = resources.LoadFont(name)) path = f->path;
+    if (name.empty()) {
+        // A font shipped with the game's assets wins over the system's copy.
+        if (auto f = resources.LoadFont("DejaVuSans")) path = f->path;
+    }
+    return fontPaths_.emplace(name, path).first->second;
+}
+
+TTF_Font* Painter::OpenFont(const std::string& requested, int size) {
+    if (!ttfReady_) return nullptr;
+    std::string path = requested.empty() ? std::string(kSystemFont) : requested;
+    auto it = fonts_.find({path, size});
+    if (it == fonts_.end()) {
+        TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+        if (!f && unopenedFonts_.insert(path).second)
+            engine::LogWarning("Font " + path + " cannot be opened: " + TTF_GetError());
+        it = fonts_.emplace(std::make_pair(path, size), f).first;
+    }
+    // A font resource that cannot be read falls back to the default font.
+    if (!it->second && !requested.empty()) return OpenFont("", size);
+    return it->second;
+}
+
+SDL_Texture* Painter::RenderWrapped(TTF_Font* font, const std::string& text, int wrap, int align,
+                                    int& w, int& h) {
+    TTF_SetFontWrappedAlign(font, align);
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(
+        font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(std::max(wrap, 0)));
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    w = s->w;
+    h = s->h;
+    SDL_FreeSurface(s);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+const Painter::CachedText* Painter::RenderText(std::string_view text, const TextStyle& style,
+                                               const SDL_FRect& box) {
+    int wrap = style.wrap ? std::max(1, static_cast<int>(box.w)) : 0;
+    int fitHeight = style.bestFit ? static_cast<int>(box.h) : 0;
+    int align = static_cast<int>(style.alignment) % 3;
+    std::string key = style.fontPath + '\x1f' + std::to_string(style.size) + '\x1f' +
+                      std::to_string(wrap) + '\x1f' + std::to_string(fitHeight) + '\x1f' +
+                      std::to_string(align) + '\x1f';
+    key.append(text);
+    auto it = texts_.find(key);
+    if (it != texts_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    // The text up to an embedded zero is what a C string shows.
+    std::string str(text.substr(0, text.find('\0')));
+    CachedText entry;
+    entry.lastUsed = frame_;
+    int size = std::clamp(style.size, 1, 400);
+    int ttfAlign = align == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                   : align == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                : TTF_WRAPPED_ALIGN_RIGHT;
+    for (;;) {
+        TTF_Font* font = OpenFont(style.fontPath, size);
+        if (!font) return nullptr;
+        int w = 0, h = 0;
+        SDL_Texture* t = RenderWrapped(font, str, wrap, ttfAlign, w, h);
+        bool fits = !style.bestFit || (w <= box.w + 0.5f && h <= box.h + 0.5f);
+        if (fits || size <= 6 || !t) {
+            entry.texture = t;
+            entry.width = w;
+            entry.height = h;
+            break;
+        }
+        SDL_DestroyTexture(t);
+        size = std::max(6, size * 9 / 10);
+    }
+    return &texts_.emplace(std::move(key), entry).first->second;
+}
+
+bool Painter::Text(std::string_view text, const TextStyle& style, const SDL_FRect& box,
+                   engine::Color c) {
+    if (text.empty() || text[0] == '\0') return true;
+    SDL_Color s = ToSdl(c);
+    if (s.a == 0) return true;
+    const CachedText* t = RenderText(text, style, box);
+    if (!t) return false;
+    if (!t->texture) return true;
+    int idx = static_cast<int>(style.alignment);
+    int h = idx % 3, v = idx / 3;
+    float x = h == 0   ? box.x
+              : h == 1 ? box.x + (box.w - t->width) * 0.5f
+                       : box.x + box.w - t->width;
+    float y = v == 0   ? box.y
+              : v == 1 ? box.y + (box.h - t->height) * 0.5f
+                       : box.y + box.h - t->height;
+    SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(t->width),
+                  static_cast<float>(t->height)};
+    Texture(t->texture, nullptr, dst, c);
+    return true;
+}
+
+}  // namespace frontend

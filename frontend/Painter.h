@@ -1,0 +1,86 @@
+#pragma once
+// Drawing primitives over one SDL renderer, in SDL's pixel space (origin top-left), with the
+// caches that make a frame cheap: sprite textures by file, fonts by file and size, and rendered
+// texts, which are dropped once they have gone unused for a while.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Resources.h"
+#include "engine/Ui.h"
+
+namespace frontend {
+
+SDL_Color ToSdl(engine::Color c);
+engine::Color Multiply(engine::Color a, engine::Color b);
+
+struct TextStyle {
+    std::string fontPath;  // empty: the default font
+    int size = 14;
+    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter;
+    bool wrap = true;      // wrap lines at the box width
+    bool bestFit = false;  // shrink until the text fits the box
+};
+
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* renderer);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    SDL_Renderer* sdl() const { return renderer_; }
+    void BeginFrame();
+    void EndFrame();
+
+    void Clear(engine::Color c);
+    void FillRect(const SDL_FRect& r, engine::Color c);
+    void OutlineRect(const SDL_FRect& r, engine::Color c);
+    // Triangles, three vertices each; with a texture the vertices carry texture coordinates.
+    void Triangles(const std::vector<SDL_Vertex>& vertices, SDL_Texture* texture = nullptr);
+    // A convex polygon (or one star-shaped around its first point), filled.
+    void FillPolygon(const std::vector<SDL_FPoint>& points, engine::Color c);
+    void Polyline(const std::vector<SDL_FPoint>& points, bool closed, engine::Color c);
+    void Line(SDL_FPoint a, SDL_FPoint b, engine::Color c);
+    // The texture stretched over `dst`, tinted; `src` in texture pixels or the whole texture.
+    void Texture(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, engine::Color tint);
+
+    // The sprite's picture, loaded once from its file; nullptr when it has none or it cannot
+    // be read (that is logged once per file).
+    SDL_Texture* SpriteTexture(const engine::Sprite& sprite);
+    // Draws text inside `box` as its style says. False when no font can be opened.
+    bool Text(std::string_view text, const TextStyle& style, const SDL_FRect& box, engine::Color c);
+    // The file of a font resource, or "" for the default font when the resource is absent.
+    const std::string& FontPath(engine::Resources& resources, const std::string& name);
+
+private:
+    struct CachedText {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        long long lastUsed = 0;
+    };
+    TTF_Font* OpenFont(const std::string& path, int size);
+    const CachedText* RenderText(std::string_view text, const TextStyle& style,
+                                 const SDL_FRect& box);
+    SDL_Texture* RenderWrapped(TTF_Font* font, const std::string& text, int wrap, int align, int& w,
+                               int& h);
+
+    SDL_Renderer* renderer_;
+    bool ttfReady_ = false;
+    long long frame_ = 0;
+    std::unordered_map<std::string, SDL_Texture*> sprites_;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::unordered_map<std::string, CachedText> texts_;
+    std::unordered_map<std::string, std::string> fontPaths_;
+    std::set<std::string> unopenedFonts_;
+};
+
+}  // namespace frontend

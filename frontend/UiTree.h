@@ -1,0 +1,27 @@
+#pragma once
+// Which UI trees are on screen, in what order, and which control a pointer would press. The
+// renderer and the pointer routing share this so a click lands on what the player sees on top.
+#include <vector>
+
+#include "engine/Runtime.h"
+
+namespace frontend {
+
+// Canvases that start a UI tree (no canvas above them) on active objects, in drawing order:
+// by sorting order, then by scene order. World-space canvases are listed separately because
+// they are drawn with the world, under the screen UI.
+std::vector<engine::Canvas*> ScreenCanvases(engine::Runtime& rt);
+std::vector<engine::Canvas*> WorldCanvases(engine::Runtime& rt);
+
+// True when an enabled canvas group on the object or above it lets the pointer pass through.
+bool PointerPassesThrough(engine::GameObject& o);
+
+// The control a pointer at `point` (screen pixels, origin bottom-left) would use: the topmost
+// UI element under it that catches the pointer, then the nearest Button, Toggle or Slider on it
+// or above it. Nothing when that control is not interactable, or when nothing is hit: a panel
+// over a button shields the button, and a disabled button swallows its click. Elements whose
+// canvas groups fade them out completely catch nothing, so a faded dialog left active cannot
+// steal clicks from the screen below it.
+engine::Selectable* PickControl(engine::Runtime& rt, engine::Vec2 point);
+
+}  // namespace frontend

@@ -1,0 +1,12 @@
+#pragma once
+// The world, drawn top down: scenery, trigger zones, vehicles and world texts.
+#include "frontend/Painter.h"
+#include "frontend/WorldView.h"
+
+namespace frontend {
+
+// True when the scene has anything to draw in the world (menus usually do not).
+bool HasWorld(engine::Runtime& rt);
+void DrawWorld(engine::Runtime& rt, Painter& painter, const WorldView& view);
+
+}  // namespace frontend
