@@ -103,6 +103,8 @@ int RunHeadless(const CommandLine& cl, const std::string& dataDir) {
         std::cerr << "no scene named " << scene << std::endl;
         return kExitError;
     }
+    rt.log().Info("Headless run: scene " + scene + ", seed " + std::to_string(cl.seed) + ", " +
+                  std::to_string(cl.fps) + " frames per second");
     rt.scenes().LoadNow(scene);
 
     bool shotTaken = false, shotSaved = false;

@@ -1,0 +1,204 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Parse(std::vector<std::string> args, CommandLine& cl, std::string& error) {
+    args.insert(args.begin(), "haulroad");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    return ParseCommandLine(static_cast<int>(argv.size()), argv.data(), cl, error);
+}
+
+TEST(CommandLine, ReadsEveryOption) {
+    CommandLine cl;
+    std::string error;
+    ASSERT_TRUE(Parse(
+        {"--headless", "--data-dir",  "d",         "--fresh-data", "--seed",
+         "4000000000", "--fps",       "30",        "--clock",      "2026-01-02T03:04:05+00:00",
+         "--scene",    "MainMenu",    "--seconds", "2.5",          "--script",
+         "s.hr",       "--log-level", "debug",     "--log",        "l.txt"},
+        cl, error))
+        << error;
+    EXPECT_TRUE(cl.headless);
+    EXPECT_TRUE(cl.freshData);
+    EXPECT_EQ(cl.dataDir, "d");
+    EXPECT_EQ(cl.seed, 4000000000u);
+    EXPECT_EQ(cl.fps, 30);
+    EXPECT_EQ(cl.clock, "2026-01-02T03:04:05+00:00");
+    EXPECT_EQ(cl.scene, "MainMenu");
+    EXPECT_DOUBLE_EQ(cl.seconds, 2.5);
+    EXPECT_EQ(cl.script, "s.hr");
+    EXPECT_EQ(cl.logLevel, engine::LogLevel::Debug);
+    EXPECT_EQ(cl.logFile, "l.txt");
+
+    ASSERT_TRUE(Parse({}, cl, error));
+    EXPECT_FALSE(cl.headless);
+    EXPECT_EQ(cl.fps, 60);
+    EXPECT_DOUBLE_EQ(cl.seconds, 10);
+    EXPECT_EQ(cl.logLevel, engine::LogLevel::Info);
+
+    ASSERT_TRUE(Parse({"--screenshot", "a.png", "--at", "3", "--script", "s.hr"}, cl, error));
+    EXPECT_EQ(cl.screenshot, "a.png");
+    EXPECT_DOUBLE_EQ(cl.at, 3);
+}
+
+TEST(CommandLine, RejectsWhatItCannotRun) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--headless", "--speed", "2"}, "unknown option '--speed'"},
+        {{"--headless", "--script"}, "--script needs a value"},
+        {{"--headless", "--fps", "0"}, "--fps takes a whole number from 1 to 1000, not '0'"},
+        {{"--headless", "--seed", "-1"},
+         "--seed takes a whole number from 0 to 4294967295, not '-1'"},
+        {{"--headless", "--seconds", "-2"}, "--seconds takes a number of seconds, not '-2'"},
+        {{"--headless", "--clock", "noon"}, "--clock takes an ISO 8601 date and time, not 'noon'"},
+        {{"--headless", "--log-level", "loud"},
+         "--log-level takes debug, info, warning or error, not 'loud'"},
+        {{"--headless", "--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--screenshot", "a.png"}, "--screenshot needs --at S"},
+        {{"--headless", "--at", "1"}, "--at only goes with --screenshot"},
+        {{"--script", "s.hr"}, "--script needs --headless (or --screenshot)"},
+    };
+    for (const auto& c : cases) {
+        CommandLine cl;
+        std::string error;
+        EXPECT_FALSE(Parse(c.args, cl, error)) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+// ---- The built binary
+
+struct Result {
+    int code = -1;
+    std::string out, err;
+};
+
+class Binary : public ::testing::Test {
+protected:
+    Binary() {
+        dir_ = fs::temp_directory_path() /
+               ("haulroad-cli-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    ~Binary() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    std::string Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir_ / name) << text;
+        return (dir_ / name).string();
+    }
+    static std::string Slurp(const fs::path& p) {
+        std::ifstream in(p);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    // Runs the game with `args`; `env` goes before the command (VAR=value ...).
+    Result Play(const std::string& args, const std::string& env = "") {
+        std::string cmd = "cd " + dir_.string() + " && env -u DISPLAY -u WAYLAND_DISPLAY " + env +
+                          " " HAULROAD_TEST_BIN " " + args + " >out.txt 2>err.txt";
+        int status = std::system(cmd.c_str());
+        Result r;
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = Slurp(dir_ / "out.txt");
+        r.err = Slurp(dir_ / "err.txt");
+        return r;
+    }
+    std::string Headless(const std::string& more) {
+        return "--headless --data-dir " + (dir_ / "data").string() + " " + more;
+    }
+    fs::path dir_;
+};
+
+TEST_F(Binary, ExitCodesTellPassFailAndBroken) {
+    Result ok = Play(Headless("--script " + Write("ok.hr", "pref set int A 1\nexpect pref A 1\n")));
+    EXPECT_EQ(ok.code, 0) << ok.err;
+
+    Result failed = Play(Headless("--script " + Write("failed.hr", "frames 1\nexpect pref A 2\n")));
+    EXPECT_EQ(failed.code, 1);
+    EXPECT_NE(failed.err.find("expectation failed at line 2: pref A = 2 (saw: int 1)"),
+              std::string::npos)
+        << failed.err;
+
+    Result broken = Play(Headless("--script " + Write("broken.hr", "run 1\nclick \"Nothing\"\n")));
+    EXPECT_EQ(broken.code, 2);
+    EXPECT_NE(broken.err.find("error at line 2: no object matches Nothing"), std::string::npos)
+        << broken.err;
+
+    EXPECT_EQ(Play(Headless("--script missing.hr")).code, 2);
+    EXPECT_EQ(Play(Headless("--scene NoSuchScene")).code, 2);
+    EXPECT_EQ(Play("--headless --bogus").code, 2);
+}
+
+TEST_F(Binary, PreferencesOutliveTheRunAndFreshDataStartsClean) {
+    ASSERT_EQ(
+        Play(Headless("--script " + Write("set.hr", "pref set string Who \"Ann Lee\"\n"))).code, 0);
+    std::string check = Write("check.hr", "expect pref Who \"Ann Lee\"\n");
+    Result kept = Play(Headless("--script " + check));
+    EXPECT_EQ(kept.code, 0) << kept.err;
+
+    Write("data/junk.txt", "left over");
+    fs::create_directories(dir_ / "data/old/deeper");
+    Result fresh =
+        Play(Headless("--fresh-data --script " + Write("gone.hr", "expect nopref Who\n")));
+    EXPECT_EQ(fresh.code, 0) << fresh.err;
+    EXPECT_FALSE(fs::exists(dir_ / "data/junk.txt"));
+    EXPECT_FALSE(fs::exists(dir_ / "data/old"));
+}
+
+TEST_F(Binary, FreshDataNeverEmptiesTheHomeFolder) {
+    Write("keep.txt", "mine");
+    Result r = Play("--headless --seconds 0 --fresh-data --data-dir " + dir_.string(),
+                    "HOME=" + dir_.string());
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("--fresh-data refuses to empty"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::exists(dir_ / "keep.txt"));
+}
+
+TEST_F(Binary, LogLevelFiltersTheConsoleAndTheLogFileKeepsAll) {
+    Result info = Play(Headless("--seconds 0.1"));
+    EXPECT_EQ(info.code, 0);
+    EXPECT_NE(info.out.find("[info] Headless run: scene Startup, seed 1, 60 frames per second"),
+              std::string::npos)
+        << info.out;
+
+    Result quiet = Play(Headless("--seconds 0.1 --seed 7 --log-level warning --log run.log"));
+    EXPECT_EQ(quiet.code, 0);
+    EXPECT_EQ(quiet.out.find("Headless run"), std::string::npos) << quiet.out;
+    EXPECT_NE(Slurp(dir_ / "run.log").find("[info] Headless run: scene Startup, seed 7"),
+              std::string::npos);
+}
+
+TEST_F(Binary, WithoutADisplayItSaysHowToRunHeadless) {
+    Result r = Play("--data-dir " + (dir_ / "data").string());
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("haulroad --headless"), std::string::npos) << r.out;
+}
+
+TEST_F(Binary, ScreenshotExitCodeFollowsTheSavedFile) {
+    Result r = Play("--data-dir " + (dir_ / "data").string() + " --screenshot shot.png --at 0.5");
+    ASSERT_TRUE(r.code == 0 || r.code == 1) << r.code << r.err;
+    EXPECT_EQ(r.code == 0, fs::exists(dir_ / "shot.png")) << r.err;
+}
+
+}  // namespace
+}  // namespace app
