@@ -10,7 +10,7 @@ namespace kits {
 namespace {
 // Cruise and approach: fast enough to cross a level well inside two minutes, gentle enough to
 // stop in a parking bay without overshooting it.
-constexpr float kCruise = 11.0f;        // m/s
+constexpr float kCruise = 14.0f;        // m/s, about 50 km/h
 constexpr float kApproachDecel = 2.5f;  // m/s², planned braking towards the target
 constexpr float kArriveRadius = 3.0f;   // targets without a trigger collider
 constexpr float kRestSpeed = 0.2f;      // m/s
