@@ -4,6 +4,7 @@
 #include "app/RunnerCommands.h"
 #include "engine/Text.h"
 #include "kits/vehicle/Autopilot.h"
+#include "kits/vehicle/VehicleController.h"
 
 namespace app::commands {
 
@@ -40,6 +41,9 @@ Outcome Teleport(Runner& r, const Command& c) {
     engine::Vec3 to = target->transform().position();
     engine::Vec3 from = vehicle->transform().position();
     vehicle->transform().set_position({to.x, from.y, to.z});
+    // The arcade model keeps its own speed; a teleported truck must stand still where it lands.
+    if (auto* controller = vehicle->GetComponent<kits::VehicleController>())
+        controller->StopAtOnce();
     engine::Rigidbody* body = vehicle->GetComponent<engine::Rigidbody>();
     if (!body) body = vehicle->GetComponentInChildren<engine::Rigidbody>();
     if (body) {

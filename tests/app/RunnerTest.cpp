@@ -1,8 +1,10 @@
 #include <chrono>
+#include <cmath>
 #include <fstream>
 
 #include "app/RunnerCommands.h"
 #include "kits/vehicle/Autopilot.h"
+#include "kits/vehicle/VehicleController.h"
 #include "tests/app/RunnerFixture.h"
 
 namespace app::testing {
@@ -307,6 +309,34 @@ TEST_F(RunnerTest, TeleportPutsTheVehicleIntoTheZoneForTheNextPhysicsStep) {
     truck->set_tag("Untagged");
     EXPECT_EQ(Run("teleport Zone"), kExitError);
     EXPECT_EQ(err(), "error at line 1: no active object tagged Player to move\n");
+}
+
+TEST_F(RunnerTest, TeleportStopsADrivingTruck) {
+    auto* truck = Obj("Truck");
+    auto* controller = truck->AddComponent<kits::VehicleController>();
+    controller->keyboardInput = false;
+    controller->SetThrottle(1);
+    ASSERT_EQ(Run("run 5"), kExitOk);
+    ASSERT_GT(controller->speed(), 1.0f);
+    controller->SetThrottle(0);
+    ASSERT_EQ(Run("teleport Zone\nframes 1\n"), kExitOk) << err();
+    EXPECT_FLOAT_EQ(controller->speed(), 0);
+    EXPECT_NEAR(truck->transform().position().x, 40, 1e-3);
+    EXPECT_NEAR(truck->transform().position().z, 30, 1e-3);
+}
+
+TEST_F(RunnerTest, DriveToBringsTheTruckToRestInsideTheZone) {
+    auto* truck = Obj("Truck");
+    truck->AddComponent<kits::VehicleController>()->keyboardInput = false;
+    ASSERT_EQ(Run("drive-to Zone\n"), kExitOk) << err();
+    engine::Vec3 p = truck->transform().position();
+    EXPECT_LE(std::fabs(p.x - 40), 3.0f);
+    EXPECT_LE(std::fabs(p.z - 30), 3.0f);
+    EXPECT_LT(rt_->time().time, 120);
+    EXPECT_GE(Get<TriggerProbe>("Zone")->enters, 1);
+    // A second drive to where it stands reuses the autopilot and ends at once.
+    ASSERT_EQ(Run("drive-to Zone\n"), kExitOk) << err();
+    EXPECT_EQ(truck->GetComponents<kits::Autopilot>().size(), 1u);
 }
 
 TEST_F(RunnerTest, DriveToFailsWhenTheVehicleNeverArrives) {
