@@ -8,9 +8,12 @@ namespace engine {
 
 void Scheduler::Schedule(Component& owner, std::string_view operation, double due, float period,
                          bool repeating) {
+    // A component that is already gone (its raw pointer may still be held this frame) gets no
+    // call; keeping one would leave its address in the owner index after it is freed.
+    if (owner.destroyed()) return;
     uint64_t id = nextId_++;
-    calls_.emplace(id, Call{owner.weak_from_this(), &owner, std::string(operation), due, period,
-                            repeating});
+    calls_.emplace(
+        id, Call{owner.weak_from_this(), &owner, std::string(operation), due, period, repeating});
     byOwner_[&owner].push_back(id);
     queue_.push({due, nextSeq_++, id});
 }
@@ -51,15 +54,24 @@ bool Scheduler::IsPending(const Component& owner, std::string_view operation) co
     return false;
 }
 
-bool Scheduler::IsPending(const Component& owner) const { return byOwner_.count(&owner) > 0; }
+bool Scheduler::IsPending(const Component& owner) const {
+    return byOwner_.count(&owner) > 0;
+}
 
 void Scheduler::RunDue(double now) {
+    // Calls scheduled by the calls of this pass wait for the next frame, so a call that
+    // schedules itself with no delay cannot hold the frame forever.
+    const uint64_t firstNew = nextSeq_;
     std::vector<Entry> again;
     while (!queue_.empty() && queue_.top().due <= now) {
         Entry e = queue_.top();
         queue_.pop();
         auto it = calls_.find(e.id);
         if (it == calls_.end()) continue;  // cancelled
+        if (e.seq >= firstNew) {
+            again.push_back(e);
+            continue;
+        }
         std::shared_ptr<Component> owner = it->second.owner.lock();
         if (!owner || owner->destroyed()) {
             Forget(e.id, it->second.ownerRaw);
