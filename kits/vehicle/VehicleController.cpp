@@ -75,6 +75,10 @@ void VehicleController::StopAtOnce() {
     if (auto* rb = gameObject().GetComponent<engine::Rigidbody>()) rb->velocity = {};
 }
 
+void VehicleController::SetSpeed(float metresPerSecond) {
+    speed_ = Clamp(metresPerSecond, -maxReverseSpeed * kKmhToMs, maxForwardSpeed * kKmhToMs);
+}
+
 void VehicleController::Awake() {
     // Trigger zones only see bodies, so every vehicle carries one: moved by this controller,
     // never turned over by the physics step.

@@ -60,6 +60,8 @@ public:
     bool IsDriven() const;
     // Puts the vehicle at rest (teleports and scene placement use it).
     void StopAtOnce();
+    // Sets the speed along the heading, m/s, within the gear's limits (a vehicle placed rolling).
+    void SetSpeed(float metresPerSecond);
 
     void Awake() override;
     void FixedUpdate() override;
