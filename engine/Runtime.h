@@ -33,8 +33,8 @@
 namespace engine {
 
 struct RuntimeOptions {
-    std::string dataFolder;   // empty: the preference store stays in memory
-    std::string assetsRoot;   // empty: $HAULROAD_ASSETS, else none
+    std::string dataFolder{};  // empty: the preference store stays in memory
+    std::string assetsRoot{};  // empty: $HAULROAD_ASSETS, else none
     uint32_t seed = 1;
 };
 
