@@ -1,0 +1,25 @@
+#pragma once
+// Connects the driving controls to the tutorial: each control reports its step when pressed.
+#include "engine/Runtime.h"
+
+namespace game {
+
+class TutorialManager;
+
+class TutorialCompleteTests : public engine::Component {
+public:
+    engine::Ref<TutorialManager> Manager;
+
+    void DriveCarPressed();    // step 1
+    void RacePressed();        // step 2
+    void BrakePressed();       // step 3
+    void ControlCarPressed();  // step 4
+    void AllHelpDone();
+
+    const engine::OperationTable* Operations() const override;
+
+private:
+    void Report(int step);
+};
+
+}  // namespace game
