@@ -12,8 +12,12 @@
 namespace engine {
 
 namespace detail {
-bool IsDestroyed(const GameObject* o) { return o->destroyed(); }
-bool IsDestroyed(const Component* c) { return c->destroyed(); }
+bool IsDestroyed(const GameObject* o) {
+    return o->destroyed();
+}
+bool IsDestroyed(const Component* c) {
+    return c->destroyed();
+}
 }  // namespace detail
 
 const OperationTable::Handler* OperationTable::Find(std::string_view name) const {
@@ -88,8 +92,12 @@ void Transform::SetSiblingIndex(int index) {
     index = std::clamp(index, 0, static_cast<int>(v.size()));
     v.insert(v.begin() + index, this);
 }
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 bool Transform::IsChildOf(const Transform* other) const {
     for (const Transform* t = this; t; t = t->parent_)
@@ -179,8 +187,12 @@ void Transform::LookAt(Vec3 target, Vec3 up) {
 
 // ---------------------------------------------------------------- Component
 
-Transform& Component::transform() const { return owner_->transform(); }
-Runtime& Component::runtime() const { return owner_->runtime(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+Runtime& Component::runtime() const {
+    return owner_->runtime();
+}
 
 bool Component::isActiveAndEnabled() const {
     return !destroyed_ && enabled_ && owner_->activeInHierarchy();
@@ -208,19 +220,27 @@ void Component::Invoke(std::string_view op, float delay) {
                                    false);
 }
 void Component::InvokeRepeating(std::string_view op, float delay, float period) {
-    runtime().scheduler().Schedule(*this, op, runtime().time().time + std::max(0.0f, delay),
-                                   period, true);
+    runtime().scheduler().Schedule(*this, op, runtime().time().time + std::max(0.0f, delay), period,
+                                   true);
 }
-void Component::CancelInvoke() { runtime().scheduler().CancelAll(*this); }
-void Component::CancelInvoke(std::string_view op) { runtime().scheduler().Cancel(*this, op); }
-bool Component::IsInvoking() const { return runtime().scheduler().IsPending(*this); }
+void Component::CancelInvoke() {
+    runtime().scheduler().CancelAll(*this);
+}
+void Component::CancelInvoke(std::string_view op) {
+    runtime().scheduler().Cancel(*this, op);
+}
+bool Component::IsInvoking() const {
+    return runtime().scheduler().IsPending(*this);
+}
 bool Component::IsInvoking(std::string_view op) const {
     return runtime().scheduler().IsPending(*this, op);
 }
 void Component::StartCoroutine(Routine routine) {
     runtime().StartRoutine(*this, std::move(routine));
 }
-void Component::StopAllCoroutines() { runtime().StopRoutines(*this); }
+void Component::StopAllCoroutines() {
+    runtime().StopRoutines(*this);
+}
 
 // ---------------------------------------------------------------- GameObject
 
@@ -260,7 +280,9 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     for (Transform* c : children) c->gameObject().UpdateActiveInHierarchy(activeInHierarchy_);
 }
 
-void GameObject::SendMessage(std::string_view op, const Value& arg) {
+bool GameObject::Deliver(std::string_view op, const Value& arg) {
+    // Inactive objects hear no messages, as in the usual engines; disabled components do.
+    if (!activeInHierarchy_ || destroyed_) return false;
     bool any = false;
     auto comps = components_;  // a handler may add or remove components
     for (auto& c : comps) {
@@ -271,15 +293,28 @@ void GameObject::SendMessage(std::string_view op, const Value& arg) {
             (*h)(*c, arg);
         }
     }
-    if (!any) LogDebug("SendMessage " + std::string(op) + " has no receiver on " + name_);
+    return any;
+}
+
+bool GameObject::DeliverToTree(std::string_view op, const Value& arg) {
+    bool any = Deliver(op, arg);
+    auto children = transform_.children();
+    for (Transform* c : children) any = c->gameObject().DeliverToTree(op, arg) || any;
+    return any;
+}
+
+void GameObject::SendMessage(std::string_view op, const Value& arg) {
+    if (!Deliver(op, arg))
+        LogDebug("SendMessage " + std::string(op) + " has no receiver on " + name_);
 }
 
 void GameObject::BroadcastMessage(std::string_view op, const Value& arg) {
-    SendMessage(op, arg);
-    auto children = transform_.children();
-    for (Transform* c : children) c->gameObject().BroadcastMessage(op, arg);
+    if (!DeliverToTree(op, arg))
+        LogDebug("BroadcastMessage " + std::string(op) + " has no receiver on " + name_);
 }
 
-void GameObject::DestroyComponent(Component* c) { runtime_.Destroy(c); }
+void GameObject::DestroyComponent(Component* c) {
+    runtime_.Destroy(c);
+}
 
 }  // namespace engine

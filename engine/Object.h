@@ -245,10 +245,10 @@ public:
     }
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
 
-    // Calls the named operation on every component of this object that has it. Unknown names
-    // are a debug line and nothing else.
+    // Calls the named operation on every component of this object that has it (disabled ones
+    // too); an inactive object hears nothing. A name nobody has is a debug line and nothing else.
     void SendMessage(std::string_view operation, const Value& arg = {});
-    // The same on this object and all its descendants.
+    // The same on this object and all its active descendants.
     void BroadcastMessage(std::string_view operation, const Value& arg = {});
 
     void DestroyComponent(Component* c);
@@ -277,9 +277,10 @@ private:
         for (Transform* ch : transform_.children())
             ch->gameObject().CollectInChildren<T>(out, includeInactive);
     }
-    void AttachComponent(std::shared_ptr<Component> c, const std::string& typeName,
-                         uint32_t steps);
+    void AttachComponent(std::shared_ptr<Component> c, const std::string& typeName, uint32_t steps);
     void UpdateActiveInHierarchy(bool parentActive);
+    bool Deliver(std::string_view operation, const Value& arg);
+    bool DeliverToTree(std::string_view operation, const Value& arg);
 
     Runtime& runtime_;
     std::string name_;

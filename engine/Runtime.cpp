@@ -12,8 +12,12 @@ constexpr int kFixed = 0, kUpdate = 1, kLate = 2, kGui = 3;
 constexpr uint32_t kStepBits[4] = {kStepFixedUpdate, kStepUpdate, kStepLateUpdate, kStepOnGUI};
 }  // namespace
 
-Runtime::Runtime() : scenes_(*this) { Init({}); }
-Runtime::Runtime(const RuntimeOptions& options) : scenes_(*this) { Init(options); }
+Runtime::Runtime() : scenes_(*this) {
+    Init({});
+}
+Runtime::Runtime(const RuntimeOptions& options) : scenes_(*this) {
+    Init(options);
+}
 
 void Runtime::Init(const RuntimeOptions& options) {
     previous_ = g_current;
@@ -44,7 +48,9 @@ Runtime::~Runtime() {
     g_current = previous_;
 }
 
-Runtime* Runtime::Current() { return g_current; }
+Runtime* Runtime::Current() {
+    return g_current;
+}
 Runtime& Runtime::Get() {
     if (!g_current) {
         std::fprintf(stderr, "no engine runtime exists\n");
@@ -240,7 +246,9 @@ void Runtime::ClearScene() {
 
 // ---------------------------------------------------------------- lifecycle
 
-void Runtime::BeginBuild() { ++buildDepth_; }
+void Runtime::BeginBuild() {
+    ++buildDepth_;
+}
 
 void Runtime::EndBuild() {
     if (--buildDepth_ > 0) return;
@@ -353,10 +361,18 @@ void Runtime::RunStep(uint32_t step) {
         Component* c = v[k];
         if (!c || !c->enabledCalled_ || !c->started_) continue;
         switch (step) {
-            case kFixed: c->FixedUpdate(); break;
-            case kUpdate: c->Update(); break;
-            case kLate: c->LateUpdate(); break;
-            default: c->OnGUI(); break;
+            case kFixed:
+                c->FixedUpdate();
+                break;
+            case kUpdate:
+                c->Update();
+                break;
+            case kLate:
+                c->LateUpdate();
+                break;
+            default:
+                c->OnGUI();
+                break;
         }
     }
 }
@@ -392,12 +408,12 @@ void Runtime::ProcessDestroys() {
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
         auto comps = std::move(componentDestroyQueue_);
         componentDestroyQueue_.clear();
-        for (Component* c : comps)
-            if (!c->destroyed_) DestroyComponentNow(c);
+        for (auto& r : comps)
+            if (Component* c = r.get()) DestroyComponentNow(c);
         auto objs = std::move(destroyQueue_);
         destroyQueue_.clear();
-        for (GameObject* o : objs)
-            if (!o->destroyed_) DestroyNow(o);
+        for (auto& r : objs)
+            if (GameObject* o = r.get()) DestroyNow(o);
     }
 }
 
@@ -471,14 +487,24 @@ void Runtime::RunRoutines(bool endOfFrame) {
         const RoutineWait& w = e.handle.promise().wait;
         bool ready = false;
         switch (w.kind) {
-            case RoutineWait::Kind::None: ready = !endOfFrame; break;
-            case RoutineWait::Kind::Seconds: ready = !endOfFrame && time_.time >= w.until; break;
+            case RoutineWait::Kind::None:
+                ready = !endOfFrame;
+                break;
+            case RoutineWait::Kind::Seconds:
+                ready = !endOfFrame && time_.time >= w.until;
+                break;
             case RoutineWait::Kind::RealSeconds:
                 ready = !endOfFrame && time_.unscaledTime >= w.until;
                 break;
-            case RoutineWait::Kind::Frame: ready = !endOfFrame && time_.frameCount > w.frame; break;
-            case RoutineWait::Kind::Until: ready = !endOfFrame && (!w.condition || w.condition()); break;
-            case RoutineWait::Kind::EndOfFrame: ready = endOfFrame; break;
+            case RoutineWait::Kind::Frame:
+                ready = !endOfFrame && time_.frameCount > w.frame;
+                break;
+            case RoutineWait::Kind::Until:
+                ready = !endOfFrame && (!w.condition || w.condition());
+                break;
+            case RoutineWait::Kind::EndOfFrame:
+                ready = endOfFrame;
+                break;
         }
         if (ready) ResumeRoutine(k);
     }

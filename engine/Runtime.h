@@ -209,8 +209,9 @@ private:
     bool listsDirty_ = false;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<Component>> pendingAwake_;
-    std::vector<GameObject*> destroyQueue_;
-    std::vector<Component*> componentDestroyQueue_;
+    // Weak: a scene change can free a queued object before the queue is next read.
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
     struct DelayedDestroy {
         Ref<GameObject> object;
         double at;
@@ -231,6 +232,8 @@ private:
 };
 
 // Shorthands for the current runtime, for game code that is not a component.
-inline Runtime& RT() { return Runtime::Get(); }
+inline Runtime& RT() {
+    return Runtime::Get();
+}
 
 }  // namespace engine
