@@ -69,6 +69,8 @@ void Autopilot::FixedUpdate() {
         }
         return;
     }
+    // Arrived: the controls were handed back; the drive is over until the next target.
+    if (arrived_) return;
     wasDriving_ = true;
     const float dt = runtime().time().deltaTime;
     auto& t = transform();
@@ -80,6 +82,10 @@ void Autopilot::FixedUpdate() {
         arrived_ = std::fabs(v->speed()) < kRestSpeed;
         // Standing: the brake is released so buttons and keys are not fought.
         v->SetBrake(arrived_ ? 0.0f : 1.0f);
+        if (arrived_) {
+            wasDriving_ = false;
+            v->SetReverse(false);  // a turn may have left it in reverse
+        }
         stuckTime_ = reverseTime_ = 0;
         return;
     }

@@ -12,7 +12,8 @@ public:
     void SetTarget(engine::GameObject* target);
     engine::GameObject* target() const { return target_.get(); }
     // True once the vehicle stands inside the target (its trigger collider, or within a few
-    // metres of its position when it has none) and has come to rest.
+    // metres of its position when it has none) and has come to rest. The autopilot then lets go
+    // of the controls until it is given a target again.
     bool arrived() const { return arrived_; }
 
     void FixedUpdate() override;

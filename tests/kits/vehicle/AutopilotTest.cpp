@@ -69,6 +69,11 @@ TEST(Autopilot, ReachesEveryTargetWithinTwoMinutesAndStopsInside) {
         vehicletest::RunFor(rt, 3);
         EXPECT_LT(engine::Vec3::Distance(at, truck->transform().position()), 0.2f) << c.what;
         EXPECT_TRUE(pilot->arrived()) << c.what;
+        // Then the player has the truck: it pulls forward out of the zone, unopposed.
+        truck->RaceDidPressed();
+        vehicletest::RunFor(rt, 6);
+        EXPECT_GT(truck->speed(), 3.0f) << c.what;
+        EXPECT_FALSE(Inside(truck->transform().position(), c)) << c.what;
     }
 }
 
