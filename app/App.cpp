@@ -115,7 +115,7 @@ int RunHeadless(const CommandLine& cl, const std::string& dataDir) {
     };
     if (wantShot) {
         const double halfFrame = 0.5 / cl.fps;
-        runner.afterFrame = [&] {
+        runner.afterFrame = [&, halfFrame] {
             if (!shotTaken && rt.time().unscaledTime + halfFrame >= cl.at) takeShot();
         };
     }

@@ -194,10 +194,28 @@ TEST_F(Binary, WithoutADisplayItSaysHowToRunHeadless) {
     EXPECT_NE(r.out.find("haulroad --headless"), std::string::npos) << r.out;
 }
 
-TEST_F(Binary, ScreenshotExitCodeFollowsTheSavedFile) {
+TEST_F(Binary, ScreenshotsAreSavedOffscreenAsPng) {
     Result r = Play("--data-dir " + (dir_ / "data").string() + " --screenshot shot.png --at 0.5");
-    ASSERT_TRUE(r.code == 0 || r.code == 1) << r.code << r.err;
-    EXPECT_EQ(r.code == 0, fs::exists(dir_ / "shot.png")) << r.err;
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(Slurp(dir_ / "shot.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+
+    Result scripted =
+        Play(Headless("--script " + Write("shot.hr", "frames 2\nscreenshot b.png\n")));
+    EXPECT_EQ(scripted.code, 0) << scripted.err;
+    EXPECT_EQ(Slurp(dir_ / "b.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+
+    Result nowhere = Play("--data-dir " + (dir_ / "data").string() + " --screenshot " +
+                          (dir_ / "no/such/folder/x.png").string() + " --at 0.2");
+    EXPECT_EQ(nowhere.code, 1);
+    EXPECT_NE(nowhere.err.find("could not be saved"), std::string::npos) << nowhere.err;
+
+    Result broken =
+        Play(Headless("--script " + Write("bad.hr", "screenshot no/such/folder/y.png\n")));
+    EXPECT_EQ(broken.code, 2);
+    EXPECT_NE(
+        broken.err.find("error at line 1: the screenshot no/such/folder/y.png could not be saved"),
+        std::string::npos)
+        << broken.err;
 }
 
 }  // namespace
