@@ -7,7 +7,12 @@
 namespace engine {
 
 namespace {
-Runtime* g_current = nullptr;
+// Live runtimes, newest last. A list rather than a saved "previous" pointer, so runtimes may end
+// in any order without leaving a dangling current one behind.
+std::vector<Runtime*>& Live() {
+    static std::vector<Runtime*> live;
+    return live;
+}
 constexpr int kFixed = 0, kUpdate = 1, kLate = 2, kGui = 3;
 constexpr uint32_t kStepBits[4] = {kStepFixedUpdate, kStepUpdate, kStepLateUpdate, kStepOnGUI};
 }  // namespace
@@ -20,8 +25,9 @@ Runtime::Runtime(const RuntimeOptions& options) : scenes_(*this) {
 }
 
 void Runtime::Init(const RuntimeOptions& options) {
-    previous_ = g_current;
-    g_current = this;
+    Live().push_back(this);
+    // A static of the listener model, reset so each runtime starts as a fresh process would.
+    AudioListener::volume = 1.0f;
     random_.Seed(options.seed);
     std::string assets = options.assetsRoot;
     if (assets.empty())
@@ -31,6 +37,11 @@ void Runtime::Init(const RuntimeOptions& options) {
 }
 
 Runtime::~Runtime() {
+    // Current while it tears down, even when a newer runtime exists: its components' clean-up
+    // must reach this one.
+    auto& live = Live();
+    std::erase(live, this);
+    live.push_back(this);
     tearingDown_ = true;
     for (auto& o : std::vector<std::shared_ptr<GameObject>>(objects_))
         if (!o->transform_.parent_ && !o->destroyed_) DestroyNow(o.get());
@@ -45,18 +56,20 @@ Runtime::~Runtime() {
         stateOrder_.pop_back();
     }
     prefs_.Commit();
-    g_current = previous_;
+    std::erase(live, this);
 }
 
 Runtime* Runtime::Current() {
-    return g_current;
+    auto& live = Live();
+    return live.empty() ? nullptr : live.back();
 }
 Runtime& Runtime::Get() {
-    if (!g_current) {
+    Runtime* rt = Current();
+    if (!rt) {
         std::fprintf(stderr, "no engine runtime exists\n");
         std::abort();
     }
-    return *g_current;
+    return *rt;
 }
 
 void Runtime::SetDataFolder(const std::string& folder) {

@@ -228,7 +228,6 @@ private:
     bool paused_ = false;
     bool tearingDown_ = false;
     bool inRoutinePass_ = false;
-    Runtime* previous_ = nullptr;
 };
 
 // Shorthands for the current runtime, for game code that is not a component.
