@@ -37,11 +37,18 @@ TEST_F(RunnerTest, PathsFindNamesSlashPathsAndComponentTypes) {
         const char* tag = nullptr;
     };
     const Case cases[] = {
-        {"Play", "Play"},        {"Panel/Play", "Play"},    {"Panel/Nope", nullptr},
-        {"Play/Panel", nullptr}, {"Twin", "Twin", "On"},  // the active one, though the inactive one
-                                                          // comes first
-        {"@Slider", "Volume"},   {"@TriggerProbe", "Zone"}, {"@Probe", "Probe"},
-        {"@Nothing", nullptr},   {"Ghost", nullptr},        {"", nullptr},
+        {"Play", "Play"},
+        {"Panel/Play", "Play"},
+        {"Panel/Nope", nullptr},
+        {"Play/Panel", nullptr},
+        // The active one, though the inactive one comes first.
+        {"Twin", "Twin", "On"},
+        {"@Slider", "Volume"},
+        {"@TriggerProbe", "Zone"},
+        {"@Probe", "Probe"},
+        {"@Nothing", nullptr},
+        {"Ghost", nullptr},
+        {"", nullptr},
     };
     for (const auto& c : cases) {
         engine::GameObject* o = Obj(c.path);
