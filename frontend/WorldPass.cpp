@@ -203,8 +203,10 @@ void DrawWorldTexts(Painter& p, const std::vector<GameObject*>& texts, const Wor
         auto* tm = Enabled<engine::TextMesh>(*o);
         float size =
             tm->characterSize * (tm->fontSize > 0 ? tm->fontSize / 13.0f : 1.0f) * v.pixelsPerMetre;
-        if (!(size >= 4)) continue;
+        if (!(size > 0)) continue;
+        size = std::max(size, 11.0f);  // a map label must stay readable when zoomed out
         SDL_FPoint c = v.Project(o->transform().position());
+        if (c.x < -v.width || c.x > 2 * v.width || c.y < -v.height || c.y > 2 * v.height) continue;
         TextStyle style;
         style.size = static_cast<int>(std::min(size, 200.0f));
         style.alignment = engine::TextAnchor::MiddleCenter;

@@ -264,6 +264,44 @@ TEST_F(Frontend, FilledImagesShowTheirFillAmountForEveryMethod) {
     }
 }
 
+TEST_F(Frontend, SpritesAreDrawnFromTheirFilesTintedAndCutByTheirFill) {
+    // Magenta on the left half, cyan on the right: a mirrored or flipped texture shows.
+    std::string file = (dir_ / "two.png").string();
+    {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(s, nullptr);
+        SDL_Rect left{0, 0, 4, 4}, right{4, 0, 4, 4};
+        SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 255, 255));
+        SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 255, 255, 255));
+        ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    auto sprite = std::make_shared<engine::Sprite>(engine::Sprite{"two", file, 8, 4});
+    auto missing = std::make_shared<engine::Sprite>(
+        engine::Sprite{"gone", (dir_ / "gone.png").string(), 8, 4});
+    GameObject* canvas = MakeCanvas();
+    Img(canvas, "Plain", 10, 10, 80, 40, Color::White())->sprite = sprite;
+    Img(canvas, "Tinted", 100, 10, 80, 40, {1, 0, 0, 1})->sprite = sprite;  // cyan * red = black
+    auto* cut = Img(canvas, "Cut", 190, 10, 80, 40, Color::White());
+    cut->sprite = sprite;
+    cut->type = engine::ImageType::Filled;
+    cut->fillMethod = engine::FillMethod::Horizontal;
+    cut->fillOrigin = 1;  // from the right: only the cyan half shows
+    cut->set_fillAmount(0.5f);
+    Img(canvas, "Missing", 10, 100, 80, 40, Color::Green())->sprite = missing;
+
+    Picture pic(Shot());
+    ASSERT_TRUE(pic.ok());
+    EXPECT_TRUE(Near(pic.At(20, 30), {255, 0, 255}));
+    EXPECT_TRUE(Near(pic.At(80, 30), {0, 255, 255}));
+    EXPECT_TRUE(Near(pic.At(110, 30), {255, 0, 0}));
+    EXPECT_TRUE(Near(pic.At(170, 30), {0, 0, 0}));
+    EXPECT_TRUE(Near(pic.At(200, 30), {0, 0, 0}));
+    EXPECT_TRUE(Near(pic.At(260, 30), {0, 255, 255}));
+    EXPECT_TRUE(Near(pic.At(50, 120), {0, 255, 0}));  // an unreadable sprite keeps its colour
+    EXPECT_EQ(log_->Count("Sprite gone cannot be drawn"), 1u);
+}
+
 TEST_F(Frontend, TheWorldIsDrawnTopDownAroundThePlayerWithTheTruckTurnedAndZonesTranslucent) {
     // 200 pixels show 60 m, so a metre is 10/3 pixels; the player sits far from the origin.
     GameObject* truck = rt_.CreateObject("Truck");
@@ -277,6 +315,15 @@ TEST_F(Frontend, TheWorldIsDrawnTopDownAroundThePlayerWithTheTruckTurnedAndZones
     zone->transform().set_localScale({10, 1, 10});
     zone->AddComponent<engine::MeshRenderer>()->color = {0, 0, 1, 1};
     zone->AddComponent<engine::BoxCollider>()->isTrigger = true;
+    // A world canvas of 100 units at 0.04 m each: a 4 m label standing over the zone's centre.
+    GameObject* label = rt_.CreateObject("ZoneLabel");
+    label->transform().set_position({500, 0, 320});
+    label->transform().set_localScale({0.04f, 0.04f, 0.04f});
+    label->AddComponent<engine::RectTransform>();
+    label->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
+    GameObject* mark = rt_.CreateObject("Mark", &label->transform());
+    mark->AddComponent<engine::RectTransform>()->Stretch();
+    mark->AddComponent<engine::Image>()->color = Color::Green();
     GameObject* rock = rt_.CreateObject("Rock");  // at the origin: far off screen
     rock->transform().set_localScale({400, 1, 400});
     rock->AddComponent<engine::MeshRenderer>()->color = Color::Yellow();
@@ -297,6 +344,8 @@ TEST_F(Frontend, TheWorldIsDrawnTopDownAroundThePlayerWithTheTruckTurnedAndZones
     int outline = 0;
     for (float dz = 12; dz < 30; dz += 0.1f) outline += world(3, dz).b > inZone.b + 60;
     EXPECT_GT(outline, 0);  // its edge is drawn stronger than its fill
+    EXPECT_TRUE(Near(world(1.5f, 21.5f), {0, 255, 0}));
+    EXPECT_FALSE(Near(world(2.5f, 22.5f), {0, 255, 0}));
 }
 
 // Builds a screen with one target button at (100, 80) 60x40 and whatever the case adds.
@@ -306,6 +355,10 @@ struct ClickCase {
     bool clicked;
     bool overUi;  // the pointer stands on some interactable control
 };
+
+void PrintTo(const ClickCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FrontendClicks : public Frontend, public ::testing::WithParamInterface<ClickCase> {};
 
