@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "engine/Physics.h"
+#include "engine/Runtime.h"
+
+namespace engine {
+namespace {
+
+// Counts the contacts its object receives, by kind and by the other object's name.
+class ContactLog : public Component {
+public:
+    std::map<std::string, int> count;
+    void OnTriggerEnter(Collider& other) override { Note("enter", other.gameObject()); }
+    void OnTriggerStay(Collider& other) override { Note("stay", other.gameObject()); }
+    void OnTriggerExit(Collider& other) override { Note("exit", other.gameObject()); }
+    void OnCollisionEnter(const Collision& c) override { Note("hit", *c.gameObject); }
+    void OnCollisionExit(const Collision& c) override { Note("unhit", *c.gameObject); }
+
+private:
+    void Note(const std::string& kind, GameObject& other) { ++count[kind + " " + other.name()]; }
+};
+
+struct Scene {
+    Runtime rt;
+    GameObject* car = nullptr;
+    GameObject* zone = nullptr;
+    ContactLog* carLog = nullptr;
+    ContactLog* zoneLog = nullptr;
+    Rigidbody* body = nullptr;
+
+    // A car (sphere with a rigid body) at x = -3 and a unit box zone at the origin.
+    explicit Scene(bool zoneIsTrigger = true, bool carHasBody = true) {
+        car = rt.CreateObject("Car");
+        car->transform().set_position({-3, 0, 0});
+        car->AddComponent<SphereCollider>()->radius = 0.5f;
+        if (carHasBody) body = car->AddComponent<Rigidbody>();
+        carLog = car->AddComponent<ContactLog>();
+        zone = rt.CreateObject("Zone");
+        zone->AddComponent<BoxCollider>()->isTrigger = zoneIsTrigger;
+        zoneLog = zone->AddComponent<ContactLog>();
+    }
+    void MoveCarTo(float x) { car->transform().set_position({x, 0, 0}); }
+};
+
+TEST(Physics, TriggerEnterStayAndExitReachBothSidesAtPhysicsSteps) {
+    Scene s;
+    s.rt.Step(0.02f);
+    EXPECT_TRUE(s.zoneLog->count.empty());
+
+    s.MoveCarTo(0.8f);  // the sphere's edge reaches into the box
+    s.rt.Step(0.01f);   // no physics step in this frame: nothing yet
+    EXPECT_TRUE(s.zoneLog->count.empty());
+    s.rt.Step(0.01f);
+    EXPECT_EQ(s.zoneLog->count, (std::map<std::string, int>{{"enter Car", 1}}));
+    EXPECT_EQ(s.carLog->count, (std::map<std::string, int>{{"enter Zone", 1}}));
+
+    s.rt.Step(0.06f);  // three steps inside
+    EXPECT_EQ(s.zoneLog->count["stay Car"], 3);
+    EXPECT_EQ(s.carLog->count["stay Zone"], 3);
+
+    s.MoveCarTo(3);
+    s.rt.Step(0.02f);
+    s.rt.Step(0.02f);
+    EXPECT_EQ(s.zoneLog->count["exit Car"], 1);
+    EXPECT_EQ(s.carLog->count["exit Zone"], 1);
+    EXPECT_EQ(s.zoneLog->count["enter Car"], 1);
+    EXPECT_EQ(s.zoneLog->count.count("hit Car"), 0u);
+}
+
+TEST(Physics, MovingBodiesMeetSolidCollidersOnBothSides) {
+    Scene s(/*zoneIsTrigger=*/false);
+    s.body->velocity = {50, 0, 0};  // 1 m per physics step
+    s.rt.Run(0.06f, 50);            // three steps: the car's centre is now inside the zone
+    EXPECT_EQ(s.zoneLog->count["hit Car"], 1);
+    EXPECT_EQ(s.carLog->count["hit Zone"], 1);
+    EXPECT_EQ(s.zoneLog->count.count("enter Car"), 0u);
+    EXPECT_EQ(s.zoneLog->count.count("unhit Car"), 0u);
+    s.rt.Run(0.1f, 50);  // and out through the far side: no solver here, only contacts
+    EXPECT_EQ(s.zoneLog->count["unhit Car"], 1);
+    EXPECT_EQ(s.carLog->count["unhit Zone"], 1);
+    EXPECT_EQ(s.zoneLog->count["hit Car"], 1);
+}
+
+TEST(Physics, NoContactsWithoutARigidBodyOrWithADisabledCollider) {
+    Scene still(true, /*carHasBody=*/false);
+    still.MoveCarTo(0);
+    still.rt.Run(0.1f, 50);
+    EXPECT_TRUE(still.zoneLog->count.empty());
+
+    Scene off;
+    off.zone->GetComponent<BoxCollider>()->set_enabled(false);
+    off.MoveCarTo(0);
+    off.rt.Run(0.1f, 50);
+    EXPECT_TRUE(off.zoneLog->count.empty());
+    // Enabling it again inside the zone is an enter, as arriving would be.
+    off.zone->GetComponent<BoxCollider>()->set_enabled(true);
+    off.rt.Step(0.02f);
+    EXPECT_EQ(off.zoneLog->count["enter Car"], 1);
+
+    // A disabled listener hears nothing; the other side still does.
+    Scene deaf;
+    deaf.zoneLog->set_enabled(false);
+    deaf.MoveCarTo(0);
+    deaf.rt.Step(0.02f);
+    EXPECT_TRUE(deaf.zoneLog->count.empty());
+    EXPECT_EQ(deaf.carLog->count["enter Zone"], 1);
+}
+
+TEST(Physics, AChildColliderReportsToItsBodysObjectToo) {
+    Runtime rt;
+    GameObject* truck = rt.CreateObject("Truck");
+    truck->AddComponent<Rigidbody>();
+    auto* truckLog = truck->AddComponent<ContactLog>();
+    GameObject* bumper = rt.CreateObject("Bumper", &truck->transform());
+    bumper->AddComponent<BoxCollider>();
+    auto* bumperLog = bumper->AddComponent<ContactLog>();
+    GameObject* gate = rt.CreateObject("Gate");
+    gate->AddComponent<BoxCollider>()->isTrigger = true;
+    rt.Step(0.02f);
+    EXPECT_EQ(bumperLog->count["enter Gate"], 1);
+    EXPECT_EQ(truckLog->count["enter Gate"], 1);
+}
+
+TEST(Physics, OverlapOfTurnedBoxesAndSpheres) {
+    Runtime rt;
+    auto box = [&](Vec3 at, float yaw, Vec3 size) {
+        GameObject* o = rt.CreateObject("box");
+        o->transform().set_position(at);
+        o->transform().set_eulerAngles({0, yaw, 0});
+        auto* b = o->AddComponent<BoxCollider>();
+        b->size = size;
+        return b;
+    };
+    auto sphere = [&](Vec3 at, float r) {
+        GameObject* o = rt.CreateObject("sphere");
+        o->transform().set_position(at);
+        auto* s = o->AddComponent<SphereCollider>();
+        s->radius = r;
+        return s;
+    };
+    // A long thin box turned 45 degrees reaches a box its bounds would miss when straight.
+    EXPECT_TRUE(PhysicsWorld::Overlap(*box({0, 0, 0}, 45, {6, 1, 0.2f}),
+                                      *box({1.9f, 0, -1.9f}, 0, {0.5f, 1, 0.5f})));
+    EXPECT_FALSE(PhysicsWorld::Overlap(*box({0, 0, 0}, 0, {6, 1, 0.2f}),
+                                       *box({1.9f, 0, -1.9f}, 0, {0.5f, 1, 0.5f})));
+    // A sphere near a box corner: inside the bounds, outside the box.
+    EXPECT_FALSE(
+        PhysicsWorld::Overlap(*box({0, 0, 0}, 0, {2, 2, 2}), *sphere({1.4f, 1.4f, 0}, 0.5f)));
+    EXPECT_TRUE(
+        PhysicsWorld::Overlap(*box({0, 0, 0}, 0, {2, 2, 2}), *sphere({1.3f, 1.3f, 0}, 0.5f)));
+    EXPECT_TRUE(PhysicsWorld::Overlap(*sphere({0, 0, 0}, 1), *sphere({1.9f, 0, 0}, 1)));
+    EXPECT_FALSE(PhysicsWorld::Overlap(*sphere({0, 0, 0}, 1), *sphere({2.1f, 0, 0}, 1)));
+}
+
+}  // namespace
+}  // namespace engine
