@@ -4,11 +4,6 @@
 
 namespace content {
 
-void BuildStartupScene(engine::Runtime& rt) { rt.CreateObject("Main Camera"); }
-void BuildLoadingScene(engine::Runtime& rt) { rt.CreateObject("Main Camera"); }
-void BuildRacingLoadingScene(engine::Runtime& rt) { rt.CreateObject("Main Camera"); }
-void BuildMainMenuScene(engine::Runtime& rt) { rt.CreateObject("Main Camera"); }
-void BuildLevelSelectionScene(engine::Runtime& rt) { rt.CreateObject("Main Camera"); }
 void BuildGamePlayScene(engine::Runtime& rt) { rt.CreateObject("Main Camera"); }
 void RegisterGameplayTestScenes(engine::Runtime&) {}
 
