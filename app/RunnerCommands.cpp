@@ -1,6 +1,7 @@
 #include "app/RunnerCommands.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/Text.h"
 
@@ -193,6 +194,15 @@ Outcome Quit(Runner& r, const Command&) {
     return Outcome::Stop();
 }
 
+// Progress lines for whoever watches a run (the shipped demo play prints its stages).
+Outcome Echo(Runner&, const Command& c) {
+    std::string line;
+    for (const auto& a : c.args) line += (line.empty() ? "" : " ") + a;
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    return Outcome::Ok();
+}
+
 // ---- State
 
 Outcome PrefSet(Runner& r, const Command& c) {
@@ -352,6 +362,7 @@ const std::vector<CommandSpec>& CommandTable() {
         {"pause", 0, 0, nullptr, Pause},
         {"resume", 0, 0, nullptr, Resume},
         {"quit", 0, 0, nullptr, Quit},
+        {"echo", 1, 64, nullptr, Echo},
         // State
         {"pref set", 3, 3, PrefSetForm, PrefSet},
         {"pref delete", 1, 1, nullptr, PrefDelete},
