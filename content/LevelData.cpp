@@ -1,0 +1,338 @@
+#include "content/LevelData.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace content {
+
+namespace {
+
+using nlohmann::json;
+
+// Thrown inside the reader only, turned into the error text by ParseLevel.
+struct BadLevel {
+    std::string what;
+};
+
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+    throw BadLevel{where + ": " + what};
+}
+
+float Number(const json& j, const char* key, const std::string& where, float fallback,
+             bool required = false) {
+    auto it = j.find(key);
+    if (it == j.end()) {
+        if (required) Fail(where, std::string("missing \"") + key + "\"");
+        return fallback;
+    }
+    if (!it->is_number()) Fail(where, std::string("\"") + key + "\" is not a number");
+    const double v = it->get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > 1e6)
+        Fail(where, std::string("\"") + key + "\" is out of range");
+    return static_cast<float>(v);
+}
+
+std::string String(const json& j, const char* key, const std::string& where,
+                   bool required = false) {
+    auto it = j.find(key);
+    if (it == j.end()) {
+        if (required) Fail(where, std::string("missing \"") + key + "\"");
+        return {};
+    }
+    if (!it->is_string()) Fail(where, std::string("\"") + key + "\" is not a string");
+    return it->get<std::string>();
+}
+
+bool Bool(const json& j, const char* key, const std::string& where, bool fallback) {
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    if (!it->is_boolean()) Fail(where, std::string("\"") + key + "\" is not true or false");
+    return it->get<bool>();
+}
+
+const json& Object(const json& j, const char* key, const std::string& where) {
+    auto it = j.find(key);
+    if (it == j.end()) Fail(where, std::string("missing \"") + key + "\"");
+    if (!it->is_object()) Fail(where, std::string("\"") + key + "\" is not an object");
+    return *it;
+}
+
+const json* Array(const json& j, const char* key, const std::string& where) {
+    auto it = j.find(key);
+    if (it == j.end()) return nullptr;
+    if (!it->is_array()) Fail(where, std::string("\"") + key + "\" is not a list");
+    return &*it;
+}
+
+GroundPoint ReadPoint(const json& j, const std::string& where) {
+    if (!j.is_object()) Fail(where, "not an object");
+    return {Number(j, "x", where, 0, true), Number(j, "z", where, 0, true),
+            Number(j, "yaw", where, 0)};
+}
+
+Area ReadArea(const json& j, const std::string& where) {
+    if (!j.is_object()) Fail(where, "not an object");
+    Area a;
+    a.x = Number(j, "x", where, 0, true);
+    a.z = Number(j, "z", where, 0, true);
+    a.width = Number(j, "width", where, a.width);
+    a.length = Number(j, "length", where, a.length);
+    a.yaw = Number(j, "yaw", where, 0);
+    if (!(a.width > 0) || !(a.length > 0)) Fail(where, "width and length must be above 0");
+    return a;
+}
+
+std::vector<Area> ReadAreas(const json& j, const char* key, const std::string& where) {
+    std::vector<Area> out;
+    if (const json* list = Array(j, key, where))
+        for (size_t i = 0; i < list->size(); ++i)
+            out.push_back(ReadArea((*list)[i], where + "." + key + "[" + std::to_string(i) + "]"));
+    return out;
+}
+
+// A road is authored as a straight piece from one point to another; it is kept as the area it
+// covers so it is drawn and sized like everything else.
+Area ReadRoad(const json& j, const std::string& where) {
+    if (!j.is_object()) Fail(where, "not an object");
+    auto end = [&](const char* key) {
+        auto it = j.find(key);
+        if (it == j.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() ||
+            !(*it)[1].is_number())
+            Fail(where, std::string("\"") + key + "\" must be [x, z]");
+        const double x = (*it)[0].get<double>(), z = (*it)[1].get<double>();
+        if (!std::isfinite(x) || !std::isfinite(z) || std::fabs(x) > 1e6 || std::fabs(z) > 1e6)
+            Fail(where, std::string("\"") + key + "\" is out of range");
+        return std::pair<float, float>{static_cast<float>(x), static_cast<float>(z)};
+    };
+    const auto [x1, z1] = end("from");
+    const auto [x2, z2] = end("to");
+    const float width = Number(j, "width", where, 10);
+    const float dx = x2 - x1, dz = z2 - z1;
+    const float length = std::sqrt(dx * dx + dz * dz);
+    if (!(width > 0) || !(length > 0)) Fail(where, "a road needs a width and two distinct ends");
+    Area a;
+    a.x = (x1 + x2) * 0.5f;
+    a.z = (z1 + z2) * 0.5f;
+    a.width = width;
+    // Ends overlap by half a width, so joined pieces leave no gap at a bend.
+    a.length = length + width;
+    a.yaw = std::atan2(dx, dz) * engine::kRad2Deg;
+    return a;
+}
+
+LevelKind ReadKind(const std::string& text, const std::string& where) {
+    if (text == "job") return LevelKind::Job;
+    if (text == "parking") return LevelKind::Parking;
+    if (text == "fuel") return LevelKind::Fuel;
+    if (text == "checkpoints") return LevelKind::Checkpoints;
+    Fail(where, "unknown kind \"" + text + "\" (job, parking, fuel or checkpoints)");
+}
+
+JobData ReadJob(const json& j, const std::string& where) {
+    if (!j.is_object()) Fail(where, "not an object");
+    JobData job;
+    job.place = String(j, "place", where, true);
+    job.distanceTime = String(j, "distanceTime", where);
+    const float price = Number(j, "price", where, 0, true);
+    if (price < 0 || price != std::floor(price))
+        Fail(where, "\"price\" must be a whole number >= 0");
+    job.price = static_cast<int>(price);
+    job.icon = String(j, "icon", where);
+    job.lock = String(j, "lock", where);
+    job.locked = Bool(j, "locked", where, false);
+    job.delivery = ReadArea(Object(j, "delivery", where), where + ".delivery");
+    if (const json* route = Array(j, "route", where))
+        for (size_t i = 0; i < route->size(); ++i)
+            job.route.push_back(
+                ReadPoint((*route)[i], where + ".route[" + std::to_string(i) + "]"));
+    return job;
+}
+
+void ReadLevel(const json& j, LevelData& level) {
+    const std::string where = "level";
+    if (!j.is_object()) Fail(where, "the file is not a JSON object");
+    level.name = String(j, "name", where, true);
+    level.kind = ReadKind(String(j, "kind", where, true), where);
+    level.help = String(j, "help", where);
+    level.objective = String(j, "objective", where);
+    level.start = ReadPoint(Object(j, "start", where), where + ".start");
+    level.countdown = Number(j, "countdown", where, 0);
+    if (level.countdown < 0) Fail(where, "\"countdown\" must not be negative");
+    level.tutorial = Bool(j, "tutorial", where, false);
+    if (const json* roads = Array(j, "roads", where))
+        for (size_t i = 0; i < roads->size(); ++i)
+            level.roads.push_back(
+                ReadRoad((*roads)[i], where + ".roads[" + std::to_string(i) + "]"));
+    level.barriers = ReadAreas(j, "barriers", where);
+
+    if (const json* cities = Array(j, "cities", where)) {
+        for (size_t i = 0; i < cities->size(); ++i) {
+            const std::string at = where + ".cities[" + std::to_string(i) + "]";
+            const json& c = (*cities)[i];
+            if (!c.is_object()) Fail(at, "not an object");
+            CityData city;
+            city.name = String(c, "name", at, true);
+            city.active = Bool(c, "active", at, true);
+            city.blocks = ReadAreas(c, "blocks", at);
+            level.cities.push_back(std::move(city));
+        }
+    }
+    if (const json* switches = Array(j, "citySwitches", where)) {
+        for (size_t i = 0; i < switches->size(); ++i) {
+            const std::string at = where + ".citySwitches[" + std::to_string(i) + "]";
+            CitySwitchData s;
+            s.zone = ReadArea((*switches)[i], at);
+            s.city = String((*switches)[i], "city", at, true);
+            s.show = Bool((*switches)[i], "show", at, true);
+            bool known = false;
+            for (const auto& c : level.cities) known = known || c.name == s.city;
+            if (!known) Fail(at, "names no city of this level: \"" + s.city + "\"");
+            level.citySwitches.push_back(std::move(s));
+        }
+    }
+
+    switch (level.kind) {
+        case LevelKind::Job: {
+            level.pickup = ReadArea(Object(j, "pickup", where), where + ".pickup");
+            level.trailer = ReadPoint(Object(j, "trailer", where), where + ".trailer");
+            const json* jobs = Array(j, "jobs", where);
+            if (!jobs || jobs->empty() || jobs->size() > static_cast<size_t>(kJobsPerBoard))
+                Fail(where, "a job level needs 1 to " + std::to_string(kJobsPerBoard) + " jobs");
+            for (size_t i = 0; i < jobs->size(); ++i)
+                level.jobs.push_back(
+                    ReadJob((*jobs)[i], where + ".jobs[" + std::to_string(i) + "]"));
+            break;
+        }
+        case LevelKind::Parking:
+        case LevelKind::Fuel: {
+            const json& goal = Object(j, "goal", where);
+            level.goal = ReadArea(goal, where + ".goal");
+            level.cutscene = Number(goal, "cutscene", where + ".goal", level.cutscene);
+            if (level.cutscene < 0) Fail(where + ".goal", "\"cutscene\" must not be negative");
+            break;
+        }
+        case LevelKind::Checkpoints:
+            level.checkpoints = ReadAreas(j, "checkpoints", where);
+            if (level.checkpoints.empty()) Fail(where, "a checkpoint level needs checkpoints");
+            break;
+    }
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+struct LevelCache {
+    std::string root;
+    bool loaded = false;
+    std::vector<LevelData> levels;
+};
+
+}  // namespace
+
+const char* LevelKindName(LevelKind kind) {
+    switch (kind) {
+        case LevelKind::Job:
+            return "job";
+        case LevelKind::Parking:
+            return "parking";
+        case LevelKind::Fuel:
+            return "fuel";
+        case LevelKind::Checkpoints:
+            return "checkpoints";
+    }
+    return "parking";
+}
+
+Area CouplingArea(const LevelData& level) {
+    constexpr float kHitchAhead = 9.0f;  // trailer centre to cab centre when hitched
+    const float r = level.trailer.yaw * engine::kDeg2Rad;
+    Area a;
+    a.x = level.trailer.x + std::sin(r) * kHitchAhead;
+    a.z = level.trailer.z + std::cos(r) * kHitchAhead;
+    a.width = 6;
+    a.length = 9;
+    a.yaw = level.trailer.yaw;
+    return a;
+}
+
+bool ParseLevel(const std::string& text, LevelData& out, std::string& error) {
+    const json j = json::parse(text, nullptr, false);
+    if (j.is_discarded()) {
+        error = "not valid JSON";
+        return false;
+    }
+    LevelData level;
+    level.index = out.index;
+    try {
+        ReadLevel(j, level);
+    } catch (const BadLevel& bad) {
+        error = bad.what;
+        return false;
+    } catch (const json::exception& e) {
+        error = e.what();
+        return false;
+    }
+    out = std::move(level);
+    return true;
+}
+
+LevelData FallbackLevel(int index) {
+    LevelData level;
+    level.index = index;
+    level.name = "Yard Practice";
+    level.kind = LevelKind::Parking;
+    level.help = "Drive up the road and stop in the green bay.";
+    level.objective = "Park in the bay";
+    level.start = {0, 0, 0};
+    level.roads.push_back({0, 40, 10, 100, 0});
+    level.goal = {0, 70, 7, 12, 0};
+    level.cutscene = 1.0f;
+    return level;
+}
+
+std::string LevelPath(const std::string& assetsRoot, int index) {
+    return assetsRoot + "/levels/level" + std::to_string(index) + ".json";
+}
+
+LevelData LoadLevel(engine::Runtime& rt, int index) {
+    const std::string name = "levels/level" + std::to_string(index) + ".json";
+    const std::string& root = rt.resources().root();
+    std::string error;
+    LevelData level;
+    level.index = index;
+    if (root.empty()) {
+        error = "no assets folder is set";
+    } else if (auto text = ReadFile(LevelPath(root, index))) {
+        if (ParseLevel(*text, level, error)) return level;
+    } else {
+        error = "the file is missing";
+    }
+    engine::LogError("Level file " + name + " cannot be used (" + error +
+                     "); playing a fallback layout");
+    return FallbackLevel(index);
+}
+
+const std::vector<LevelData>& LoadLevels(engine::Runtime& rt) {
+    auto& cache = rt.State<LevelCache>();
+    if (!cache.loaded || cache.root != rt.resources().root()) {
+        cache.levels.clear();
+        for (int i = 0; i < kLevelCount; ++i) cache.levels.push_back(LoadLevel(rt, i));
+        cache.root = rt.resources().root();
+        cache.loaded = true;
+    }
+    return cache.levels;
+}
+
+}  // namespace content

@@ -1,0 +1,102 @@
+#pragma once
+// The ten missions of the "GamePlay" scene are data: content/assets/levels/levelN.json. This is
+// their format and its reader. A level that cannot be read is replaced by a small parking
+// mission, so a broken file costs the player that level's design, never the scene.
+//
+// Coordinates are metres on the ground plane (x to the right, z forward); yaw is the heading in
+// degrees, clockwise from +z. An area is a rectangle centred on (x, z), `width` across and
+// `length` along its heading.
+#include <string>
+#include <vector>
+
+#include "engine/Runtime.h"
+
+namespace content {
+
+inline constexpr int kLevelCount = 10;
+// The job board has this many rows, and there is one prebuilt truck with a trailer per row.
+inline constexpr int kJobsPerBoard = 3;
+
+struct GroundPoint {
+    float x = 0, z = 0, yaw = 0;
+};
+
+struct Area {
+    float x = 0, z = 0, width = 10, length = 10, yaw = 0;
+};
+
+enum class LevelKind { Job, Parking, Fuel, Checkpoints };
+
+const char* LevelKindName(LevelKind kind);
+
+struct CityData {
+    std::string name;
+    bool active = true;  // shown when the mission starts
+    std::vector<Area> blocks;
+};
+
+struct CitySwitchData {
+    Area zone;
+    std::string city;
+    bool show = true;  // entering shows the city; false hides it
+};
+
+struct JobData {
+    std::string place;
+    std::string distanceTime;
+    int price = 0;
+    std::string icon;  // sprite names; empty for none
+    std::string lock;
+    bool locked = false;
+    Area delivery;
+    std::vector<GroundPoint> route;  // map markers from the coupling spot to the delivery
+};
+
+struct LevelData {
+    int index = 0;
+    std::string name;
+    LevelKind kind = LevelKind::Parking;
+    std::string help;       // shown in the help strip
+    std::string objective;  // shown as the main objective
+    GroundPoint start;
+    float countdown = 0;  // seconds of play before time is up; 0 runs no countdown
+    bool tutorial = false;
+    std::vector<Area> roads;
+    std::vector<CityData> cities;
+    std::vector<CitySwitchData> citySwitches;
+    std::vector<Area> barriers;
+
+    // Job missions.
+    Area pickup;
+    GroundPoint trailer;
+    std::vector<JobData> jobs;
+    // Parking bay or fuel pump, and the seconds of its cut-scene before the mission completes.
+    Area goal;
+    float cutscene = 2.0f;
+    // Checkpoint chains, in driving order.
+    std::vector<Area> checkpoints;
+};
+
+// The coupling zone sits where the truck's cab stands when hitched to the trailer, so the
+// prebuilt truck with that trailer appears exactly where the player parked.
+Area CouplingArea(const LevelData& level);
+
+// Reads a level from JSON text; false with the reason when it is not a usable level (broken
+// JSON, a wrong type, a missing part its kind needs, a non-positive size).
+bool ParseLevel(const std::string& text, LevelData& out, std::string& error);
+
+// The small parking mission that stands in for a level that cannot be read.
+LevelData FallbackLevel(int index);
+
+// Path of a level file below the assets root.
+std::string LevelPath(const std::string& assetsRoot, int index);
+
+// Reads level `index` from the assets folder; a missing or broken file logs an error line and
+// gives FallbackLevel(index).
+LevelData LoadLevel(engine::Runtime& rt, int index);
+
+// All ten levels. Parsed once per assets folder and runtime: every load of the gameplay scene
+// would otherwise re-read ten files.
+const std::vector<LevelData>& LoadLevels(engine::Runtime& rt);
+
+}  // namespace content
