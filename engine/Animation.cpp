@@ -39,6 +39,8 @@ bool Animation::Play(const std::string& name) {
     }
     current_ = name;
     playing_ = true;
+    atStart_ = true;
+    ++playSerial_;
     time_ = 0;
     return true;
 }
@@ -52,6 +54,16 @@ void Animation::Start() {
     if (playAutomatically && !clip.empty() && !playing_) Play(clip);
 }
 
+bool Animation::RaiseEvents(const AnimationClip& c, float from, float to, bool withFrom) {
+    const unsigned serial = playSerial_;
+    for (const auto& e : c.events) {
+        if (e.time > to || e.time < from || (e.time == from && !withFrom)) continue;
+        gameObject().SendMessage(e.functionName, e.argument);
+        if (playSerial_ != serial || !playing_) return false;
+    }
+    return true;
+}
+
 void Animation::Update() {
     if (!playing_) return;
     auto it = clips_.find(current_);
@@ -60,18 +72,32 @@ void Animation::Update() {
         return;
     }
     const AnimationClip c = it->second;  // events may change the clip table
-    float before = time_;
-    time_ += runtime().time().deltaTime;
-    for (const auto& e : c.events)
-        if (e.time > before - 1e-6f && e.time <= time_ && !(before > 0 && e.time <= before))
-            gameObject().SendMessage(e.functionName, e.argument);
-    if (time_ >= c.length) {
-        if (c.wrapMode == WrapMode::Loop && c.length > 0) {
-            time_ = std::fmod(time_, c.length);
-        } else if (c.wrapMode != WrapMode::ClampForever) {
-            playing_ = false;
-            time_ = c.length;
+    float from = time_;
+    bool withFrom = atStart_;
+    atStart_ = false;
+    float to = time_ + runtime().time().deltaTime;
+    if (c.wrapMode == WrapMode::Loop && c.length > 0) {
+        // Each cycle the frame crossed raises its events; a frame far longer than the clip
+        // raises a few cycles, not thousands.
+        for (int cycles = 0; to >= c.length; ++cycles) {
+            if (cycles == 4) {
+                to = std::fmod(to, c.length);
+                break;
+            }
+            if (!RaiseEvents(c, from, c.length, withFrom)) return;
+            from = 0;
+            withFrom = true;
+            to -= c.length;
         }
+        time_ = to;
+        RaiseEvents(c, from, to, withFrom);
+        return;
+    }
+    time_ = to;
+    if (!RaiseEvents(c, from, to, withFrom)) return;
+    if (time_ >= c.length && c.wrapMode != WrapMode::ClampForever) {
+        playing_ = false;
+        time_ = c.length;
     }
 }
 

@@ -76,7 +76,12 @@ public:
 private:
     std::map<std::string, AnimationClip> clips_;
     std::string current_;
+    // Raises the clip's events in (from, to], or [from, to] when `withFrom`; false once a
+    // handler played another clip or stopped this one.
+    bool RaiseEvents(const AnimationClip& c, float from, float to, bool withFrom);
     bool playing_ = false;
+    bool atStart_ = false;  // the next update also raises events at the current time
+    unsigned playSerial_ = 0;
     float time_ = 0;
 };
 

@@ -23,8 +23,11 @@ bool Application::OpenURL(const std::string& url) {
 }
 
 std::string Application::DefaultDataFolder() {
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/haulroad";
-    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/haulroad";
+    // A relative XDG_DATA_HOME is invalid and ignored, as the base-directory rules say.
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/')
+        return std::string(x) + "/haulroad";
+    if (const char* h = std::getenv("HOME"); h && *h)
+        return std::string(h) + "/.local/share/haulroad";
     return "haulroad-data";
 }
 

@@ -1,15 +1,43 @@
 #include "engine/Input.h"
 
+#include <string>
+
+#include "engine/Log.h"
+
 namespace engine {
 
-bool Input::GetKey(std::string_view k) const { return held_.count(k) > 0; }
-bool Input::GetKeyDown(std::string_view k) const { return down_.count(k) > 0; }
-bool Input::GetKeyUp(std::string_view k) const { return up_.count(k) > 0; }
+bool Input::GetKey(std::string_view k) const {
+    return held_.count(k) > 0;
+}
+bool Input::GetKeyDown(std::string_view k) const {
+    return down_.count(k) > 0;
+}
+bool Input::GetKeyUp(std::string_view k) const {
+    return up_.count(k) > 0;
+}
 
-static bool ValidButton(int b) { return b >= 0 && b < 3; }
-bool Input::GetMouseButton(int b) const { return ValidButton(b) && mouseHeld_[b]; }
-bool Input::GetMouseButtonDown(int b) const { return ValidButton(b) && mouseDown_[b]; }
-bool Input::GetMouseButtonUp(int b) const { return ValidButton(b) && mouseUp_[b]; }
+const Touch& Input::GetTouch(int i) const {
+    if (i < 0 || i >= touchCount()) {
+        static const Touch none{-1, {}, {}, TouchPhase::Canceled};
+        LogError("GetTouch: no touch " + std::to_string(i) + " among " +
+                 std::to_string(touches_.size()));
+        return none;
+    }
+    return touches_[static_cast<size_t>(i)];
+}
+
+static bool ValidButton(int b) {
+    return b >= 0 && b < 3;
+}
+bool Input::GetMouseButton(int b) const {
+    return ValidButton(b) && mouseHeld_[b];
+}
+bool Input::GetMouseButtonDown(int b) const {
+    return ValidButton(b) && mouseDown_[b];
+}
+bool Input::GetMouseButtonUp(int b) const {
+    return ValidButton(b) && mouseUp_[b];
+}
 
 float Input::GetAxis(std::string_view axis) const {
     if (axis == "Horizontal") {

@@ -33,7 +33,8 @@ public:
     float GetAxis(std::string_view axis) const;
     Vec2 mousePosition() const { return mousePosition_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
-    const Touch& GetTouch(int i) const { return touches_.at(static_cast<size_t>(i)); }
+    // A touch by index; outside [0, touchCount) an error line and a cancelled touch of finger -1.
+    const Touch& GetTouch(int i) const;
     const std::vector<Touch>& touches() const { return touches_; }
     // The platform's back key.
     bool BackKeyDown() const { return GetKeyDown("escape"); }
