@@ -186,6 +186,18 @@ TEST_F(MenuTest, FreshInstallShowsOnlyTheMenuAndLevelZeroOpen) {
     }
 }
 
+TEST_F(MenuTest, StoreLinksOpenThroughTheUrlGate) {
+    Menu m = Open();
+    m.menu->rateUs();
+    m.menu->MoreAppsClick();
+    m.menu->OpenThisUrl("file:///etc/passwd");
+    EXPECT_EQ(
+        rt.app().openedUrls(),
+        (std::vector<std::string>{"market://details?id=com.haulroad.game",
+                                  "https://play.google.com/store/apps/developer?id=Haulroad"}));
+    EXPECT_TRUE(cap->Contains("StoreLinks is missing; using default links"));
+}
+
 TEST_F(MenuTest, LevelsUpToLockFromOpenAndShowTheirStoredStars) {
     rt.prefs().SetInt("lockFrom", 3);
     rt.prefs().SetInt("Star1", 2);
