@@ -8,7 +8,7 @@ void RegisterContent(engine::Runtime& rt) {
     auto& s = rt.scenes();
     s.Register(FirstSceneName(), BuildStartupScene);
     s.Register("KELDInGameLoadingAnimated", BuildLoadingScene);
-    s.Register("KELDInGameLoadingAnimatedRacing", BuildRacingLoadingScene);
+    s.Register("KELDInGameLoadingAnimated_Racing_01", BuildRacingLoadingScene);
     s.Register("MainMenu", BuildMainMenuScene);
     s.Register("LevelSelection", BuildLevelSelectionScene);
     s.Register("GamePlay", BuildGamePlayScene);
