@@ -4,7 +4,6 @@
 
 namespace content {
 
-void BuildGamePlayScene(engine::Runtime& rt) { rt.CreateObject("Main Camera"); }
 void RegisterGameplayTestScenes(engine::Runtime&) {}
 
 }  // namespace content
