@@ -1,0 +1,193 @@
+// The game on its hot paths: a frame of mission logic and physics must leave nearly the whole
+// frame budget to drawing, the headless runner must play missions far faster than real time
+// (bots and tests play many), and no scene may take a visible hitch to build.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Runner.h"
+#include "bench/BenchRatio.h"
+#include "content/LevelData.h"
+#include "content/Scenes.h"
+#include "engine/Runtime.h"
+#include "kits/vehicle/VehicleController.h"
+
+namespace {
+
+constexpr double kFrameBudgetNs = 16.7e6;
+constexpr float kFrame = 1.0f / 60;
+
+engine::RuntimeOptions Options() {
+    engine::RuntimeOptions o;
+    o.assetsRoot = HAULROAD_ASSETS_DIR;
+    return o;
+}
+
+std::unique_ptr<engine::Runtime> GameRuntime() {
+    auto rt = std::make_unique<engine::Runtime>(Options());
+    content::RegisterContent(*rt);
+    return rt;
+}
+
+// Builds the gameplay scene on `level` and runs its set-up frame.
+std::unique_ptr<engine::Runtime> Mission(int level) {
+    auto rt = GameRuntime();
+    rt->prefs().SetInt("SelectedState", level);
+    rt->scenes().LoadNow("GamePlay");
+    rt->Step(kFrame);
+    return rt;
+}
+
+size_t ActiveObjects(engine::Runtime& rt) {
+    size_t n = 0;
+    for (const auto& o : rt.objects())
+        if (!o->destroyed() && o->activeInHierarchy()) ++n;
+    return n;
+}
+
+// The level whose mission keeps the most live objects once set up.
+int BusiestLevel() {
+    static const int busiest = [] {
+        int best = 0;
+        size_t most = 0;
+        for (int i = 0; i < content::kLevelCount; ++i) {
+            auto rt = Mission(i);
+            const size_t n = ActiveObjects(*rt);
+            if (n > most) {
+                most = n;
+                best = i;
+            }
+        }
+        std::printf("busiest level: %d (%zu live objects)\n", best, most);
+        return best;
+    }();
+    return busiest;
+}
+
+// A frame of the mission with the truck under way: it drives in wide circles round the start,
+// so the vehicle, the distance counter, the camera, the zones and the physics all work.
+void BM_GameplayFrame(benchmark::State& state) {
+    auto rt = Mission(BusiestLevel());
+    auto* truck = rt->FindWithTag("Player");
+    auto* drive = truck ? truck->GetComponent<kits::VehicleController>() : nullptr;
+    if (!drive) {
+        state.SkipWithError("no truck to drive");
+        return;
+    }
+    drive->SetThrottle(0.6f);
+    drive->SetSteer(0.4f);
+    for (int i = 0; i < 300; ++i) rt->Step(kFrame);  // under way, past the start-up steps
+    for (auto _ : state) rt->Step(kFrame);
+    if (!(drive->speedKmh() > 5)) state.SkipWithError("the truck stopped");
+}
+BENCHMARK(BM_GameplayFrame);
+
+void BuildScene(benchmark::State& state, const std::string& name, int level) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto rt = GameRuntime();
+        rt->prefs().SetInt("SelectedState", level);
+        state.ResumeTiming();
+        // Built, set up and ready: the load and the scene's first frame.
+        rt->scenes().LoadNow(name);
+        rt->Step(kFrame);
+        state.PauseTiming();
+        if (rt->scenes().currentSceneName() != name) state.SkipWithError("the scene did not load");
+        rt.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_BuildStartup(benchmark::State& s) {
+    BuildScene(s, content::FirstSceneName(), 0);
+}
+void BM_BuildLoading(benchmark::State& s) {
+    BuildScene(s, "KELDInGameLoadingAnimated", 0);
+}
+void BM_BuildMainMenu(benchmark::State& s) {
+    BuildScene(s, "MainMenu", 0);
+}
+void BM_BuildLevelSelection(benchmark::State& s) {
+    BuildScene(s, "LevelSelection", 0);
+}
+void BM_BuildGamePlay(benchmark::State& s) {
+    BuildScene(s, "GamePlay", BusiestLevel());
+}
+BENCHMARK(BM_BuildStartup);
+BENCHMARK(BM_BuildLoading);
+BENCHMARK(BM_BuildMainMenu);
+BENCHMARK(BM_BuildLevelSelection);
+BENCHMARK(BM_BuildGamePlay);
+
+// The first level's job mission as the runner plays it: pickup, board, hitch, delivery.
+const char* kJobMission = R"(
+pref set int SelectedState 0
+scene GamePlay
+frames 2
+drive-to PickupZone
+run 6
+click JobRow0
+click AcceptJobButton
+run 2
+drive-to CouplingZone
+run 6
+drive-to DeliveryZone_Job0
+run 6
+click CollectButton
+run 1.5
+expect active GameCompleteScreen
+expect pref Star0 3
+)";
+
+// Game seconds played per wall-clock second, median of a few whole missions.
+bool MissionSpeed() {
+    constexpr double kAtLeast = 300;
+    std::vector<double> ratios;
+    for (int run = 0; run < 3; ++run) {
+        auto rt = GameRuntime();
+        rt->scenes().LoadNow("MainMenu");
+        std::ostringstream out, err;
+        app::Runner runner(*rt, 60, out, err);
+        const auto start = std::chrono::steady_clock::now();
+        const int code = runner.RunText(kJobMission);
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (code != 0) {
+            std::printf("mission_speed: the mission did not finish: %s\n", err.str().c_str());
+            return false;
+        }
+        ratios.push_back(wall > 0 ? rt->time().time / wall : 0);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    const double ratio = ratios[ratios.size() / 2];
+    const bool ok = ratio >= kAtLeast;
+    std::printf("mission_speed ratio=%.4g target=%g %s\n", ratio, kAtLeast, ok ? "ok" : "FAIL");
+    std::fflush(stdout);
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Short runs keep the whole benchmark to a few seconds; a flag given by hand still wins.
+    std::string minTime = "--benchmark_min_time=0.1";
+    std::vector<char*> args{argv[0], minTime.data()};
+    args.insert(args.end(), argv + 1, argv + argc);
+    BusiestLevel();
+    const int frames = bench::RunTargets(
+        static_cast<int>(args.size()), args.data(),
+        {
+            {"gameplay_frame", "BM_GameplayFrame", "", 0.006, kFrameBudgetNs},
+            {"scene_build_startup", "BM_BuildStartup", "", 0.3, kFrameBudgetNs},
+            {"scene_build_loading", "BM_BuildLoading", "", 0.3, kFrameBudgetNs},
+            {"scene_build_main_menu", "BM_BuildMainMenu", "", 0.3, kFrameBudgetNs},
+            {"scene_build_level_selection", "BM_BuildLevelSelection", "", 0.3, kFrameBudgetNs},
+            {"scene_build_gameplay", "BM_BuildGamePlay", "", 0.3, kFrameBudgetNs},
+        });
+    const bool fast = MissionSpeed();
+    return frames == 0 && fast ? 0 : 1;
+}
