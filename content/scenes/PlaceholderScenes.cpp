@@ -2,8 +2,4 @@
 // owner removes its builder from here when adding its own file.
 #include "content/Scenes.h"
 
-namespace content {
-
-void RegisterGameplayTestScenes(engine::Runtime&) {}
-
-}  // namespace content
+namespace content {}  // namespace content
