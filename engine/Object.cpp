@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -26,6 +27,28 @@ const OperationTable::Handler* OperationTable::Find(std::string_view name) const
         if (it != t->table_.end()) return &it->second;
     }
     return nullptr;
+}
+
+namespace {
+// A fixed table, so the frame loops may read it while a step registers a class it had not seen.
+constexpr uint32_t kMaxComponentTypes = 1u << 16;
+const ComponentType* g_componentTypes[kMaxComponentTypes];
+uint32_t g_componentTypeCount = 0;
+std::mutex g_componentTypesMutex;
+}  // namespace
+
+uint32_t RegisterComponentType(const ComponentType& type) {
+    std::lock_guard<std::mutex> lock(g_componentTypesMutex);
+    if (g_componentTypeCount == kMaxComponentTypes) {
+        std::fprintf(stderr, "too many component classes\n");
+        std::abort();
+    }
+    g_componentTypes[g_componentTypeCount] = &type;
+    return g_componentTypeCount++;
+}
+
+const ComponentType* const* ComponentTypeTable() {
+    return g_componentTypes;
 }
 
 const std::string& InternTypeName(const std::type_info& info) {
@@ -194,6 +217,22 @@ Runtime& Component::runtime() const {
     return owner_->runtime();
 }
 
+std::weak_ptr<Component> Component::weak_from_this() noexcept {
+    if (owner_)
+        for (const auto& p : owner_->components())
+            if (p.get() == this) return p;
+    return {};
+}
+std::weak_ptr<const Component> Component::weak_from_this() const noexcept {
+    return const_cast<Component*>(this)->weak_from_this();
+}
+std::shared_ptr<Component> Component::shared_from_this() {
+    return std::shared_ptr<Component>(weak_from_this());
+}
+std::shared_ptr<const Component> Component::shared_from_this() const {
+    return std::shared_ptr<const Component>(weak_from_this());
+}
+
 bool Component::isActiveAndEnabled() const {
     return !destroyed_ && enabled_ && owner_->activeInHierarchy();
 }
@@ -249,12 +288,10 @@ GameObject::GameObject(Runtime& runtime, std::string name)
 
 GameObject::~GameObject() = default;
 
-void GameObject::AttachComponent(std::shared_ptr<Component> c, const std::string& typeName,
-                                 uint32_t steps) {
+void GameObject::AttachComponent(std::shared_ptr<Component> c, uint32_t typeIndex) {
     c->owner_ = this;
-    c->typeName_ = &typeName;
-    c->steps_ = steps;
-    c->id_ = runtime_.NextId();
+    c->typeIndex_ = typeIndex;
+    c->id_ = static_cast<uint32_t>(runtime_.NextId());
     components_.push_back(c);
     runtime_.RegisterComponent(c.get());
 }

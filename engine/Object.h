@@ -9,6 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/ComponentPool.h"
 #include "engine/Math.h"
 #include "engine/Operations.h"
 #include "engine/Ref.h"
@@ -93,18 +94,43 @@ enum StepMask : uint32_t {
     kStepOnGUI = 1u << 3,
 };
 
-class Component : public std::enable_shared_from_this<Component> {
+// What the frame loops call for one component class: direct calls of its own overrides, so a
+// step costs no trip through the component's virtual table.
+using StepFn = void (*)(Component&);
+struct ComponentType {
+    const std::string* name;
+    uint32_t steps;  // StepMask bits
+    StepFn fns[4];   // fixed, update, late, gui
+};
+
+// Every component class used so far, by the index a component keeps instead of a pointer. The
+// table has a fixed place, so the frame loops may hold it while a step registers a new class.
+uint32_t RegisterComponentType(const ComponentType& type);
+const ComponentType* const* ComponentTypeTable();
+inline const ComponentType& ComponentTypeAt(uint32_t index) {
+    return *ComponentTypeTable()[index];
+}
+
+class Component {
 public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
+    // Shared and weak handles of this component, as std::enable_shared_from_this gives them.
+    // The owning object's list holds the counts, so a component carries no self-reference of
+    // its own; a component that is not (or no longer) on an object gives empty handles.
+    std::weak_ptr<Component> weak_from_this() noexcept;
+    std::weak_ptr<const Component> weak_from_this() const noexcept;
+    std::shared_ptr<Component> shared_from_this();  // throws std::bad_weak_ptr when empty
+    std::shared_ptr<const Component> shared_from_this() const;
+
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
     Runtime& runtime() const;
     // The class name as written in the code, without namespaces ("GamePlayController").
-    const std::string& TypeName() const { return *typeName_; }
+    const std::string& TypeName() const { return *ComponentTypeAt(typeIndex_).name; }
 
     bool enabled() const { return enabled_; }
     void set_enabled(bool value);
@@ -150,18 +176,19 @@ public:
 private:
     friend class GameObject;
     friend class Runtime;
+    // Kept to 18 bytes after the vtable: a frame reads these and the component's own fields,
+    // so a small component fills one 32-byte slot, two to a cache line.
     GameObject* owner_ = nullptr;
-    const std::string* typeName_ = nullptr;
-    uint32_t steps_ = 0;
-    bool enabled_ = true;
-    bool awoken_ = false;
-    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
-    bool started_ = false;
-    bool startQueued_ = false;
-    bool destroyed_ = false;
-    bool destroyQueued_ = false;
-    uint64_t id_ = 0;
-    uint32_t stepIndex_[4] = {0, 0, 0, 0};
+    uint32_t id_ = 0;
+    uint32_t typeIndex_ = 0;  // see ComponentTypeAt
+    uint8_t runnable_ = 0;    // StepMask bits of the steps it runs now: started, enabled, active
+    bool enabled_ : 1 = true;
+    bool awoken_ : 1 = false;
+    bool enabledCalled_ : 1 = false;  // OnEnable ran and OnDisable has not
+    bool started_ : 1 = false;
+    bool startQueued_ : 1 = false;
+    bool destroyed_ : 1 = false;
+    bool destroyQueued_ : 1 = false;
 };
 
 const std::string& InternTypeName(const std::type_info& info);
@@ -194,9 +221,19 @@ public:
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        auto c = std::make_shared<T>(std::forward<Args>(args)...);
-        T* raw = c.get();
-        AttachComponent(std::move(c), InternTypeName(typeid(T)), StepsOf<T>());
+        // The object alone in its pool slot, its reference counts elsewhere: the frame loops
+        // stream through components without stepping over counts they never read.
+        void* mem = detail::PoolAllocate(sizeof(T), alignof(T));
+        T* raw = nullptr;
+        try {
+            raw = ::new (mem) T(std::forward<Args>(args)...);
+        } catch (...) {
+            detail::PoolFree(mem, sizeof(T), alignof(T));
+            throw;
+        }
+        AttachComponent(
+            std::shared_ptr<Component>(raw, detail::PoolDeleter<T>{}, detail::PoolAllocator<T>{}),
+            TypeOf<T>());
         return raw;
     }
     template <class T>
@@ -271,13 +308,24 @@ private:
         return m;
     }
     template <class T>
+    static uint32_t TypeOf() {
+        static const ComponentType type{&InternTypeName(typeid(T)),
+                                        StepsOf<T>(),
+                                        {[](Component& c) { static_cast<T&>(c).T::FixedUpdate(); },
+                                         [](Component& c) { static_cast<T&>(c).T::Update(); },
+                                         [](Component& c) { static_cast<T&>(c).T::LateUpdate(); },
+                                         [](Component& c) { static_cast<T&>(c).T::OnGUI(); }}};
+        static const uint32_t index = RegisterComponentType(type);
+        return index;
+    }
+    template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto* t : GetComponents<T>()) out.push_back(t);
         for (Transform* ch : transform_.children())
             ch->gameObject().CollectInChildren<T>(out, includeInactive);
     }
-    void AttachComponent(std::shared_ptr<Component> c, const std::string& typeName, uint32_t steps);
+    void AttachComponent(std::shared_ptr<Component> c, uint32_t typeIndex);
     void UpdateActiveInHierarchy(bool parentActive);
     bool Deliver(std::string_view operation, const Value& arg);
     bool DeliverToTree(std::string_view operation, const Value& arg);

@@ -145,17 +145,16 @@ void Runtime::DestroyNow(GameObject* o) {
     }
     auto children = o->transform_.children_;
     for (Transform* c : children) DestroyNow(&c->gameObject());
-    for (auto& c : o->components_) {
+    // A copy: OnDestroy may add components. The marking pass then walks the live list, so
+    // those are marked as well and leave the step lists with their object.
+    auto comps = o->components_;
+    for (auto& c : comps) {
         if (c->destroyed_) continue;
         if (c->awoken_) c->OnDestroy();
     }
     for (auto& c : o->components_) {
         c->destroyed_ = true;
-        for (int i = 0; i < 4; ++i)
-            if (c->steps_ & kStepBits[i]) {
-                steps_[i][c->stepIndex_[i]] = nullptr;
-                listsDirty_ = true;
-            }
+        c->runnable_ = 0;
         scheduler_.CancelAll(*c);
         StopRoutines(*c);
     }
@@ -172,11 +171,8 @@ void Runtime::DestroyComponentNow(Component* c) {
     DeactivateComponent(c);
     if (c->awoken_) c->OnDestroy();
     c->destroyed_ = true;
-    for (int i = 0; i < 4; ++i)
-        if (c->steps_ & kStepBits[i]) {
-            steps_[i][c->stepIndex_[i]] = nullptr;
-            listsDirty_ = true;
-        }
+    c->runnable_ = 0;
+    listsDirty_ = true;
     scheduler_.CancelAll(*c);
     StopRoutines(*c);
     auto& v = c->owner_->components_;
@@ -280,10 +276,7 @@ void Runtime::EndBuild() {
 
 void Runtime::RegisterComponent(Component* c) {
     for (int i = 0; i < 4; ++i)
-        if (c->steps_ & kStepBits[i]) {
-            c->stepIndex_[i] = static_cast<uint32_t>(steps_[i].size());
-            steps_[i].push_back(c);
-        }
+        if (ComponentTypeAt(c->typeIndex_).steps & kStepBits[i]) steps_[i].push_back(c);
     if (building()) {
         pendingAwake_.push_back(c);
         return;
@@ -305,6 +298,7 @@ void Runtime::ActivateComponent(Component* c) {
         return;
     c->enabledCalled_ = true;
     c->OnEnable();
+    if (c->started_ && c->enabledCalled_ && !c->destroyed_) SetRunnable(c, true);
     if (!c->started_ && !c->startQueued_ && c->enabledCalled_) {
         c->startQueued_ = true;
         pendingStarts_.push_back(c);
@@ -314,7 +308,12 @@ void Runtime::ActivateComponent(Component* c) {
 void Runtime::DeactivateComponent(Component* c) {
     if (!c->enabledCalled_) return;
     c->enabledCalled_ = false;
+    SetRunnable(c, false);
     c->OnDisable();
+}
+
+void Runtime::SetRunnable(Component* c, bool runnable) {
+    c->runnable_ = runnable ? static_cast<uint8_t>(ComponentTypeAt(c->typeIndex_).steps) : 0;
 }
 
 void Runtime::ComponentEnabledChanged(Component* c) {
@@ -363,47 +362,31 @@ void Runtime::RunStarts() {
             if (!c->enabledCalled_) continue;  // queued again when next enabled
             c->started_ = true;
             c->Start();
+            if (c->enabledCalled_ && !c->destroyed_) SetRunnable(c, true);
         }
     }
 }
 
 void Runtime::RunStep(uint32_t step) {
     auto& v = steps_[step];
-    const size_t n = v.size();
+    const uint32_t bit = kStepBits[step];
+    const ComponentType* const* types = ComponentTypeTable();
+    const size_t n = v.size();  // components added by a step wait for the next frame
     for (size_t k = 0; k < n; ++k) {
-        Component* c = v[k];
-        if (!c || !c->enabledCalled_ || !c->started_) continue;
-        switch (step) {
-            case kFixed:
-                c->FixedUpdate();
-                break;
-            case kUpdate:
-                c->Update();
-                break;
-            case kLate:
-                c->LateUpdate();
-                break;
-            default:
-                c->OnGUI();
-                break;
-        }
+        Component* c = v[k];  // read again each time: a step may grow the list
+        if (c->runnable_ & bit) types[c->typeIndex_]->fns[step](*c);
     }
 }
 
 void Runtime::CompactLists() {
-    graveyard_.clear();
-    if (!listsDirty_) return;
-    listsDirty_ = false;
-    for (int i = 0; i < 4; ++i) {
-        auto& v = steps_[i];
-        size_t w = 0;
-        for (size_t r = 0; r < v.size(); ++r) {
-            if (!v[r]) continue;
-            v[r]->stepIndex_[i] = static_cast<uint32_t>(w);
-            v[w++] = v[r];
-        }
-        v.resize(w);
+    if (!listsDirty_) {
+        graveyard_.clear();
+        return;
     }
+    listsDirty_ = false;
+    // Lists first, while every removed component is still in memory to be recognised.
+    for (auto& v : steps_) std::erase_if(v, [](const Component* c) { return c->destroyed_; });
+    graveyard_.clear();
     std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->destroyed_; });
 }
 

@@ -185,6 +185,7 @@ private:
     void Awaken(Component* c);
     void ActivateComponent(Component* c);
     void DeactivateComponent(Component* c);
+    void SetRunnable(Component* c, bool runnable);
     void CompactLists();
 
     Log log_;
@@ -205,7 +206,9 @@ private:
     PhysicsWorld physics_;
 
     std::vector<std::shared_ptr<GameObject>> objects_;
-    std::vector<Component*> steps_[4];  // fixed, update, late, gui; nullptr = removed
+    // Fixed, update, late and gui lists. A removed component stays listed, with no runnable
+    // bits, until the end of the frame compacts the lists, before any component is freed.
+    std::vector<Component*> steps_[4];
     bool listsDirty_ = false;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<Component>> pendingAwake_;

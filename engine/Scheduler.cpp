@@ -15,7 +15,22 @@ void Scheduler::Schedule(Component& owner, std::string_view operation, double du
     calls_.emplace(
         id, Call{owner.weak_from_this(), &owner, std::string(operation), due, period, repeating});
     byOwner_[&owner].push_back(id);
-    queue_.push({due, nextSeq_++, id});
+    Push({due, nextSeq_++, id});
+}
+
+void Scheduler::Push(const Entry& e) {
+    (e.due < horizon_ ? near_ : far_).push(e);
+    if (near_.size() + far_.size() > 2 * calls_.size() + 64) DropCancelled();
+}
+
+void Scheduler::DropCancelled() {
+    for (Heap* h : {&near_, &far_}) {
+        std::vector<Entry> keep;
+        keep.reserve(calls_.size());
+        for (; !h->empty(); h->pop())
+            if (calls_.count(h->top().id)) keep.push_back(h->top());
+        *h = Heap(std::greater<Entry>(), std::move(keep));
+    }
 }
 
 void Scheduler::Forget(uint64_t id, const Component* owner) {
@@ -59,17 +74,22 @@ bool Scheduler::IsPending(const Component& owner) const {
 }
 
 void Scheduler::RunDue(double now) {
+    horizon_ = std::max(horizon_, now + kNearWindow);
+    while (!far_.empty() && far_.top().due < horizon_) {
+        near_.push(far_.top());
+        far_.pop();
+    }
     // Calls scheduled by the calls of this pass wait for the next frame, so a call that
     // schedules itself with no delay cannot hold the frame forever.
     const uint64_t firstNew = nextSeq_;
-    std::vector<Entry> again;
-    while (!queue_.empty() && queue_.top().due <= now) {
-        Entry e = queue_.top();
-        queue_.pop();
+    again_.clear();
+    while (!near_.empty() && near_.top().due <= now) {
+        Entry e = near_.top();
+        near_.pop();
         auto it = calls_.find(e.id);
         if (it == calls_.end()) continue;  // cancelled
         if (e.seq >= firstNew) {
-            again.push_back(e);
+            again_.push_back(e);
             continue;
         }
         std::shared_ptr<Component> owner = it->second.owner.lock();
@@ -82,20 +102,22 @@ void Scheduler::RunDue(double now) {
             // At most once per frame, whatever the period: a period of 0 cannot spin.
             double next = e.due + std::max(0.0f, it->second.period);
             it->second.due = next;
-            again.push_back({next, nextSeq_++, e.id});
+            again_.push_back({next, nextSeq_++, e.id});
         } else {
             Forget(e.id, it->second.ownerRaw);
         }
         owner->CallOperation(op);
     }
-    for (auto& e : again)
-        if (calls_.count(e.id)) queue_.push(e);
+    for (const Entry& e : again_)
+        if (calls_.count(e.id)) Push(e);
 }
 
 void Scheduler::Clear() {
     calls_.clear();
     byOwner_.clear();
-    queue_ = {};
+    near_ = {};
+    far_ = {};
+    again_.clear();
 }
 
 }  // namespace engine

@@ -42,11 +42,21 @@ private:
         uint64_t id;
         bool operator>(const Entry& o) const { return due != o.due ? due > o.due : seq > o.seq; }
     };
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> queue_;
+    using Heap = std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>>;
+    // Calls due within the next second of scaled time wait in `near_`, later ones in `far_`:
+    // a frame then works on a small heap, however many long timers are waiting.
+    static constexpr double kNearWindow = 1.0;
+    Heap near_;
+    Heap far_;
+    double horizon_ = kNearWindow;  // calls due before this belong to `near_`
+    std::vector<Entry> again_;
     std::unordered_map<uint64_t, Call> calls_;
     std::unordered_map<const Component*, std::vector<uint64_t>> byOwner_;
     uint64_t nextId_ = 1;
     uint64_t nextSeq_ = 1;
+    void Push(const Entry& e);
+    // Cancelled calls leave their entries in the heaps; rebuilt once those outnumber the rest.
+    void DropCancelled();
     void Forget(uint64_t id, const Component* owner);
 };
 

@@ -129,6 +129,26 @@ TEST(Scheduler, CallsDueTogetherRunInScheduleOrderAndSeeEachOthersCancels) {
     EXPECT_EQ(order, (std::vector<std::string>{"a"}));
 }
 
+TEST(Scheduler, ManyCancelledCallsLeaveTheRestOnTime) {
+    Runtime rt;
+    Ticker* t = MakeTicker(rt);
+    Ticker* other = MakeTicker(rt, "other");
+    other->Invoke("Pong", 0.5f);
+    other->Invoke("Pong", 30.0f);  // beyond the next second: waits among the later calls
+    // A countdown restarted every time, as a reset timer would be: only the last one counts.
+    for (int i = 0; i < 1000; ++i) {
+        t->CancelInvoke("Ping");
+        t->Invoke("Ping", i % 2 ? 0.2f : 20.0f);
+    }
+    rt.Run(0.6f, 100);
+    EXPECT_EQ(t->pings, 1);
+    EXPECT_EQ(other->pongs, 1);
+    rt.Run(30.0f, 10);
+    EXPECT_EQ(t->pings, 1);
+    EXPECT_EQ(other->pongs, 2);
+    EXPECT_EQ(rt.scheduler().pendingCount(), 0u);
+}
+
 TEST(Scheduler, NoCallReachesAComponentThatIsGone) {
     Runtime rt;
     Ticker* immediate = MakeTicker(rt, "immediate");
