@@ -100,8 +100,11 @@ PlainBase* MakePlain(bool spinning) {
 
 int main(int argc, char** argv) {
     // Short runs keep the whole benchmark to a few seconds; a flag given by hand still wins.
+    // Interleaved repetitions spread a busy moment of the machine over every case alike, so it
+    // shifts a ratio less.
     std::string minTime = "--benchmark_min_time=0.05";
-    std::vector<char*> args{argv[0], minTime.data()};
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> args{argv[0], minTime.data(), interleave.data()};
     args.insert(args.end(), argv + 1, argv + argc);
     return bench::RunTargets(
         static_cast<int>(args.size()), args.data(),
