@@ -194,14 +194,16 @@ Hud BuildHud(engine::Runtime& rt, game::GamePlayController& c) {
 
     hud.distance = ui::Label(rt, canvas, "DistanceText", "0.0 KM", At(0, 1, 20, -16, 240, 40), 30,
                              engine::Color::White(), engine::TextAnchor::MiddleLeft);
-    auto* speed = ui::Label(rt, canvas, "Speedometer", "0 km/h", At(0, 1, 20, -56, 240, 32), 22,
-                            {0.8f, 0.9f, 1, 1}, engine::TextAnchor::MiddleLeft);
+    auto* speed = ui::Label(rt, canvas, "Speedometer", "0", At(0, 1, 20, -56, 60, 32), 22,
+                            {0.8f, 0.9f, 1, 1}, engine::TextAnchor::MiddleRight);
+    ui::Label(rt, canvas, "SpeedUnit", "km/h", At(0, 1, 86, -56, 80, 32), 18, {0.8f, 0.9f, 1, 1},
+              engine::TextAnchor::MiddleLeft);
     canvas->AddComponent<kits::VehicleDashboard>()->speedText = speed;
 
     hud.mainObjective =
         ui::Label(rt, canvas, "MainObjectiveText", "", At(0.5f, 1, 0, -14, 760, 40), 28, ui::kGold);
-    hud.helpStrip = ui::Panel(rt, canvas, "HelpStrip", At(0.5f, 1, 0, -58, 940, 40), ui::kPanel);
-    hud.objective = ui::Label(rt, hud.helpStrip, "ObjectiveText", "", Fill(), 19);
+    hud.helpStrip = ui::Panel(rt, canvas, "HelpStrip", At(0.5f, 1, 0, -58, 780, 40), ui::kPanel);
+    hud.objective = ui::Label(rt, hud.helpStrip, "ObjectiveText", "", Fill(), 17);
 
     hud.countdownPanel =
         ui::Panel(rt, canvas, "CountdownPanel", At(1, 1, -20, -16, 230, 56), ui::kPanel);
@@ -216,7 +218,7 @@ Hud BuildHud(engine::Runtime& rt, game::GamePlayController& c) {
     hud.hurry->SetActive(false);
 
     auto* pause =
-        ui::MakeButton(rt, canvas, "PauseButton", "II", At(1, 1, -262, -16, 64, 56), ui::kMuted);
+        ui::MakeButton(rt, canvas, "PauseButton", "II", At(0, 1, 20, -96, 64, 56), ui::kMuted);
     Bind(pause, &c, "PausedClick");
 
     // The right-hand column: camera, horn, lights, siren, help.

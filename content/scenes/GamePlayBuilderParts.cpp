@@ -73,6 +73,12 @@ const engine::OperationTable* DialogFader::Operations() const {
     return &table;
 }
 
+void SpriteShownAsMesh::LateUpdate() {
+    auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>();
+    if (auto* mesh = gameObject().GetComponentInChildren<engine::MeshRenderer>(true))
+        mesh->visible = sprite && sprite->enabled();
+}
+
 void TopDownLens::LateUpdate() {
     auto* cam = gameObject().GetComponent<engine::Camera>();
     auto* follow = gameObject().GetComponent<kits::FollowCamera>();

@@ -57,11 +57,19 @@ public:
     const engine::OperationTable* Operations() const override;
 };
 
+// The window draws meshes, not sprites: this shows a map icon's mesh (its own or a child's)
+// exactly while its sprite is switched on, so direction icons appear and vanish on the map as their
+// sprites do.
+class SpriteShownAsMesh : public engine::Component {
+public:
+    void LateUpdate() override;
+};
+
 // The window draws the world top down; this turns the chase camera's follow distance (which
 // the zoom buttons change) into how much ground the view shows.
 class TopDownLens : public engine::Component {
 public:
-    float metresPerDistance = 2.5f;  // half-height of the view per metre of follow distance
+    float metresPerDistance = 3.5f;  // half-height of the view per metre of follow distance
 
     void LateUpdate() override;
 };

@@ -41,7 +41,7 @@ void BuildTutorial(engine::Runtime& rt, GameObject* levelRoot, const SceneRefs& 
          hud.steeringSwitch, "ControlCarPressed", 0.5f},
     };
     for (const Step& s : steps) {
-        auto* hint = ui::Panel(rt, canvas, s.name, ui::At(0.5f, 0, 0, 200, 720, 72), ui::kPanel);
+        auto* hint = ui::Panel(rt, canvas, s.name, ui::At(0.5f, 1, 0, -112, 720, 72), ui::kPanel);
         ui::Label(rt, hint, "Text", s.hint, ui::At(0, 0.5f, 20, 0, 540, 60), 22,
                   engine::Color::White(), engine::TextAnchor::MiddleLeft);
         game::TutorialHelp help;

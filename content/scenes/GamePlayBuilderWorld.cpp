@@ -39,8 +39,6 @@ constexpr Color kLine{0.92f, 0.92f, 0.88f, 1};
 // Switch and barrier zones work unseen: the scenery and the boom show what they do.
 constexpr Color kUnseen{0, 0, 0, 0};
 constexpr float kZoneHeight = 4.0f;
-// Tag of the objects whose children the coupling switches on.
-constexpr const char* kCoupledAssetsTag = "CoupledAssets";
 
 const Color kCityColours[] = {{0.55f, 0.42f, 0.36f, 1},
                               {0.45f, 0.5f, 0.58f, 1},
@@ -87,6 +85,10 @@ engine::Template DirectionIcon() {
         auto* o = rt.CreateObject("DirectionIcon");
         o->AddComponent<engine::SpriteRenderer>()->sprite = rt.resources().LoadSprite("map_arrow");
         o->AddComponent<game::MidPoint>();
+        // Lifted above the roads: the icon moves at the truck's height.
+        auto* dot = Block(rt, o, "Dot", {0, 0.5f, 0}, {1.6f, 0.1f, 1.6f}, 0, kArrow);
+        dot->GetComponent<engine::MeshRenderer>()->mesh = "circle";
+        o->AddComponent<SpriteShownAsMesh>();
         return o;
     };
 }
@@ -168,11 +170,7 @@ void BuildJobMission(engine::Runtime& rt, GameObject* root, const LevelData& lev
     auto* hitch = coupling->AddComponent<game::TrailerConnectorScript>();
     hitch->gPController = refs.controller;
     hitch->blackout = hud.blackout;
-    hitch->MyAssets = {kCoupledAssetsTag};
 
-    auto* lights = Child(rt, root, "DeliveryLights");
-    lights->set_tag(kCoupledAssetsTag);
-    auto* floodlights = Child(rt, lights, "Floodlights");
     for (size_t i = 0; i < level.jobs.size(); ++i) {
         const JobData& j = level.jobs[i];
         const std::string n = std::to_string(i);
@@ -184,16 +182,21 @@ void BuildJobMission(engine::Runtime& rt, GameObject* root, const LevelData& lev
         drop->gameCompleteCoins = hud.jobCoins;
         drop->gPController = refs.controller;
         drop->blackout = hud.blackout;
+        // Floodlights either side of the bay: they come on with the drop-off at coupling.
+        for (float side : {-1.0f, 1.0f}) {
+            auto* lamp =
+                Block(rt, delivery, "Floodlight", {side * (j.delivery.width / 2 + 3), 0.3f, 0},
+                      {3, 0.6f, 3}, 0, {1, 0.95f, 0.6f, 1});
+            lamp->GetComponent<engine::MeshRenderer>()->mesh = "circle";
+        }
         delivery->SetActive(false);
 
         auto* route = Child(rt, root, "Route_Job" + n);
         for (size_t k = 0; k < j.route.size(); ++k) {
             auto* m = MapMarker(rt, route, "RouteMarker_Job" + n + "_" + std::to_string(k + 1),
                                 j.route[k].x, j.route[k].z);
-            auto* dot = m->AddComponent<engine::MeshRenderer>();
-            dot->mesh = "circle";
-            dot->color = kMarker;
-            m->transform().set_localScale({2.2f, 0.1f, 2.2f});
+            auto* dot = Block(rt, m, "Dot", {0, 0.3f, 0}, {2.2f, 0.1f, 2.2f}, 0, kMarker);
+            dot->GetComponent<engine::MeshRenderer>()->mesh = "circle";
         }
         route->SetActive(false);
 
@@ -203,20 +206,12 @@ void BuildJobMission(engine::Runtime& rt, GameObject* root, const LevelData& lev
         auto* arrow = Arrow(rt, root, "Arrow_Job" + n, ahead, to);
         arrow->SetActive(false);
 
-        for (float side : {-1.0f, 1.0f}) {
-            auto* lamp = Block(rt, floodlights, "Lamp", Ground(j.delivery.x, j.delivery.z, 0.3f),
-                               {3, 0.6f, 3}, 0, {1, 0.95f, 0.6f, 1});
-            lamp->GetComponent<engine::MeshRenderer>()->mesh = "circle";
-            lamp->transform().Translate({side * (j.delivery.width / 2 + 3), 0, 0}, true);
-        }
-
         if (i < refs.rigs.size()) hitch->trucksWithTrailer.push_back(refs.rigs[i]);
         hitch->finalConnecters.push_back(delivery);
         hitch->finalMapMidPoints.push_back(route);
         hitch->directionalArrows.push_back(arrow);
         hitch->truckTrailerPosition.push_back(spot);
     }
-    floodlights->SetActive(false);
     coupling->SetActive(false);
     trailer->SetActive(false);
 }
@@ -283,6 +278,10 @@ void BuildCheckpoints(engine::Runtime& rt, GameObject* root, const LevelData& le
         const std::string n = std::to_string(k + 1);
         auto* cp = Zone(rt, chain, "Checkpoint" + n, a, kCheckpoint);
         WorldLabel(rt, cp, n, 4);
+        // Each checkpoint points the way to itself once it is switched on.
+        cp->AddComponent<engine::SpriteRenderer>()->sprite =
+            rt.resources().LoadSprite("map_marker");
+        cp->AddComponent<game::MapPoint>()->MapPointMidPoint = DirectionIcon();
         auto* gate = cp->AddComponent<game::ObjectController>();
         gate->TruckGamePlayHandler = &refs.controller->gameObject();
         gate->objHandler = handler;

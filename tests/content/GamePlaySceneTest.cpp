@@ -95,7 +95,6 @@ TEST(GamePlayScene, EveryLevelsStopsAreWiredToTheMission) {
                                 hitch->truckTrailerPosition[i]);
                 }
                 EXPECT_EQ(rigs.size(), level.jobs.size());
-                EXPECT_EQ(hitch->MyAssets.size(), 1u);
                 EXPECT_FALSE(run.rt.FindGameObjectsWithTag("mapPoint").empty());
                 break;
             }
