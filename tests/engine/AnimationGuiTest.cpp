@@ -35,8 +35,11 @@ public:
         heard.push_back("Ping " + std::to_string(n) + " @" +
                         std::to_string(runtime().time().frameCount));
     }
+    // Chains into the next clip, as a clip's last event often does.
+    void Chain() { gameObject().GetComponent<Animation>()->Play("Other"); }
     const OperationTable* Operations() const override {
-        static const auto table = OperationTable().Add("Ping", &EventHearer::Ping);
+        static const auto table =
+            OperationTable().Add("Ping", &EventHearer::Ping).Add("Chain", &EventHearer::Chain);
         return &table;
     }
 };
@@ -74,6 +77,28 @@ TEST(Animation, DefaultClipPlaysOnceWithItsEventsAtTheirTimes) {
     EXPECT_TRUE(c.anim->Play("Other"));
     EXPECT_TRUE(c.anim->IsPlaying("Other"));
     EXPECT_FALSE(c.anim->IsPlaying("Pop"));
+}
+
+TEST(Animation, AnEventThatPlaysAnotherClipEndsTheOldClipsEvents) {
+    Runtime rt;
+    Animation* anim = nullptr;
+    EventHearer* hearer = nullptr;
+    {
+        Runtime::BuildScope build(rt);
+        GameObject* o = rt.CreateObject("o");
+        anim = o->AddComponent<Animation>();
+        anim->AddClip(
+            {"Intro", 0.25f, WrapMode::Once, {{0.125f, "Chain", {}}, {0.25f, "Ping", 9}}});
+        anim->AddClip({"Other", 1.0f, WrapMode::Once, {{0.125f, "Ping", 1}}});
+        hearer = o->AddComponent<EventHearer>();
+    }
+    // One long frame crosses both events of the intro; the chain comes first and wins.
+    rt.Step(0.25f);
+    EXPECT_TRUE(anim->IsPlaying("Other"));
+    EXPECT_FLOAT_EQ(anim->time(), 0);
+    EXPECT_TRUE(hearer->heard.empty());
+    rt.Step(0.125f);
+    EXPECT_EQ(hearer->heard, std::vector<std::string>{"Ping 1 @2"});
 }
 
 TEST(Animation, ALoopingClipRaisesItsEventsOnEveryCycle) {

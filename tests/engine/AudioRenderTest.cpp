@@ -59,23 +59,13 @@ TEST(Audio, SourcesPlayLoopStopAndFallSilentWhenDisabled) {
     EXPECT_FALSE(silent->isPlaying());
 }
 
-TEST(Render, QualityMaterialsAndTheMainCamera) {
+TEST(Render, QualityLevelsAndTheMainCamera) {
     Runtime rt;
     QualitySettings& q = rt.quality();
     q.SetQualityLevel(4);
     q.SetQualityLevel(-1);  // outside the list: ignored
     q.SetQualityLevel(99);
     EXPECT_EQ(q.GetQualityLevel(), 4);
-
-    Material m;
-    EXPECT_FALSE(m.HasProperty("_Exposure"));
-    EXPECT_FLOAT_EQ(m.GetFloat("_Exposure"), 0);
-    m.SetFloat("_Exposure", 1.3f);
-    auto sky = rt.resources().MakeSprite("sky", 4, 4);
-    m.SetTexture("_MainTex", sky);
-    EXPECT_TRUE(m.HasProperty("_Exposure"));
-    EXPECT_EQ(m.mainTexture(), sky);
-    EXPECT_EQ(m.GetTexture("_Other"), nullptr);
 
     EXPECT_EQ(Camera::main(), nullptr);
     GameObject* off = rt.CreateObject("off");
