@@ -42,49 +42,84 @@ std::unique_ptr<engine::Runtime> Mission(int level) {
     return rt;
 }
 
-size_t ActiveObjects(engine::Runtime& rt) {
-    size_t n = 0;
-    for (const auto& o : rt.objects())
-        if (!o->destroyed() && o->activeInHierarchy()) ++n;
-    return n;
-}
+// Median cost of a frame of `level` with its truck circling near the start, nanoseconds.
+double FrameCost(int level);
 
-// The level whose mission keeps the most live objects once set up.
+// The level whose frames cost the most, found by timing a few seconds of each.
 int BusiestLevel() {
     static const int busiest = [] {
         int best = 0;
-        size_t most = 0;
+        double most = -1;
         for (int i = 0; i < content::kLevelCount; ++i) {
-            auto rt = Mission(i);
-            const size_t n = ActiveObjects(*rt);
-            if (n > most) {
-                most = n;
+            const double ns = FrameCost(i);
+            if (ns > most) {
+                most = ns;
                 best = i;
             }
         }
-        std::printf("busiest level: %d (%zu live objects)\n", best, most);
+        std::printf("busiest level: %d (%.0f ns a frame)\n", best, most);
         return best;
     }();
     return busiest;
 }
 
 // A frame of the mission with the truck under way: it drives in wide circles round the start,
-// so the vehicle, the distance counter, the camera, the zones and the physics all work.
+// so the vehicle, the distance counter, the camera, the zones and the physics all work. The
+// mission is set up afresh (off the clock) well before its countdown could end it: a failed
+// mission's frames cost next to nothing and would flatter the median.
+struct DrivingMission {
+    std::unique_ptr<engine::Runtime> rt;
+    kits::VehicleController* drive = nullptr;
+
+    bool Start(int level) {
+        rt = Mission(level);
+        auto* truck = rt->FindWithTag("Player");
+        drive = truck ? truck->GetComponent<kits::VehicleController>() : nullptr;
+        if (!drive) return false;
+        drive->SetThrottle(0.6f);
+        drive->SetSteer(0.4f);
+        for (int i = 0; i < 300; ++i) rt->Step(kFrame);  // under way, past the start-up steps
+        return true;
+    }
+    bool Running() const { return rt->time().timeScale == 1.0f && drive->speedKmh() > 5; }
+};
+
 void BM_GameplayFrame(benchmark::State& state) {
-    auto rt = Mission(BusiestLevel());
-    auto* truck = rt->FindWithTag("Player");
-    auto* drive = truck ? truck->GetComponent<kits::VehicleController>() : nullptr;
-    if (!drive) {
+    constexpr int kFramesPerMission = 1800;  // 30 s of play
+    DrivingMission m;
+    const int level = BusiestLevel();
+    if (!m.Start(level)) {
         state.SkipWithError("no truck to drive");
         return;
     }
-    drive->SetThrottle(0.6f);
-    drive->SetSteer(0.4f);
-    for (int i = 0; i < 300; ++i) rt->Step(kFrame);  // under way, past the start-up steps
-    for (auto _ : state) rt->Step(kFrame);
-    if (!(drive->speedKmh() > 5)) state.SkipWithError("the truck stopped");
+    int frames = 0;
+    for (auto _ : state) {
+        if (++frames > kFramesPerMission) {
+            state.PauseTiming();
+            if (!m.Running()) state.SkipWithError("the mission stopped while measured");
+            m.Start(level);
+            frames = 1;
+            state.ResumeTiming();
+        }
+        m.rt->Step(kFrame);
+    }
+    if (!m.Running()) state.SkipWithError("the mission stopped while measured");
 }
 BENCHMARK(BM_GameplayFrame);
+
+double FrameCost(int level) {
+    DrivingMission m;
+    if (!m.Start(level)) return 0;
+    std::vector<double> ns;
+    for (int i = 0; i < 600; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        m.rt->Step(kFrame);
+        ns.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0)
+                         .count());
+    }
+    std::nth_element(ns.begin(), ns.begin() + ns.size() / 2, ns.end());
+    return ns[ns.size() / 2];
+}
 
 void BuildScene(benchmark::State& state, const std::string& name, int level) {
     for (auto _ : state) {
