@@ -10,7 +10,10 @@ bool TryParseInt(std::string_view s, int& out) {
     std::string t = Trim(s);
     if (t.empty()) return false;
     const char* b = t.data();
-    if (*b == '+') ++b;
+    if (*b == '+') {
+        ++b;
+        if (b == t.data() + t.size() || *b == '-' || *b == '+') return false;  // "+-5" is no number
+    }
     auto [p, ec] = std::from_chars(b, t.data() + t.size(), out);
     return ec == std::errc() && p == t.data() + t.size();
 }
@@ -19,7 +22,10 @@ bool TryParseDouble(std::string_view s, double& out) {
     std::string t = Trim(s);
     if (t.empty()) return false;
     const char* b = t.data();
-    if (*b == '+') ++b;
+    if (*b == '+') {
+        ++b;
+        if (b == t.data() + t.size() || *b == '-' || *b == '+') return false;  // "+-5" is no number
+    }
     auto [p, ec] = std::from_chars(b, t.data() + t.size(), out);
     return ec == std::errc() && p == t.data() + t.size();
 }
@@ -28,7 +34,10 @@ bool TryParseFloat(std::string_view s, float& out) {
     std::string t = Trim(s);
     if (t.empty()) return false;
     const char* b = t.data();
-    if (*b == '+') ++b;
+    if (*b == '+') {
+        ++b;
+        if (b == t.data() + t.size() || *b == '-' || *b == '+') return false;  // "+-5" is no number
+    }
     auto [p, ec] = std::from_chars(b, t.data() + t.size(), out);
     return ec == std::errc() && p == t.data() + t.size();
 }
