@@ -67,7 +67,9 @@ bool ObbSphere(const Obb& o, Vec3 c, float r) {
     return (c - closest).SqrLength() <= r * r;
 }
 
-bool Usable(Collider* c) { return c && !c->destroyed() && c->isActiveAndEnabled(); }
+bool Usable(Collider* c) {
+    return c && !c->destroyed() && c->isActiveAndEnabled();
+}
 
 template <class F>
 void Deliver(Collider& self, F&& f) {
@@ -83,10 +85,18 @@ void Deliver(Collider& self, F&& f) {
 
 }  // namespace
 
-Rigidbody* Collider::attachedRigidbody() { return gameObject().GetComponentInParent<Rigidbody>(); }
-void Collider::OnEnable() { runtime().physics().AddCollider(this); }
-void Collider::OnDisable() { runtime().physics().RemoveCollider(this); }
-void Collider::OnDestroy() { runtime().physics().RemoveCollider(this); }
+Rigidbody* Collider::attachedRigidbody() {
+    return gameObject().GetComponentInParent<Rigidbody>();
+}
+void Collider::OnEnable() {
+    runtime().physics().AddCollider(this);
+}
+void Collider::OnDisable() {
+    runtime().physics().RemoveCollider(this);
+}
+void Collider::OnDestroy() {
+    runtime().physics().RemoveCollider(this);
+}
 
 void BoxCollider::WorldBounds(Vec3& mn, Vec3& mx) {
     Obb o = BoxOf(*this);
@@ -108,9 +118,15 @@ void SphereCollider::WorldBounds(Vec3& mn, Vec3& mx) {
     mx = c + Vec3{r, r, r};
 }
 
-void Rigidbody::OnEnable() { runtime().physics().AddBody(this); }
-void Rigidbody::OnDisable() { runtime().physics().RemoveBody(this); }
-void Rigidbody::OnDestroy() { runtime().physics().RemoveBody(this); }
+void Rigidbody::OnEnable() {
+    runtime().physics().AddBody(this);
+}
+void Rigidbody::OnDisable() {
+    runtime().physics().RemoveBody(this);
+}
+void Rigidbody::OnDestroy() {
+    runtime().physics().RemoveBody(this);
+}
 
 bool PhysicsWorld::Overlap(Collider& a, Collider& b) {
     auto* ba = dynamic_cast<BoxCollider*>(&a);
@@ -143,17 +159,15 @@ void PhysicsWorld::AddCollider(Collider* c) {
 
 void PhysicsWorld::RemoveCollider(Collider* c) {
     std::erase(colliders_, c);
-    uint64_t id = reinterpret_cast<uint64_t>(c);
-    std::erase_if(contacts_, [id](const auto& kv) {
-        return kv.first.first == id || kv.first.second == id;
-    });
-    byId_.erase(id);
+    std::erase_if(contacts_, [c](const auto& kv) { return kv.second.a == c || kv.second.b == c; });
 }
 
 void PhysicsWorld::AddBody(Rigidbody* b) {
     if (std::find(bodies_.begin(), bodies_.end(), b) == bodies_.end()) bodies_.push_back(b);
 }
-void PhysicsWorld::RemoveBody(Rigidbody* b) { std::erase(bodies_, b); }
+void PhysicsWorld::RemoveBody(Rigidbody* b) {
+    std::erase(bodies_, b);
+}
 
 void PhysicsWorld::Step(float dt) {
     for (Rigidbody* b : std::vector<Rigidbody*>(bodies_)) {
@@ -186,7 +200,7 @@ void PhysicsWorld::Step(float dt) {
         c->WorldBounds(e.mn, e.mx);
         entries.push_back(e);
     }
-    decltype(contacts_) now;
+    Contacts now;
     for (size_t i = 0; i < entries.size(); ++i) {
         for (size_t j = i + 1; j < entries.size(); ++j) {
             Entry& a = entries[i];
@@ -197,11 +211,9 @@ void PhysicsWorld::Step(float dt) {
                 a.mx.z < b.mn.z || b.mx.z < a.mn.z)
                 continue;
             if (!Overlap(*a.c, *b.c)) continue;
-            uint64_t ia = reinterpret_cast<uint64_t>(a.c), ib = reinterpret_cast<uint64_t>(b.c);
-            auto key = ia < ib ? std::make_pair(ia, ib) : std::make_pair(ib, ia);
-            now[key] = a.c->isTrigger || b.c->isTrigger;
-            byId_[ia] = a.c;
-            byId_[ib] = b.c;
+            Collider* lo = a.c->id() < b.c->id() ? a.c : b.c;
+            Collider* hi = lo == a.c ? b.c : a.c;
+            now[{lo->id(), hi->id()}] = {lo, hi, a.c->isTrigger || b.c->isTrigger};
         }
     }
     auto relVel = [](Collider* a, Collider* b) {
@@ -213,61 +225,36 @@ void PhysicsWorld::Step(float dt) {
         if (!Usable(a) || !Usable(b)) return;
         if (trigger) {
             Deliver(*a, [&](Component& c) {
-                if (kind == 0) c.OnTriggerEnter(*b);
-                else if (kind == 1) c.OnTriggerStay(*b);
-                else c.OnTriggerExit(*b);
+                if (kind == 0)
+                    c.OnTriggerEnter(*b);
+                else if (kind == 1)
+                    c.OnTriggerStay(*b);
+                else
+                    c.OnTriggerExit(*b);
             });
         } else if (kind != 1) {
             Collision col{b, &b->gameObject(), relVel(a, b)};
             Deliver(*a, [&](Component& c) {
-                if (kind == 0) c.OnCollisionEnter(col);
-                else c.OnCollisionExit(col);
+                if (kind == 0)
+                    c.OnCollisionEnter(col);
+                else
+                    c.OnCollisionExit(col);
             });
         }
     };
-    auto previous = std::move(contacts_);
+    const Contacts previous = std::move(contacts_);
     contacts_ = now;
-    // Contacts in a stable order (creation order of the colliders), so runs repeat exactly.
-    auto ordered = [&](const decltype(contacts_)& m) {
-        std::vector<std::pair<std::pair<uint64_t, uint64_t>, bool>> v(m.begin(), m.end());
-        auto rank = [&](uint64_t id) {
-            auto it = byId_.find(id);
-            return it == byId_.end() ? 0 : it->second->id();
-        };
-        std::sort(v.begin(), v.end(), [&](const auto& x, const auto& y) {
-            auto kx = std::make_pair(std::min(rank(x.first.first), rank(x.first.second)),
-                                     std::max(rank(x.first.first), rank(x.first.second)));
-            auto ky = std::make_pair(std::min(rank(y.first.first), rank(y.first.second)),
-                                     std::max(rank(y.first.first), rank(y.first.second)));
-            return kx < ky;
-        });
-        return v;
-    };
-    for (auto& [key, trigger] : ordered(now)) {
-        Collider* a = byId_[key.first];
-        Collider* b = byId_[key.second];
+    for (auto& [key, c] : now) {
         int kind = previous.count(key) ? 1 : 0;
-        raise(a, b, trigger, kind);
-        raise(b, a, trigger, kind);
+        raise(c.a, c.b, c.trigger, kind);
+        raise(c.b, c.a, c.trigger, kind);
     }
-    for (auto& [key, trigger] : ordered(previous)) {
+    // Colliders removed between steps took their contacts with them; one disabled or destroyed
+    // during this step is refused by raise.
+    for (auto& [key, c] : previous) {
         if (now.count(key)) continue;
-        auto ia = byId_.find(key.first), ib = byId_.find(key.second);
-        if (ia == byId_.end() || ib == byId_.end()) continue;
-        bool alive = std::find(colliders_.begin(), colliders_.end(), ia->second) != colliders_.end() &&
-                     std::find(colliders_.begin(), colliders_.end(), ib->second) != colliders_.end();
-        if (!alive) continue;
-        raise(ia->second, ib->second, trigger, 2);
-        raise(ib->second, ia->second, trigger, 2);
-    }
-    // Forget ids of colliders no longer in any contact.
-    if (byId_.size() > 4 * (contacts_.size() + 8)) {
-        decltype(byId_) keep;
-        for (auto& [key, t] : contacts_) {
-            keep[key.first] = byId_[key.first];
-            keep[key.second] = byId_[key.second];
-        }
-        byId_ = std::move(keep);
+        raise(c.a, c.b, c.trigger, 2);
+        raise(c.b, c.a, c.trigger, 2);
     }
 }
 

@@ -5,7 +5,7 @@
 // static scenery never meets static scenery.
 #include <cstdint>
 #include <set>
-#include <unordered_map>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -91,14 +91,15 @@ public:
 private:
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
-    struct PairHash {
-        size_t operator()(const std::pair<uint64_t, uint64_t>& p) const {
-            return std::hash<uint64_t>{}(p.first * 1000003u ^ p.second);
-        }
+    struct Contact {
+        Collider* a;
+        Collider* b;
+        bool trigger;
     };
-    // Pairs (lower id, higher id) in contact after the last step, with whether it is a trigger.
-    std::unordered_map<std::pair<uint64_t, uint64_t>, bool, PairHash> contacts_;
-    std::unordered_map<uint64_t, Collider*> byId_;
+    // Pairs in contact after the last step, keyed by the colliders' ids (lower first): ids rise
+    // in creation order, so contacts are raised in the same order on every run.
+    using Contacts = std::map<std::pair<uint64_t, uint64_t>, Contact>;
+    Contacts contacts_;
 };
 
 }  // namespace engine
