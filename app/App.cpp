@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/Runner.h"
 #include "app/Window.h"
+#include "frontend/Offscreen.h"
 #include "content/Scenes.h"
 #include "engine/Runtime.h"
 
@@ -111,7 +112,7 @@ int RunHeadless(const CommandLine& cl, const std::string& dataDir) {
     const bool wantShot = !cl.screenshot.empty();
     auto takeShot = [&] {
         shotTaken = true;
-        shotSaved = SaveScreenshot(rt, cl.screenshot);
+        shotSaved = frontend::SaveScreenshot(rt, cl.screenshot);
     };
     if (wantShot) {
         const double halfFrame = 0.5 / cl.fps;
@@ -159,7 +160,7 @@ int Main(int argc, char** argv) {
         return kExitError;
     }
     if (cl.headless || !cl.screenshot.empty()) return RunHeadless(cl, dataDir);
-    if (!DisplayAvailable()) {
+    if (!frontend::DisplayAvailable()) {
         std::cout << "haulroad: no display here. To play without a window run\n"
                      "  haulroad --headless --script FILE\n"
                      "(see `haulroad --help`).\n";

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "app/RunnerCommands.h"
-#include "app/Window.h"
+#include "frontend/Offscreen.h"
 #include "engine/Text.h"
 
 namespace app::commands {
@@ -70,7 +70,7 @@ Outcome DumpTree(Runner& r, const Command&) {
 }
 
 Outcome Screenshot(Runner& r, const Command& c) {
-    if (!SaveScreenshot(r.rt(), c.args[0]))
+    if (!frontend::SaveScreenshot(r.rt(), c.args[0]))
         return Outcome::Error("the screenshot " + c.args[0] + " could not be saved");
     return Outcome::Ok();
 }

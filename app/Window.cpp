@@ -3,7 +3,6 @@
 #include "app/Window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -17,26 +16,15 @@
 #include "frontend/AudioPlayer.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/InputRouter.h"
+#include "frontend/Offscreen.h"
 
 namespace app {
 
 namespace {
 
-constexpr int kMaxSurfaceSide = 16384;
-
 std::string AssetsRoot() {
     if (const char* env = std::getenv("HAULROAD_ASSETS"); env && *env) return env;
     return HAULROAD_ASSETS_DIR;
-}
-
-bool HeadlessDriver(const char* name) {
-    return !name || std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0;
-}
-
-// Leaves SDL as it was found: a probe or a screenshot must not keep SDL half running.
-void QuitVideo() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 std::string ScreenshotPath(engine::Runtime& rt) {
@@ -103,59 +91,6 @@ int RefreshRate(SDL_Window* window) {
 
 }  // namespace
 
-bool DisplayAvailable() {
-    if (SDL_WasInit(SDL_INIT_VIDEO))
-        return !HeadlessDriver(SDL_GetCurrentVideoDriver()) && SDL_GetNumVideoDisplays() > 0;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
-        return false;
-    }
-    bool available = !HeadlessDriver(SDL_GetCurrentVideoDriver()) && SDL_GetNumVideoDisplays() > 0;
-    QuitVideo();
-    return available;
-}
-
-bool SaveScreenshot(engine::Runtime& rt, const std::string& path) {
-    int w = rt.screen().width, h = rt.screen().height;
-    if (w <= 0 || h <= 0 || w > kMaxSurfaceSide || h > kMaxSurfaceSide) {
-        engine::LogError("Screenshot not saved to " + path + ": the screen is " +
-                         std::to_string(w) + "x" + std::to_string(h) + " pixels");
-        return false;
-    }
-    // With a window open its video driver stays; otherwise the offscreen driver serves, whatever
-    // the environment asks for, so this works without any display.
-    bool ownVideo = !SDL_WasInit(SDL_INIT_VIDEO);
-    if (ownVideo) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-        if (!ok) {
-            engine::LogError("Screenshot not saved to " + path + ": " + SDL_GetError());
-            if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
-            return false;
-        }
-    }
-    bool saved = false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (renderer) {
-        {
-            frontend::FrameRenderer frame(renderer);
-            frame.Draw(rt);
-            SDL_RenderFlush(renderer);
-        }
-        saved = IMG_SavePNG(surface, path.c_str()) == 0;
-        if (!saved) engine::LogError("Screenshot not saved to " + path + ": " + IMG_GetError());
-    } else {
-        engine::LogError("Screenshot not saved to " + path + ": " + SDL_GetError());
-    }
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (surface) SDL_FreeSurface(surface);
-    if (ownVideo) QuitVideo();
-    if (saved) engine::LogInfo("Screenshot saved to " + path);
-    return saved;
-}
-
 int RunWindow(const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "haulroad: no window can open: %s\n", SDL_GetError());
@@ -211,7 +146,7 @@ int RunWindow(const WindowOptions& options) {
                 SDL_RenderPresent(parts.renderer);
                 if (screenshotAsked) {
                     screenshotAsked = false;
-                    SaveScreenshot(rt, ScreenshotPath(rt));
+                    frontend::SaveScreenshot(rt, ScreenshotPath(rt));
                 }
                 double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
                 if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000));
@@ -219,7 +154,7 @@ int RunWindow(const WindowOptions& options) {
             rt.onRender = nullptr;
         }
     }
-    QuitVideo();
+    frontend::QuitVideo();
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     return code;

@@ -2,7 +2,9 @@
 
 namespace content {
 
-const char* FirstSceneName() { return "Startup"; }
+const char* FirstSceneName() {
+    return "Startup";
+}
 
 void RegisterContent(engine::Runtime& rt) {
     auto& s = rt.scenes();

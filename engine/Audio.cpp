@@ -58,7 +58,9 @@ void AudioSource::Stop() {
 void AudioSource::Pause() {
     if (playing_) paused_ = true;
 }
-void AudioSource::UnPause() { paused_ = false; }
+void AudioSource::UnPause() {
+    paused_ = false;
+}
 
 void AudioSource::Update() {
     if (!playing_ || paused_ || !clip) return;
@@ -71,6 +73,8 @@ void AudioSource::Update() {
     }
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 }  // namespace engine

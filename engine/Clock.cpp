@@ -30,7 +30,9 @@ void CivilFromDays(int64_t z, int& y, int& m, int& d) {
     m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
     y = static_cast<int>(yy + (m <= 2));
 }
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 }  // namespace
 
 int DateTime::Year() const {
@@ -48,10 +50,18 @@ int DateTime::Day() const {
     CivilFromDays(FloorDiv(localSeconds, 86400), y, m, d);
     return d;
 }
-static int64_t SecondOfDay(int64_t s) { return s - FloorDiv(s, 86400) * 86400; }
-int DateTime::Hour() const { return static_cast<int>(SecondOfDay(localSeconds) / 3600); }
-int DateTime::Minute() const { return static_cast<int>(SecondOfDay(localSeconds) % 3600 / 60); }
-int DateTime::Second() const { return static_cast<int>(SecondOfDay(localSeconds) % 60); }
+static int64_t SecondOfDay(int64_t s) {
+    return s - FloorDiv(s, 86400) * 86400;
+}
+int DateTime::Hour() const {
+    return static_cast<int>(SecondOfDay(localSeconds) / 3600);
+}
+int DateTime::Minute() const {
+    return static_cast<int>(SecondOfDay(localSeconds) % 3600 / 60);
+}
+int DateTime::Second() const {
+    return static_cast<int>(SecondOfDay(localSeconds) % 60);
+}
 int DateTime::DayOfWeek() const {
     int64_t days = FloorDiv(localSeconds, 86400);
     return static_cast<int>(((days % 7) + 11) % 7);  // 1970-01-01 was a Thursday
@@ -120,9 +130,9 @@ WallClock::WallClock() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    base_ = DateTime::FromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                                local.tm_hour, local.tm_min, local.tm_sec,
-                                static_cast<int>(local.tm_gmtoff / 60));
+    base_ =
+        DateTime::FromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                            local.tm_min, local.tm_sec, static_cast<int>(local.tm_gmtoff / 60));
 }
 
 DateTime WallClock::Now(double unscaled) const {

@@ -21,7 +21,9 @@ struct DateTime {
     int Second() const;
     int DayOfWeek() const;  // 0 = Sunday
     DateTime AddSeconds(int64_t s) const { return {localSeconds + s, utcOffsetMinutes}; }
-    DateTime Date() const { return {localSeconds - ((localSeconds % 86400) + 86400) % 86400, utcOffsetMinutes}; }
+    DateTime Date() const {
+        return {localSeconds - ((localSeconds % 86400) + 86400) % 86400, utcOffsetMinutes};
+    }
     int64_t UtcSeconds() const { return localSeconds - int64_t{utcOffsetMinutes} * 60; }
     // "2026-12-23T08:30:00+01:00"
     std::string ToIso8601() const;

@@ -8,10 +8,14 @@ namespace engine {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -32,7 +36,9 @@ void ConsoleSink::Write(const LogLine& line) {
                  LogLevelName(line.level), line.text.c_str());
 }
 
-FileSink::FileSink(const std::string& path) { file_ = std::fopen(path.c_str(), "a"); }
+FileSink::FileSink(const std::string& path) {
+    file_ = std::fopen(path.c_str(), "a");
+}
 FileSink::~FileSink() {
     if (file_) std::fclose(file_);
 }
@@ -78,9 +84,17 @@ static void Emit(LogLevel level, std::string_view text) {
                      text.data());
     }
 }
-void LogDebug(std::string_view text) { Emit(LogLevel::Debug, text); }
-void LogInfo(std::string_view text) { Emit(LogLevel::Info, text); }
-void LogWarning(std::string_view text) { Emit(LogLevel::Warning, text); }
-void LogError(std::string_view text) { Emit(LogLevel::Error, text); }
+void LogDebug(std::string_view text) {
+    Emit(LogLevel::Debug, text);
+}
+void LogInfo(std::string_view text) {
+    Emit(LogLevel::Info, text);
+}
+void LogWarning(std::string_view text) {
+    Emit(LogLevel::Warning, text);
+}
+void LogError(std::string_view text) {
+    Emit(LogLevel::Error, text);
+}
 
 }  // namespace engine

@@ -49,8 +49,7 @@ Quat Quat::Slerp(Quat a, Quat b, float t) {
     float th = std::acos(d);
     float s = std::sin(th);
     float wa = std::sin((1 - t) * th) / s, wb = std::sin(t * th) / s;
-    return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb,
-                a.w * wa + b.w * wb};
+    return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
 }
 
 namespace mathf {
@@ -60,9 +59,15 @@ int SafeToInt(double v) {
     if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
     return static_cast<int>(v);
 }
-int RoundToInt(float v) { return SafeToInt(std::nearbyint(static_cast<double>(v))); }
-int FloorToInt(float v) { return SafeToInt(std::floor(static_cast<double>(v))); }
-int CeilToInt(float v) { return SafeToInt(std::ceil(static_cast<double>(v))); }
+int RoundToInt(float v) {
+    return SafeToInt(std::nearbyint(static_cast<double>(v)));
+}
+int FloorToInt(float v) {
+    return SafeToInt(std::floor(static_cast<double>(v)));
+}
+int CeilToInt(float v) {
+    return SafeToInt(std::ceil(static_cast<double>(v)));
+}
 int SaturatingAdd(int a, int b) {
     int64_t s = static_cast<int64_t>(a) + static_cast<int64_t>(b);
     if (s > INT_MAX) return INT_MAX;

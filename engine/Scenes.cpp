@@ -21,7 +21,9 @@ std::string SceneManager::Resolve(const std::string& name) const {
     return "";
 }
 
-bool SceneManager::IsRegistered(const std::string& name) const { return !Resolve(name).empty(); }
+bool SceneManager::IsRegistered(const std::string& name) const {
+    return !Resolve(name).empty();
+}
 
 std::vector<std::string> SceneManager::SceneNames() const {
     std::vector<std::string> out;

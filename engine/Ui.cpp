@@ -53,7 +53,9 @@ bool CanvasGroup::EffectiveInteractable(GameObject& o) {
     return true;
 }
 
-void Image::set_fillAmount(float v) { fillAmount_ = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
+void Image::set_fillAmount(float v) {
+    fillAmount_ = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
+}
 
 bool Selectable::IsInteractable() const {
     return interactable && CanvasGroup::EffectiveInteractable(gameObject());
@@ -112,7 +114,9 @@ void Slider::set_value(float v) {
     onValueChanged.Invoke(v);
 }
 
-void Slider::SetValueWithoutNotify(float v) { value_ = Clamp(v); }
+void Slider::SetValueWithoutNotify(float v) {
+    value_ = Clamp(v);
+}
 
 float Slider::normalizedValue() const {
     if (maxValue == minValue) return 0;

@@ -55,7 +55,17 @@ public:
     bool raycastTarget = true;
 };
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 class Text : public Graphic {
 public:
@@ -117,7 +127,7 @@ class Toggle : public Selectable {
 public:
     Event<bool> onValueChanged;
     bool isOn() const { return isOn_; }
-    void set_isOn(bool value);                      // raises onValueChanged on change
+    void set_isOn(bool value);  // raises onValueChanged on change
     void SetIsOnWithoutNotify(bool value) { isOn_ = value; }
     ToggleGroup* group = nullptr;
     Ref<GameObject> graphic;  // shown while on

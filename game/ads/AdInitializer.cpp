@@ -1,7 +1,7 @@
 #include "game/ads/AdInitializer.h"
 
 #include "game/ads/AnalyticsHandler.h"
-#include "game/progress/PrefKeys.h"
+#include "game/progress/store/PrefKeys.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "game/ads/AdInitializer.h"
-#include "game/progress/PrefKeys.h"
+#include "game/progress/store/PrefKeys.h"
 #include "game/shell/KELDGameplaySettings.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/ads/AdInitializer.h"
-#include "game/progress/PrefKeys.h"
+#include "game/progress/store/PrefKeys.h"
 #include "game/shell/SceneNames.h"
 #include "kits/vehicle/VehicleDashboard.h"
 

@@ -1,6 +1,6 @@
 #include "game/gameplay/jobScript.h"
 
-#include "game/progress/PrefKeys.h"
+#include "game/progress/store/PrefKeys.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/rewards/ProductInfo.h"
 
 #include "engine/Runtime.h"
-#include "game/progress/PrefKeys.h"
+#include "game/progress/store/PrefKeys.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/shell/KELDApplication.h"
 
 #include "engine/Runtime.h"
-#include "game/progress/PrefKeys.h"
+#include "game/progress/store/PrefKeys.h"
 #include "game/shell/KELDGameplaySettings.h"
 #include "game/shell/SceneNames.h"
 #include "game/shell/ShellState.h"

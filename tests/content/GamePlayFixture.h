@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/LevelData.h"
-#include "content/scenes/GamePlayBuilder.h"
+#include "content/scenes/gameplay/GamePlayBuilder.h"
 #include "engine/Runtime.h"
 
 namespace contenttest {

@@ -5,14 +5,14 @@
 #include <set>
 #include <string>
 
-#include "game/gameplay/ConnectorScript.h"
-#include "game/gameplay/FuelFilling.h"
+#include "game/gameplay/zones/ConnectorScript.h"
+#include "game/gameplay/zones/FuelFilling.h"
 #include "game/gameplay/GamePlayController.h"
-#include "game/gameplay/ObjectController.h"
-#include "game/gameplay/ObjectsHander.h"
-#include "game/gameplay/ParkingHandler.h"
-#include "game/gameplay/TrailerConnectorScript.h"
-#include "game/gameplay/finalConnecter.h"
+#include "game/gameplay/markers/ObjectController.h"
+#include "game/gameplay/markers/ObjectsHander.h"
+#include "game/gameplay/zones/ParkingHandler.h"
+#include "game/gameplay/zones/TrailerConnectorScript.h"
+#include "game/gameplay/zones/finalConnecter.h"
 #include "tests/content/GamePlayFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/Runtime.h"
 #include "game/ads/AdInitializer.h"
-#include "game/progress/PrefKeys.h"
+#include "game/progress/store/PrefKeys.h"
 #include "kits/analytics/Analytics.h"
 
 namespace {

@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/Runtime.h"
-#include "game/gameplay/BlackOutController.h"
-#include "game/gameplay/BlackOutHandler.h"
-#include "game/gameplay/CameraOrbit.h"
-#include "game/gameplay/GUIController.h"
-#include "game/gameplay/GpHelpController.h"
-#include "game/gameplay/LightAndSirenManager.h"
-#include "game/gameplay/MouseLook2.h"
-#include "game/gameplay/TruckControlSwich.h"
+#include "game/gameplay/controls/BlackOutController.h"
+#include "game/gameplay/controls/BlackOutHandler.h"
+#include "game/gameplay/controls/CameraOrbit.h"
+#include "game/gameplay/controls/GUIController.h"
+#include "game/gameplay/controls/GpHelpController.h"
+#include "game/gameplay/controls/LightAndSirenManager.h"
+#include "game/gameplay/controls/MouseLook2.h"
+#include "game/gameplay/controls/TruckControlSwich.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // completion 3 + 0.5 s after it starts.
 #include <gtest/gtest.h>
 
-#include "game/gameplay/FuelFilling.h"
+#include "game/gameplay/zones/FuelFilling.h"
 #include "tests/game/gameplay/ZoneFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // crossing frame, resets on leaving and re-entry, and that any collider starts it.
 #include <gtest/gtest.h>
 
-#include "game/gameplay/ParkingHold.h"
+#include "game/gameplay/zones/ParkingHold.h"
 #include "tests/game/gameplay/ZoneFixture.h"
 
 namespace {

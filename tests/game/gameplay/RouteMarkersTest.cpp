@@ -3,14 +3,14 @@
 // and city switches.
 #include <gtest/gtest.h>
 
-#include "game/gameplay/ActivateCity.h"
-#include "game/gameplay/BarrierController.h"
-#include "game/gameplay/DeactivateCity.h"
-#include "game/gameplay/MapPoint.h"
-#include "game/gameplay/MidPoint.h"
-#include "game/gameplay/ObjectController.h"
-#include "game/gameplay/ObjectsHander.h"
-#include "game/gameplay/ParkingHandler.h"
+#include "game/gameplay/zones/ActivateCity.h"
+#include "game/gameplay/zones/BarrierController.h"
+#include "game/gameplay/zones/DeactivateCity.h"
+#include "game/gameplay/markers/MapPoint.h"
+#include "game/gameplay/markers/MidPoint.h"
+#include "game/gameplay/markers/ObjectController.h"
+#include "game/gameplay/markers/ObjectsHander.h"
+#include "game/gameplay/zones/ParkingHandler.h"
 #include "tests/game/gameplay/ZoneFixture.h"
 
 namespace {

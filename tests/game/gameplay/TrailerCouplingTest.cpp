@@ -2,9 +2,9 @@
 // accept step that places the trailer, the coupling swap to the job's truck, and the delivery.
 #include <gtest/gtest.h>
 
-#include "game/gameplay/ConnectorScript.h"
-#include "game/gameplay/TrailerConnectorScript.h"
-#include "game/gameplay/finalConnecter.h"
+#include "game/gameplay/zones/ConnectorScript.h"
+#include "game/gameplay/zones/TrailerConnectorScript.h"
+#include "game/gameplay/zones/finalConnecter.h"
 #include "game/gameplay/jobScript.h"
 #include "kits/vehicle/VehicleDashboard.h"
 #include "tests/game/gameplay/ZoneFixture.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/Runtime.h"
-#include "game/gameplay/TutorialCompleteTests.h"
-#include "game/gameplay/TutorialManager.h"
+#include "game/gameplay/tutorial/TutorialCompleteTests.h"
+#include "game/gameplay/tutorial/TutorialManager.h"
 
 namespace {
 

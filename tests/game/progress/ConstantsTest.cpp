@@ -6,7 +6,7 @@
 #include <regex>
 
 #include "engine/Runtime.h"
-#include "game/progress/Constants.h"
+#include "game/progress/store/Constants.h"
 
 namespace {
 

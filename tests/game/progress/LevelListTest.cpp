@@ -8,8 +8,8 @@
 #include <limits>
 
 #include "engine/Runtime.h"
-#include "game/progress/LevelContainer.h"
-#include "game/progress/XmlText.h"
+#include "game/progress/store/LevelContainer.h"
+#include "game/progress/store/XmlText.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Runtime.h"
-#include "game/progress/PrefKeys.h"
+#include "game/progress/store/PrefKeys.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "engine/Runtime.h"
-#include "game/progress/UserData.h"
-#include "game/progress/_GameSaveLoad.h"
+#include "game/progress/store/UserData.h"
+#include "game/progress/store/_GameSaveLoad.h"
 
 namespace {
 

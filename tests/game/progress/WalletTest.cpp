@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "engine/Runtime.h"
-#include "game/progress/CoinsManager.h"
-#include "game/progress/PrefKeys.h"
+#include "game/progress/store/CoinsManager.h"
+#include "game/progress/store/PrefKeys.h"
 
 namespace {
 

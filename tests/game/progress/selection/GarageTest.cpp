@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/Runtime.h"
-#include "game/progress/UnlockVehicle.h"
-#include "game/progress/VehicleLockController.h"
-#include "game/progress/VehicleSpecifications.h"
-#include "game/progress/VehiclesController.h"
+#include "game/progress/garage/UnlockVehicle.h"
+#include "game/progress/garage/VehicleLockController.h"
+#include "game/progress/garage/VehicleSpecifications.h"
+#include "game/progress/garage/VehiclesController.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Runtime.h"
-#include "game/progress/LevelSelectionButton.h"
-#include "game/progress/SelectionSceneButtons.h"
-#include "game/progress/SelectionScreenBackHandler.h"
+#include "game/progress/selection/LevelSelectionButton.h"
+#include "game/progress/selection/SelectionSceneButtons.h"
+#include "game/progress/selection/SelectionScreenBackHandler.h"
 #include "game/shell/KELDGameplaySettings.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/Runtime.h"
-#include "game/progress/BusSelection.h"
-#include "game/progress/EnvSelection.h"
-#include "game/progress/LoadingSpin.h"
-#include "game/progress/MainMenu.h"
-#include "game/progress/SelectionMenuController.h"
-#include "game/progress/StateSelection.h"
-#include "game/progress/TaskSelection.h"
+#include "game/progress/selection/BusSelection.h"
+#include "game/progress/selection/EnvSelection.h"
+#include "game/progress/selection/LoadingSpin.h"
+#include "game/progress/selection/MainMenu.h"
+#include "game/progress/selection/SelectionMenuController.h"
+#include "game/progress/selection/StateSelection.h"
+#include "game/progress/selection/TaskSelection.h"
 
 namespace {
 

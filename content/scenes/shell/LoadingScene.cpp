@@ -1,0 +1,59 @@
+// The loading scenes: the wanted scene is read back from the preference store and loaded in the
+// background behind a progress bar, a percentage and a black overlay that fades.
+#include "content/Scenes.h"
+#include "content/scenes/shell/ShellUi.h"
+#include "game/shell/ASyncSceneLoader.h"
+#include "game/shell/LoadCustomSceneOnStart.h"
+#include "game/shell/ZRP_UIFade.h"
+
+namespace content {
+
+namespace {
+
+using namespace shellui;
+
+struct LoadingLook {
+    const char* title;
+    engine::Color background;
+    bool secondBar;
+};
+
+void BuildLoading(engine::Runtime& rt, const LoadingLook& look) {
+    MakeCamera(rt);
+    auto* canvas = MakeCanvas(rt, "LoadingCanvas");
+    FullPanel(rt, "LoadingBackground", canvas, look.background);
+    Label(rt, "LoadingTitle", canvas, {0, 120, 900, 80}, look.title, 48);
+    auto* bar = Bar(rt, "LoadingBar", canvas, {0, -120, 800, 28});
+    engine::Slider* second =
+        look.secondBar ? Bar(rt, "LoadingBarAlternative", canvas, {0, -170, 800, 12}) : nullptr;
+    auto* percentage = Label(rt, "LoadingPercentage", canvas, {-20, -60, 120, 40}, "0", 30);
+    Label(rt, "LoadingPercentSign", canvas, {40, -60, 40, 40}, "%", 30);
+
+    // Last, so it covers everything while black.
+    auto* black = FullPanel(rt, "BlackOverlay", canvas, engine::Color::Black());
+    black->GetComponent<engine::Image>()->raycastTarget = false;
+    black->AddComponent<engine::CanvasGroup>()->set_alpha(1);
+    auto* fade = black->AddComponent<game::ZRP_UIFade>();
+
+    auto* loaderObj = rt.CreateObject("SceneLoader");
+    auto* loader = loaderObj->AddComponent<game::ASyncSceneLoader>();
+    loader->LoadingStartDelay = 1;
+    loader->BlackGui = fade;
+    loader->LoadingBarDisplay = bar;
+    loader->LoadingBarDisplayAlternative = second;
+    loader->LoadingPercentage = percentage;
+    loader->ShowBlackOutAtEnd = true;
+    loaderObj->AddComponent<game::LoadCustomSceneOnStart>();
+}
+
+}  // namespace
+
+void BuildLoadingScene(engine::Runtime& rt) {
+    BuildLoading(rt, {"Loading", {0.09f, 0.10f, 0.13f, 1}, false});
+}
+
+void BuildRacingLoadingScene(engine::Runtime& rt) {
+    BuildLoading(rt, {"Warming up the engine", {0.16f, 0.07f, 0.05f, 1}, true});
+}
+
+}  // namespace content

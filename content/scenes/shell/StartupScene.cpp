@@ -1,0 +1,53 @@
+// The app's first scene: the ad facade starts the ad system and applies the frame settings,
+// then a splash with a progress bar loads the main menu in the background.
+#include "content/Scenes.h"
+#include "content/scenes/shell/ShellUi.h"
+#include "game/ads/AdInitializer.h"
+#include "game/shell/ASyncSceneLoader.h"
+#include "game/shell/FirstTimeSceneLoad.h"
+#include "game/shell/LoadCustomSceneOnStartWithSceneName.h"
+#include "game/shell/PersistanceStoragePath.h"
+#include "game/shell/SceneNames.h"
+#include "game/shell/ZRP_UIFade.h"
+
+namespace content {
+
+using namespace shellui;
+
+void BuildStartupScene(engine::Runtime& rt) {
+    MakeCamera(rt);
+    rt.CreateObject("AdInitializer")->AddComponent<game::AdInitializer>();
+
+    auto* canvas = MakeCanvas(rt, "StartupCanvas");
+    FullPanel(rt, "SplashBackground", canvas, {0.93f, 0.62f, 0.12f, 1});
+    auto* title = Label(rt, "SplashTitle", canvas, {0, 80, 900, 120}, "HAULROAD", 84);
+    title->color = {0.08f, 0.08f, 0.1f, 1};
+    auto* welcome =
+        Label(rt, "WelcomeText", canvas, {0, -10, 900, 40}, "Welcome aboard, driver!", 26);
+    welcome->color = title->color;
+    auto* bar = Bar(rt, "StartupBar", canvas, {0, -160, 700, 20});
+    auto* percentage = Label(rt, "StartupPercentage", canvas, {0, -200, 160, 36}, "0", 24);
+    percentage->color = title->color;
+
+    auto* black = FullPanel(rt, "BlackOverlay", canvas, engine::Color::Black());
+    black->GetComponent<engine::Image>()->raycastTarget = false;
+    black->AddComponent<engine::CanvasGroup>()->set_alpha(1);
+    auto* fade = black->AddComponent<game::ZRP_UIFade>();
+
+    auto* loaderObj = rt.CreateObject("StartupLoader");
+    auto* loader = loaderObj->AddComponent<game::ASyncSceneLoader>();
+    loader->LoadingStartDelay = 1.5f;
+    loader->BlackGui = fade;
+    loader->LoadingBarDisplay = bar;
+    loader->LoadingPercentage = percentage;
+    auto* start = loaderObj->AddComponent<game::LoadCustomSceneOnStartWithSceneName>();
+    start->SceneName = game::SceneNames::MainMenu;
+    start->Loader = loader;
+
+    // The greeting shows on the very first launch only.
+    rt.CreateObject("FirstLaunch")->AddComponent<game::FirstTimeSceneLoad>()->OnLoad =
+        &welcome->gameObject();
+    rt.CreateObject("StoragePath")->AddComponent<game::PersistanceStoragePath>();
+}
+
+}  // namespace content

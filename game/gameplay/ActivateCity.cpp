@@ -1,9 +1,0 @@
-#include "game/gameplay/ActivateCity.h"
-
-namespace game {
-
-void ActivateCity::OnTriggerEnter(engine::Collider&) {
-    if (auto* c = city.get()) c->SetActive(true);
-}
-
-}  // namespace game

@@ -1,9 +1,0 @@
-#include "game/gameplay/DeactivateCity.h"
-
-namespace game {
-
-void DeactivateCity::OnTriggerEnter(engine::Collider&) {
-    if (auto* c = city.get()) c->SetActive(false);
-}
-
-}  // namespace game

@@ -1,0 +1,65 @@
+#include "game/progress/selection/MainMenu.h"
+
+#include "game/ads/AdInitializer.h"
+#include "game/progress/store/PrefKeys.h"
+#include "game/progress/selection/SelectionHelpers.h"
+#include "game/progress/selection/StoreLinks.h"
+
+namespace game {
+
+using selection::SetActive;
+
+void MainMenu::Start() {
+    for (auto* panel : {&mapSelection, &SettingController, &BusSelection, &EnvSelection,
+                        &LevelSelection, &Loading})
+        SetActive(*panel, false);
+    selection::SetText(TotalCoins, runtime().prefs().GetInt(PrefKeys::BusTotalCoins));
+}
+
+void MainMenu::PlayClick() {
+    SetActive(mapSelection, true);
+    SetActive(blackOut, true);
+    AdInitializer::ShowStartButtonPressAdd();
+}
+
+// Free drive skips the level panel; once used, the vehicle panel always leads to the spinner.
+void MainMenu::FreeClick() {
+    SetActive(BusSelection, true);
+    SetActive(blackOut, true);
+    runtime().prefs().SetInt(PrefKeys::FreeMode, 1);
+}
+
+void MainMenu::SettingClick() {
+    SetActive(SettingController, true);
+    SetActive(blackOut, true);
+}
+
+void MainMenu::close() {
+    SetActive(LevelSelection, false);
+}
+
+void MainMenu::MoreAppsClick() {
+    OpenThisUrl(StoreLinks::Get().DeveloperPageURL);
+}
+
+void MainMenu::rateUs() {
+    OpenThisUrl(StoreLinks::Get().StorePageURL);
+}
+
+void MainMenu::OpenThisUrl(const std::string& url) {
+    runtime().app().OpenURL(url);
+}
+
+const engine::OperationTable* MainMenu::Operations() const {
+    static const auto table = engine::OperationTable()
+                                  .Add("FreeClick", &MainMenu::FreeClick)
+                                  .Add("PlayClick", &MainMenu::PlayClick)
+                                  .Add("SettingClick", &MainMenu::SettingClick)
+                                  .Add("MoreAppsClick", &MainMenu::MoreAppsClick)
+                                  .Add("rateUs", &MainMenu::rateUs)
+                                  .Add("OpenThisUrl", &MainMenu::OpenThisUrl)
+                                  .Add("close", &MainMenu::close);
+    return &table;
+}
+
+}  // namespace game

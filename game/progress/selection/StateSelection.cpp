@@ -1,0 +1,29 @@
+#include "game/progress/selection/StateSelection.h"
+
+#include "game/progress/store/PrefKeys.h"
+#include "game/progress/selection/SelectionHelpers.h"
+
+namespace game {
+
+using selection::SetActive;
+
+void StateSelection::stateSelected(int stateNo) {
+    runtime().prefs().SetInt(PrefKeys::SelectedState, stateNo);
+    SetActive(blackOut, true);
+    gameObject().SetActive(false);
+    SetActive(loadingSpin, true);
+}
+
+void StateSelection::backPresed() {
+    gameObject().SetActive(false);
+    SetActive(MainMenu, true);
+}
+
+const engine::OperationTable* StateSelection::Operations() const {
+    static const auto table = engine::OperationTable()
+                                  .Add("stateSelected", &StateSelection::stateSelected)
+                                  .Add("backPresed", &StateSelection::backPresed);
+    return &table;
+}
+
+}  // namespace game
