@@ -1,4 +1,5 @@
 #include "content/Scenes.h"
+#include "content/scenes/store/StoreContent.h"
 
 namespace content {
 
@@ -14,6 +15,8 @@ void RegisterContent(engine::Runtime& rt) {
     s.Register("MainMenu", BuildMainMenuScene);
     s.Register("LevelSelection", BuildLevelSelectionScene);
     s.Register("GamePlay", BuildGamePlayScene);
+    s.Register("Store", BuildStoreScene);
+    s.Register("ProductPurchase", BuildProductPurchaseScene);
     // The scene-name table writes "Gameplay" while the mission code loads "GamePlay"; both
     // mean the one gameplay scene, so neither path can strand the player on a loading screen.
     s.RegisterAlias("Gameplay", "GamePlay");

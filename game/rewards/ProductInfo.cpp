@@ -1,12 +1,39 @@
 #include "game/rewards/ProductInfo.h"
 
+#include <limits>
+
 #include "engine/Runtime.h"
+#include "game/progress/store/CoinsManager.h"
 #include "game/progress/store/PrefKeys.h"
+#include "game/rewards/ProductUI.h"
+#include "game/rewards/RatingSystem.h"
 
 namespace game {
 
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& o, bool on) {
+    if (auto* g = o.get()) g->SetActive(on);
+}
+void Show(const engine::Ref<engine::Button>& b, bool on) {
+    if (auto* g = b.get()) g->gameObject().SetActive(on);
+}
+void Show(const engine::Ref<engine::Text>& t, bool on) {
+    if (auto* g = t.get()) g->gameObject().SetActive(on);
+}
+void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
+    if (auto* g = t.get()) g->text = s;
+}
+
+}  // namespace
+
 std::string ProductInfo::SaveKey() const {
     return PrefKeys::Product(ProductId);
+}
+
+void ProductInfo::Init() {
+    RefreshPurchasedCount();
+    RefreshUI();
 }
 
 void ProductInfo::RefreshPurchasedCount() {
@@ -16,6 +43,115 @@ void ProductInfo::RefreshPurchasedCount() {
     const bool freeWithDiamonds = PurchaseWithDiamonds && PriceInDiamonds == 0;
     if (!Consumeable && (freeWithCoins || freeWithDiamonds)) prefs.SetInt(key, 1);
     PurchasedCount = prefs.GetInt(key, 0);
+}
+
+void ProductInfo::UpdatePurchase() {
+    PurchasedCount = SaturatingAdd(PurchasedCount, AmmountToAddWhenPurchased);
+    RefreshUI();
+    auto& prefs = engine::RT().prefs();
+    const std::string key = SaveKey();
+    prefs.SetInt(key, PurchasedCount);
+    engine::LogDebug("Updating Product " + key + std::to_string(prefs.GetInt(key)));
+}
+
+bool ProductInfo::CanPurchase() const {
+    if (Consumeable || PurchasedCount == 0) return true;
+    engine::LogDebug("Non-Consumable Already Purchased, Cannot Purchase More");
+    return false;
+}
+
+bool ProductInfo::TryPurchaseWithCoins() {
+    auto& wallet = CoinsManager::Instance();
+    const int c = wallet.GetCoins();
+    engine::LogDebug("Trying To Purchase " + std::to_string(ProductId) + " Price  " +
+                     std::to_string(PriceInCoins) + " Total Coins " + std::to_string(c));
+    if (!PurchaseWithCoins) {
+        engine::LogDebug("Out 1");
+        return false;
+    }
+    if (c < PriceInCoins) {
+        engine::LogDebug("Out 2");
+        return false;
+    }
+    if (!CanPurchase()) {
+        engine::LogDebug("Out 3");
+        return false;
+    }
+    // The count and the payment land in one frame, so one store commit holds both.
+    UpdatePurchase();
+    wallet.TryPurchase(PriceInCoins);
+    RatingSystem::ReportEvent(std::string(PrefKeys::AnyCoinPurchase));
+    return true;
+}
+
+bool ProductInfo::TryPurchaseWithDiamonds() {
+    auto& wallet = CoinsManager::Instance();
+    const int d = wallet.GetDiamonds();
+    engine::LogDebug("Trying To Purchase " + std::to_string(ProductId) + " Price  " +
+                     std::to_string(PriceInDiamonds) + " Total Diamonds " + std::to_string(d));
+    if (!PurchaseWithDiamonds) {
+        engine::LogDebug("Out 1");
+        return false;
+    }
+    if (d < PriceInDiamonds) {
+        engine::LogDebug("Out 2");
+        return false;
+    }
+    if (!CanPurchase()) {
+        engine::LogDebug("Out 3");
+        return false;
+    }
+    wallet.AddDiamonds(PriceInDiamonds == std::numeric_limits<int>::min()
+                           ? std::numeric_limits<int>::max()
+                           : -PriceInDiamonds);
+    UpdatePurchase();
+    return true;
+}
+
+void ProductInfo::RefreshUI() {
+    ProductUI* ui = Product.get();
+    if (!ui) return;
+    std::string d;
+    SetText(ui->Name, ProductName);
+    SetText(ui->Ammount, std::to_string(AmmountToAddWhenPurchased));
+    if (Consumeable) {
+        d += " Consumeable ";
+        SetText(ui->ConsumablePurchasedCount, std::to_string(PurchasedCount));
+        Show(ui->NonConsumableLockedImage, false);
+        Show(ui->NonConsumablePurchasedImage, false);
+    } else {
+        d += " Non-Consumeable ";
+        Show(ui->ConsumablePurchasedCount, false);
+        if (PurchasedCount != 0) {
+            Show(ui->NonConsumableLockedImage, false);
+            Show(ui->NonConsumablePurchasedImage, true);
+            Show(ui->CoinPurchaseButton, false);
+            Show(ui->DiamondPurchaseButton, false);
+            Show(ui->PriceInCoins, false);
+            Show(ui->PriceInDiamonds, false);
+            SetText(ui->DebugStat, d);
+            return;
+        }
+        Show(ui->NonConsumablePurchasedImage, false);
+    }
+    if (PurchaseWithCoins || PurchaseWithDiamonds) d += " Purchase with ";
+    if (PurchaseWithCoins) {
+        d += " Coins ";
+        Show(ui->CoinPurchaseButton, true);
+        SetText(ui->PriceInCoins, std::to_string(PriceInCoins));
+    } else {
+        Show(ui->CoinPurchaseButton, false);
+        Show(ui->PriceInCoins, false);
+    }
+    if (PurchaseWithDiamonds) {
+        d += " Diamonds ";
+        Show(ui->DiamondPurchaseButton, true);
+        SetText(ui->PriceInDiamonds, std::to_string(PriceInDiamonds));
+    } else {
+        Show(ui->DiamondPurchaseButton, false);
+        Show(ui->PriceInDiamonds, false);
+    }
+    SetText(ui->DebugStat, d);
 }
 
 }  // namespace game

@@ -23,8 +23,15 @@ struct ProductInfo {
 
     // "Product" followed by the id: where the purchased count is kept.
     std::string SaveKey() const;
+    void Init();
     // Reloads the count; a free non-consumable is owned from the start.
     void RefreshPurchasedCount();
+    // One purchase's amount more; the count is stored in the same frame as whatever paid.
+    void UpdatePurchase();
+    bool CanPurchase() const;
+    bool TryPurchaseWithCoins();
+    bool TryPurchaseWithDiamonds();
+    void RefreshUI();
 };
 
 }  // namespace game

@@ -1,0 +1,108 @@
+// The daily-reward dialogue: seven days in a scrolled row, today's cell pulsing behind a glow,
+// the claim button while a reward is due and the countdown to the next one otherwise.
+#include <memory>
+
+#include "content/scenes/shell/ShellUi.h"
+#include "content/scenes/store/StoreContent.h"
+#include "game/rewards/DailyRewardDialogueHandler.h"
+#include "game/rewards/DailyRewardUI.h"
+#include "game/rewards/HorizontalLayoutGroup.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Runtime;
+using namespace shellui;
+
+constexpr float kCellW = 130;
+constexpr float kCellH = 190;
+constexpr engine::Color kCellColor{0.2f, 0.24f, 0.32f, 1};
+constexpr engine::Color kLastCellColor{0.36f, 0.26f, 0.5f, 1};
+
+engine::Template CellTemplate(std::shared_ptr<int> counter, bool last) {
+    return [counter, last](Runtime& rt) -> GameObject* {
+        const std::string n = std::to_string((*counter)++);
+        auto* cell =
+            Panel(rt, "DailyRewardCell" + n, nullptr, {0, 0, last ? kCellW + 40 : kCellW, kCellH},
+                  last ? kLastCellColor : kCellColor);
+        auto* ui = cell->AddComponent<game::DailyRewardUI>();
+        ui->Heading = Label(rt, "DailyRewardHeading" + n, cell, {0, 70, kCellW, 30}, "", 20);
+        auto* icon =
+            Panel(rt, "DailyRewardIcon" + n, cell, {0, 15, 60, 60}, {0.95f, 0.75f, 0.2f, 1});
+        ui->Icon = icon;
+        ui->Name = Label(rt, "DailyRewardName" + n, cell, {0, -35, kCellW, 26}, "", 16);
+        ui->Ammount = Label(rt, "DailyRewardAmount" + n, cell, {0, -65, kCellW, 30}, "", 22);
+        auto* tick =
+            Panel(rt, "DailyRewardClaimed" + n, cell, {40, 70, 30, 30}, {0.3f, 0.8f, 0.35f, 1});
+        Label(rt, "DailyRewardClaimedMark" + n, tick, {0, 0, 30, 30}, "v", 18);
+        ui->Claimed = tick;
+        tick->SetActive(false);
+        return cell;
+    };
+}
+
+game::DailyReward Coins(int n) {
+    game::DailyReward d;
+    d.Reward = game::RewardType::Coins;
+    d.CoinsToGive = n;
+    return d;
+}
+game::DailyReward Diamonds(int n) {
+    game::DailyReward d;
+    d.Reward = game::RewardType::Diamonds;
+    d.DiamondsToGive = n;
+    return d;
+}
+game::DailyReward Product(int id) {
+    game::DailyReward d;
+    d.Reward = game::RewardType::Product;
+    d.ProductIdToGive = id;
+    return d;
+}
+
+}  // namespace
+
+engine::Template DailyRewardDialogueTemplate() {
+    return [](Runtime& rt) -> GameObject* {
+        auto* root = MakeCanvas(rt, "DailyRewardDialogue", 20);
+        FullPanel(rt, "DailyRewardShade", root, {0, 0, 0, 0.6f});
+        auto* panel = Panel(rt, "DailyRewardPanel", root, {0, 0, 1100, 560}, kPanel);
+        Label(rt, "DailyRewardTitle", panel, {0, 230, 800, 56}, "Daily rewards", 40);
+        auto* view = Group(rt, "DailyRewardRowView", panel, {0, 40, 1040, 220});
+        auto* row = Group(rt, "DailyRewardRow", view, {0, 0, 7 * (kCellW + 12) + 40, kCellH});
+        row->GetComponent<engine::RectTransform>()->anchorMin = {0, 0.5f};
+        row->GetComponent<engine::RectTransform>()->anchorMax = {0, 0.5f};
+        row->GetComponent<engine::RectTransform>()->pivot = {0, 0.5f};
+        row->AddComponent<game::HorizontalLayoutGroup>()->spacing = 12;
+        auto* glow = Panel(rt, "DailyRewardGlow", view, {0, 0, kCellW + 24, kCellH + 24},
+                           {1, 0.92f, 0.02f, 0.55f});
+        glow->GetComponent<engine::Image>()->raycastTarget = false;
+
+        auto* claim = Group(rt, "DailyRewardClaim", panel, {0, -150, 400, 80});
+        auto* noClaim = Group(rt, "DailyRewardNoClaim", panel, {0, -150, 600, 80});
+        Label(rt, "DailyRewardNextCaption", noClaim, {0, 25, 600, 30}, "Next reward in", 22);
+        auto* countdown = Label(rt, "DailyRewardCountdown", noClaim, {0, -15, 400, 44}, "", 34);
+
+        auto* h = root->AddComponent<game::DailyRewardDialogueHandler>();
+        h->Rewards = {Coins(100), Coins(200),   Diamonds(5), Coins(500),
+                      Product(0), Diamonds(10), Coins(1000)};
+        auto counter = std::make_shared<int>(0);
+        h->RewardCellPrefab = CellTemplate(counter, false);
+        h->RewardCellPrefabLast = CellTemplate(counter, true);
+        h->RewardCellWidth = kCellW;
+        h->RewardCellsParent = row;
+        h->ClaimObjectGlow = glow;
+        h->Claim = claim;
+        h->NoClaim = noClaim;
+        h->TimeDisplay = countdown;
+        MakeButton(rt, "ClaimButton", claim, {0, 0, 300, 64}, "Claim")
+            ->onClick.AddListener(engine::BindOperation(h, "ClaimDailyReward"));
+        MakeButton(rt, "DailyRewardCloseButton", panel, {500, 235, 64, 56}, "X", kQuietButton)
+            ->onClick.AddListener(engine::BindOperation(h, "CloseButtonPressed"));
+        return root;
+    };
+}
+
+}  // namespace content

@@ -1,0 +1,19 @@
+#pragma once
+// Pieces the rewards' screens share.
+#include <string>
+
+#include "engine/Runtime.h"
+
+namespace content {
+
+struct At {
+    float x = 0, y = 0;
+};
+
+// "Coins" and "Gems" counters of the wallet, following every change.
+engine::GameObject* AddWalletCounter(engine::Runtime& rt, engine::GameObject* parent, At at);
+// A button that plays a rewarded video for 1000 coins; hidden while no video is ready.
+engine::GameObject* AddFreeCoinsButton(engine::Runtime& rt, engine::GameObject* parent,
+                                       const std::string& name, At at);
+
+}  // namespace content

@@ -1,0 +1,50 @@
+#include "game/rewards/WatchVideoGetCoins.h"
+
+#include "game/rewards/RewardedVideoAds.h"
+
+namespace game {
+
+using namespace rewardedvideo;
+
+void WatchVideoGetCoins::WatchVideoAndGetCoins() {
+    isAdAvailable = false;
+    isInternetAvailable = TestInternetReachability(true);
+    if (isInternetAvailable) {
+        for (Network n : kOrder) {
+            isAdAvailable = CanShow(n);
+            if (isAdAvailable) {
+                ShowGetCoins(n);
+                break;
+            }
+            Load(n);
+        }
+        engine::LogDebug(std::string(" Ad Available : ") + (isAdAvailable ? "True" : "False"));
+        if (!isAdAvailable) ShowWatchVideoAdNotAvailableDialogue();
+    }
+    engine::LogDebug(std::string("Trying to show rewarded add") +
+                     (isAdAvailable ? "True" : "False"));
+}
+
+void WatchVideoGetCoins::ReloadRewardedAd() {
+    isAdAvailable = false;
+    isInternetAvailable = TestInternetReachability(false);
+    if (isInternetAvailable) {
+        for (Network n : kOrder) {
+            isAdAvailable = CanShow(n);
+            if (isAdAvailable) break;
+            Load(n);
+        }
+    }
+    if (auto* ui = UI.get()) ui->SetActive(isAdAvailable);
+    engine::LogDebug(std::string("Can show rewarded add") + (isAdAvailable ? "True" : "False"));
+}
+
+const engine::OperationTable* WatchVideoGetCoins::Operations() const {
+    static const auto table =
+        engine::OperationTable()
+            .Add("WatchVideoAndGetCoins", &WatchVideoGetCoins::WatchVideoAndGetCoins)
+            .Add("ReloadRewardedAd", &WatchVideoGetCoins::ReloadRewardedAd);
+    return &table;
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "game/rewards/WatchVideoHandler.h"
+
+#include "game/rewards/RewardedVideoAds.h"
+
+namespace game {
+
+using namespace rewardedvideo;
+
+void WatchVideoHandler::WatchVideo() {
+    isAdAvailable = false;
+    isInternetAvailable = TestInternetReachability(true);
+    if (!isInternetAvailable) return;
+    Load(Network::UnityAds);
+    if (CanShow(Network::AppLovin)) {
+        rewardPending_ = true;
+        engine::Ref<WatchVideoHandler> self(this);
+        ShowAppLovin([self] {
+            if (auto* h = self.get()) h->VideoAdDidCompleted();
+        });
+        isAdAvailable = true;
+        return;
+    }
+    Load(Network::AppLovin);
+    Load(Network::Vungle);
+    Load(Network::Facebook);
+    Load(Network::GoogleMobileAds);
+    engine::LogDebug("No Ad Available");
+    ShowWatchVideoAdNotAvailableDialogue();
+}
+
+void WatchVideoHandler::ReloadRewardedAd() {
+    isAdAvailable = false;
+    isInternetAvailable = TestInternetReachability(false);
+    if (isInternetAvailable) {
+        for (Network n : kOrder) {
+            isAdAvailable = CanShow(n);
+            if (isAdAvailable) break;
+            Load(n);
+        }
+    }
+    if (auto* ui = UI.get()) ui->SetActive(isAdAvailable);
+}
+
+void WatchVideoHandler::VideoAdDidCompleted() {
+    if (!rewardPending_) {
+        engine::LogWarning("Rewarded video reported a reward that was paid already; ignored");
+        return;
+    }
+    rewardPending_ = false;
+    engine::LogDebug("Video Ad Completely Shown. WOW");
+    OnVideoAdCompleted.Invoke();
+}
+
+const engine::OperationTable* WatchVideoHandler::Operations() const {
+    static const auto table =
+        engine::OperationTable()
+            .Add("WatchVideo", &WatchVideoHandler::WatchVideo)
+            .Add("ReloadRewardedAd", &WatchVideoHandler::ReloadRewardedAd)
+            .Add("VideoAdDidCompleted", &WatchVideoHandler::VideoAdDidCompleted);
+    return &table;
+}
+
+}  // namespace game

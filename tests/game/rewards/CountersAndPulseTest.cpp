@@ -1,0 +1,63 @@
+// The wallet counters' refresh modes and the pulse of today's cell.
+#include <gtest/gtest.h>
+
+#include "game/rewards/CoinsDiamondsDisplayCount.h"
+#include "game/rewards/ScaleUpDown.h"
+#include "RewardsFixture.h"
+
+namespace {
+
+using game::CoinsDiamondsDisplayCount;
+using game::UpdateType;
+using Counters = rewards_test::RewardsFixture;
+
+TEST_F(Counters, EachModeRefreshesWhenItSays) {
+    rt.prefs().SetInt("TotalCoins", -40);
+    rt.prefs().SetInt("TotalDiamonds", 3);
+    auto make = [&](UpdateType type, bool coins) {
+        engine::Runtime::BuildScope scope(rt);
+        auto* o = rt.CreateObject("Counter");
+        auto* c = o->AddComponent<CoinsDiamondsDisplayCount>();
+        c->updateType = type;
+        if (coins) c->CoinsCountDisplay = o->AddComponent<engine::Text>();
+        c->DiamondsCountDisplay =
+            rt.CreateObject("Gems", &o->transform())->AddComponent<engine::Text>();
+        return c;
+    };
+    auto* every = make(UpdateType::Update, true);
+    auto* once = make(UpdateType::Start, true);
+    auto* onEnable = make(UpdateType::OnEnable, false);
+    Frames();
+    EXPECT_EQ(every->CoinsCountDisplay->text, "-40");
+    EXPECT_EQ(onEnable->DiamondsCountDisplay->text, "3");
+
+    rt.prefs().SetInt("TotalCoins", 250);
+    rt.prefs().SetInt("TotalDiamonds", 9);
+    Frames();
+    EXPECT_EQ(every->CoinsCountDisplay->text, "250");
+    EXPECT_EQ(once->CoinsCountDisplay->text, "-40");
+    EXPECT_EQ(onEnable->DiamondsCountDisplay->text, "3") << "visible: not refreshed yet";
+    onEnable->gameObject().SetActive(false);
+    onEnable->gameObject().SetActive(true);
+    EXPECT_EQ(onEnable->DiamondsCountDisplay->text, "9");
+}
+
+TEST_F(Counters, ThePulseRisesAndFallsAroundItsTarget) {
+    auto* o = rt.CreateObject("Icon");
+    auto* pulse = o->AddComponent<game::ScaleUpDown>();
+    float lowest = 10, highest = 0;
+    for (int i = 0; i < 60 * 6; ++i) {
+        Frames();
+        const float s = o->transform().localScale().x;
+        lowest = std::min(lowest, s);
+        highest = std::max(highest, s);
+        EXPECT_EQ(o->transform().localScale().y, s);
+    }
+    EXPECT_NEAR(lowest, 1.0f, 0.01f);
+    EXPECT_NEAR(highest, 1.1f, 0.01f);
+    pulse->length = 0;  // no division by zero: the scale rests at the target
+    Frames();
+    EXPECT_EQ(o->transform().localScale().x, 1.0f);
+}
+
+}  // namespace
