@@ -5,6 +5,7 @@
 
 #include "game/ads/AdInitializer.h"
 #include "game/progress/store/PrefKeys.h"
+#include "game/shell/menus/GameplayScreensHandler.h"
 #include "game/shell/SceneNames.h"
 #include "kits/vehicle/VehicleDashboard.h"
 
@@ -56,7 +57,8 @@ void GamePlayController::Start() {
     rt.time().timeScale = kRunning;
 
     LevelNo = StoredLevelIndex();
-    AdInitializer::LogLevelStartEvent(LevelNo);
+    // The scene's gameplay screens send the level-start event when they are there.
+    if (!GameplayScreensHandler::Instance()) AdInitializer::LogLevelStartEvent(LevelNo);
 
     earnedCoinCount = 0;
     SetActive(loading, false);
@@ -232,6 +234,11 @@ void GamePlayController::FinalGameComplete() {
         prefs.SetInt(PrefKeys::lockFrom, lockFrom);
     }
     rt.time().timeScale = kCompleted;
+    // The gameplay screens show the ending, with its unlock, ad request and event.
+    if (GameplayScreensHandler::Instance()) {
+        GameplayScreensHandler::LevelDidCompleted();
+        return;
+    }
     if (IsShown(GameCompleteController)) return;
     SetActive(GameCompleteController, true);
     AdInitializer::ShowGameCompleteScreenAdd();
@@ -239,6 +246,14 @@ void GamePlayController::FinalGameComplete() {
 }
 
 void GamePlayController::ShowFailure(engine::Ref<engine::GameObject>& screen, bool rereadLevel) {
+    if (auto* screens = GameplayScreensHandler::Instance()) {
+        // One failure ends the mission: a second reason finds the fail screen already shown.
+        if (screens->IsFailScreenShown()) return;
+        screens->GFScreen = screen;
+        GameplayScreensHandler::LevelDidFailed();
+        runtime().time().timeScale = kFailed;
+        return;
+    }
     if (IsShown(screen)) return;
     SetActive(screen, true);
     AdInitializer::ShowGameFaillScreenAdd();

@@ -1,6 +1,7 @@
 // The loading scenes: the wanted scene is read back from the preference store and loaded in the
 // background behind a progress bar, a percentage and a black overlay that fades.
 #include "content/Scenes.h"
+#include "content/scenes/shell/ShellScreens.h"
 #include "content/scenes/shell/ShellUi.h"
 #include "game/shell/ASyncSceneLoader.h"
 #include "game/shell/LoadCustomSceneOnStart.h"
@@ -16,6 +17,7 @@ struct LoadingLook {
     const char* title;
     engine::Color background;
     bool secondBar;
+    int animation;
 };
 
 void BuildLoading(engine::Runtime& rt, const LoadingLook& look) {
@@ -28,6 +30,7 @@ void BuildLoading(engine::Runtime& rt, const LoadingLook& look) {
         look.secondBar ? Bar(rt, "LoadingBarAlternative", canvas, {0, -170, 800, 12}) : nullptr;
     auto* percentage = Label(rt, "LoadingPercentage", canvas, {-20, -60, 120, 40}, "0", 30);
     Label(rt, "LoadingPercentSign", canvas, {40, -60, 40, 40}, "%", 30);
+    AddLoadingDisplays(rt, canvas, look.animation);
 
     // Last, so it covers everything while black.
     auto* black = FullPanel(rt, "BlackOverlay", canvas, engine::Color::Black());
@@ -49,11 +52,11 @@ void BuildLoading(engine::Runtime& rt, const LoadingLook& look) {
 }  // namespace
 
 void BuildLoadingScene(engine::Runtime& rt) {
-    BuildLoading(rt, {"Loading", {0.09f, 0.10f, 0.13f, 1}, false});
+    BuildLoading(rt, {"Loading", {0.09f, 0.10f, 0.13f, 1}, false, 0});
 }
 
 void BuildRacingLoadingScene(engine::Runtime& rt) {
-    BuildLoading(rt, {"Warming up the engine", {0.16f, 0.07f, 0.05f, 1}, true});
+    BuildLoading(rt, {"Warming up the engine", {0.16f, 0.07f, 0.05f, 1}, true, 1});
 }
 
 }  // namespace content

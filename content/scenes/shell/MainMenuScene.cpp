@@ -4,7 +4,9 @@
 
 #include "content/Scenes.h"
 #include "content/scenes/gameplay/BlackOutFlash.h"
+#include "content/scenes/shell/ShellScreens.h"
 #include "content/scenes/shell/ShellUi.h"
+#include "content/scenes/store/StoreContent.h"
 #include "game/progress/selection/BusSelection.h"
 #include "game/progress/selection/EnvSelection.h"
 #include "game/progress/selection/LoadingSpin.h"
@@ -462,6 +464,8 @@ void BuildMainMenuScene(Runtime& rt) {
     menu->Loading = p.spinner;
     menu->TotalCoins = p.menuCoins;
     menu->SettingController = p.settings;
+    AddMainMenuRewards(rt, p.canvas);
+    AddMainMenuButtons(rt, p.canvas, p.menu);
 }
 
 }  // namespace content

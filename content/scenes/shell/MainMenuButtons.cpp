@@ -1,0 +1,99 @@
+// The main menu's shell: store, item store, daily reward, privacy and exit buttons, the
+// publisher's links, the rate-us dialogue, the back key and the notice watchers.
+#include "content/scenes/shell/ShellScreens.h"
+#include "content/scenes/shell/ShellUi.h"
+#include "game/shell/menus/MainMenuBackHandler.h"
+#include "game/shell/menus/MainMenuButtons.h"
+#include "game/shell/menus/MainMenuHandler.h"
+#include "game/shell/notices/InformationDialogueCheck.h"
+#include "game/shell/notices/PrivacyPolicyCheck.h"
+#include "game/shell/notices/UpdateDialogueShowTest.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Runtime;
+using namespace shellui;
+
+void Bind(engine::Button* b, engine::Component* target, const char* operation) {
+    b->onClick.AddListener(engine::BindOperation(target, operation));
+}
+
+GameObject* RateUsDialogue(Runtime& rt, game::MainMenuButtons* buttons) {
+    auto* root = MakeCanvas(rt, "RateUsDialogue", 30);
+    FullPanel(rt, "RateUsDim", root, {0, 0, 0, 0.6f});
+    auto* box = Panel(rt, "RateUsBox", root, {0, 0, 640, 340}, {0.12f, 0.14f, 0.19f, 0.99f});
+    Label(rt, "RateUsTitle", box, {0, 110, 600, 60},
+          ShellText(rt, "RateUsTitle", "Enjoying the game?"), 34)
+        ->color = {1.0f, 0.82f, 0.25f, 1};
+    Label(rt, "RateUsText", box, {0, 20, 580, 80}, ShellText(rt, "RateUsText", "Please rate us."),
+          22);
+    Bind(MakeButton(rt, "RateUsRateButton", box, {-130, -100, 220, 64}, "Rate now"), buttons,
+         "RateUsButtonClick");
+    auto* later =
+        MakeButton(rt, "RateUsCloseButton", box, {130, -100, 220, 64}, "Later", kQuietButton);
+    Bind(later, buttons, "CloseRateUs");
+    return root;
+}
+
+}  // namespace
+
+void AddMainMenuButtons(Runtime& rt, GameObject* canvas, GameObject* panel) {
+    auto* shell = rt.CreateObject("MainMenuShell", &canvas->transform());
+    auto* buttons = shell->AddComponent<game::MainMenuButtons>();
+    shell->AddComponent<game::MainMenuHandler>();
+    auto* back = shell->AddComponent<game::MainMenuBackHandler>();
+    back->ExitDialogue = MainMenuExitDialogue();
+    shell->AddComponent<game::PrivacyPolicyCheck>()->PrivacyDialogue = PrivacyNotice();
+    shell->AddComponent<game::InformationDialogueCheck>()->InformationDialogue =
+        InformationNotice();
+    shell->AddComponent<game::UpdateDialogueShowTest>()->UpdateDialogue = UpdateRequest();
+
+    struct Entry {
+        const char* name;
+        const char* caption;
+        engine::Component* target;
+        const char* operation;
+    };
+    const Entry column[] = {
+        {"StoreButton", "Store", buttons, "StoreButtonPressed"},
+        {"ItemStoreButton", "Item store", buttons, "ProductsPurchaseButtonPressed"},
+        {"DailyRewardButton", "Daily reward", buttons, "DailyRewardButtonClick"},
+        {"PrivacyButton", "Privacy", buttons, "PrivacyPolicyButtonPress"},
+    };
+    float y = 200;
+    for (const Entry& e : column) {
+        Bind(MakeButton(rt, e.name, panel, {520, y, 200, 56}, e.caption, kQuietButton), e.target,
+             e.operation);
+        y -= 70;
+    }
+    Bind(MakeButton(rt, "ExitButton", panel, {520, -260, 200, 50}, "Exit", {0.78f, 0.24f, 0.2f, 1}),
+         back, "GameExitButtonPressed");
+
+    const Entry social[] = {
+        {"FacebookButton", "Facebook", buttons, "FBButtonClick"},
+        {"TwitterButton", "Twitter", buttons, "TwitterButtonClick"},
+        {"YoutubeButton", "Youtube", buttons, "YoutubeButtonClick"},
+        {"InstagramButton", "Instagram", buttons, "InstagramButtonClick"},
+        {"GPlusButton", "Google+", buttons, "GPlusButtonClick"},
+    };
+    float x = -260;
+    for (const Entry& e : social) {
+        Bind(MakeButton(rt, e.name, panel, {x, -322, 120, 40}, e.caption, kQuietButton), e.target,
+             e.operation);
+        x += 130;
+    }
+
+    // The level map's open button is the menu's start: it goes through the play-button moment.
+    if (auto* open = rt.FindAny("OpenLevelMapButton"))
+        if (auto* b = open->GetComponent<engine::Button>()) {
+            b->onClick.RemoveAllListeners();
+            Bind(b, buttons, "StartButtonPressed");
+        }
+
+    buttons->RateusDialogue = RateUsDialogue(rt, buttons);
+}
+
+}  // namespace content

@@ -1,0 +1,172 @@
+#include "game/shell/menus/GameplayScreensHandler.h"
+
+#include <cstdint>
+
+#include "game/ads/AdInitializer.h"
+#include "game/progress/store/PrefKeys.h"
+#include "game/shell/KELDApplication.h"
+#include "game/shell/SceneNames.h"
+#include "game/shell/ShellState.h"
+#include "game/shell/TimeScales.h"
+
+namespace game {
+
+namespace {
+
+bool IsShown(const engine::Ref<engine::GameObject>& o) {
+    auto* g = o.get();
+    return g && g->activeSelf();
+}
+void Show(const engine::Ref<engine::GameObject>& o, bool value) {
+    if (auto* g = o.get()) g->SetActive(value);
+}
+
+// The level number the events report: the stored one, or level 0 when it names no level, which
+// is the level the mission then plays.
+int PlayedLevel() {
+    auto& prefs = engine::RT().prefs();
+    const int stored = prefs.GetInt(PrefKeys::SelectedState, 0);
+    const int total = prefs.GetInt(PrefKeys::TotalLevels, 0);
+    if (stored >= 0 && (total <= 0 || stored < total)) return stored;
+    return 0;
+}
+
+GameplayScreensHandler* LiveInstance(const char* operation) {
+    auto* h = GameplayScreensHandler::Instance();
+    if (!h)
+        engine::LogWarning(std::string("GameplayScreensHandler.") + operation +
+                           ": no gameplay screens in this scene; nothing done");
+    return h;
+}
+
+}  // namespace
+
+GameplayScreensHandler* GameplayScreensHandler::Instance() {
+    return engine::RT().State<ShellState>().gameplayScreens.get();
+}
+
+// Set on creation as well, so the mission's own start already finds the screens of its scene.
+void GameplayScreensHandler::Awake() {
+    runtime().State<ShellState>().gameplayScreens = this;
+}
+
+void GameplayScreensHandler::Start() {
+    auto& rt = runtime();
+    rt.State<ShellState>().gameplayScreens = this;
+    if (!PauseScreen) PauseScreen = rt.FindAny("PauseScreen");
+    if (!GCScreen) GCScreen = rt.FindAny("GameCompleteScreen");
+    if (!GFScreen) GFScreen = rt.FindAny("GameFailScreen");
+    Show(GCScreen, false);
+    Show(PauseScreen, false);
+    Show(GFScreen, false);
+    AdInitializer::LogLevelStartEvent(PlayedLevel());
+}
+
+void GameplayScreensHandler::PauseButtonPressed() {
+    runtime().time().timeScale = TimeScales::kBehindDialogue;
+    if (IsShown(PauseScreen)) return;
+    Show(PauseScreen, true);
+    AdInitializer::ShowGamePausedAdd();
+}
+
+void GameplayScreensHandler::ResumeButtonPressed() {
+    runtime().time().timeScale = TimeScales::kRunning;
+    if (IsShown(PauseScreen)) Show(PauseScreen, false);
+}
+
+void GameplayScreensHandler::LevelDidCompleted() {
+    auto* h = LiveInstance("LevelDidCompleted");
+    if (!h) return;
+    h->runtime().time().timeScale = TimeScales::kBehindDialogue;
+    if (h->GiveCardOnLevelComplete) {
+        Show(h->RandomCardScreen, true);
+        return;
+    }
+    h->ShowCompleteScreenHere();
+}
+
+void GameplayScreensHandler::GiftDidGivenNonStatic() {
+    engine::LogDebug("Gift Did Given Non Static");
+    Show(RandomCardScreen, false);
+    ShowCompleteScreenHere();
+}
+
+void GameplayScreensHandler::ShowLevelCompleteScreen() {
+    if (auto* h = LiveInstance("ShowLevelCompleteScreen")) h->ShowCompleteScreenHere();
+}
+
+int GameplayScreensHandler::UnlockedAfterCompleting(int unlocked, int selected, int total) {
+    // Wide arithmetic: stored values are outside input and may sit at the int limits.
+    const int64_t next = static_cast<int64_t>(selected) + 1;
+    if (static_cast<int64_t>(unlocked) == next && next < total) return unlocked + 1;
+    return unlocked;
+}
+
+void GameplayScreensHandler::ShowCompleteScreenHere() {
+    if (IsShown(GCScreen)) return;
+    auto& prefs = runtime().prefs();
+    // A level map never opened has stored nothing: the first level is open all the same.
+    int unlocked = prefs.GetInt(PrefKeys::UnlockedLevelsCount, 0);
+    if (unlocked == 0) unlocked = 1;
+    const int after = UnlockedAfterCompleting(unlocked, prefs.GetInt(PrefKeys::SelectedLevel, 0),
+                                              prefs.GetInt(PrefKeys::TotalLevels, 0));
+    if (after != unlocked) prefs.SetInt(PrefKeys::UnlockedLevelsCount, after);
+    Show(GCScreen, true);
+    AdInitializer::ShowGameCompleteScreenAdd();
+    AdInitializer::LogLevelCompleteEvent(PlayedLevel());
+}
+
+void GameplayScreensHandler::LevelDidFailed() {
+    if (auto* h = LiveInstance("LevelDidFailed")) h->ShowFailScreenHere();
+}
+
+bool GameplayScreensHandler::IsFailScreenShown() const {
+    return IsShown(GFScreen);
+}
+
+void GameplayScreensHandler::ShowFailScreenHere() {
+    if (IsShown(GFScreen)) return;
+    Show(GFScreen, true);
+    runtime().time().timeScale = TimeScales::kBehindDialogue;
+    AdInitializer::ShowGameFaillScreenAdd();
+    AdInitializer::LogLevelFailEvent(PlayedLevel());
+}
+
+void GameplayScreensHandler::RestartButtonPressed() {
+    runtime().time().timeScale = TimeScales::kRunning;
+    KELDApplication::LoadLevel(SceneNames::Gameplay);
+}
+
+void GameplayScreensHandler::HomeButtonPressed() {
+    runtime().time().timeScale = TimeScales::kRunning;
+    KELDApplication::LoadLevel(SceneNames::LevelSelection);
+    AdInitializer::ShowBackToMainMenuScreenAdd();
+}
+
+void GameplayScreensHandler::NextLevelButtonPressed() {
+    auto& prefs = runtime().prefs();
+    const int selected = prefs.GetInt(PrefKeys::SelectedLevel, 0);
+    const int total = prefs.GetInt(PrefKeys::TotalLevels, 0);
+    if (static_cast<int64_t>(selected) < static_cast<int64_t>(total) - 1) {
+        // The level the player goes on to is the level played: both keys name it.
+        prefs.SetInt(PrefKeys::SelectedLevel, selected + 1);
+        prefs.SetInt(PrefKeys::SelectedState, selected + 1);
+    }
+    RestartButtonPressed();
+}
+
+const engine::OperationTable* GameplayScreensHandler::Operations() const {
+    using C = GameplayScreensHandler;
+    static const auto table = engine::OperationTable()
+                                  .Add("PauseButtonPressed", &C::PauseButtonPressed)
+                                  .Add("ResumeButtonPressed", &C::ResumeButtonPressed)
+                                  .Add("LevelDidCompletedNonStatic", &C::LevelDidCompletedNonStatic)
+                                  .Add("GiftDidGivenNonStatic", &C::GiftDidGivenNonStatic)
+                                  .Add("LevelDidFailedNonStatic", &C::LevelDidFailedNonStatic)
+                                  .Add("RestartButtonPressed", &C::RestartButtonPressed)
+                                  .Add("HomeButtonPressed", &C::HomeButtonPressed)
+                                  .Add("NextLevelButtonPressed", &C::NextLevelButtonPressed);
+    return &table;
+}
+
+}  // namespace game

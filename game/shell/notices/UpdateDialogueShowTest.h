@@ -1,0 +1,16 @@
+#pragma once
+// Opens its notice dialogue as soon as the facade's start-up has found it due, once per run: the
+// flag is lowered by the first watcher that sees it.
+#include "engine/Runtime.h"
+
+namespace game {
+
+class UpdateDialogueShowTest : public engine::Component {
+public:
+    engine::Template UpdateDialogue;
+    engine::Ref<engine::GameObject> UpdateDialogueInstance;
+
+    void Update() override;
+};
+
+}  // namespace game
