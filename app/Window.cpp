@@ -17,6 +17,7 @@
 #include "frontend/FrameRenderer.h"
 #include "frontend/InputRouter.h"
 #include "frontend/Offscreen.h"
+#include "game/shell/menus/ExitButtonMainMenuHandler.h"
 
 namespace app {
 
@@ -118,6 +119,15 @@ int RunWindow(const WindowOptions& options) {
             audio.Open();
             bool screenshotAsked = false;
             input.onScreenshot = [&] { screenshotAsked = true; };
+            // The window's close button is the main menu's exit "yes": the same quit, logged.
+            auto handle = [&](const SDL_Event& ev) {
+                const bool close =
+                    ev.type == SDL_QUIT ||
+                    (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_CLOSE);
+                if (close && !rt.app().quitRequested())
+                    game::ExitButtonMainMenuHandler::QuitApplication();
+                input.Handle(ev);
+            };
             rt.onRender = [&] { frame.Draw(rt); };
             const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
             const double minFrame = vsync ? 0.0 : 1.0 / RefreshRate(parts.window);
@@ -126,15 +136,15 @@ int RunWindow(const WindowOptions& options) {
             while (!rt.app().quitRequested()) {
                 if (rt.applicationPaused()) {
                     // A paused game does not run; it only redraws and waits for focus.
-                    if (SDL_WaitEventTimeout(&e, 100)) input.Handle(e);
-                    while (SDL_PollEvent(&e)) input.Handle(e);
+                    if (SDL_WaitEventTimeout(&e, 100)) handle(e);
+                    while (SDL_PollEvent(&e)) handle(e);
                     frame.Draw(rt);
                     SDL_RenderPresent(parts.renderer);
                     audio.Update(rt);
                     last = SDL_GetPerformanceCounter();
                     continue;
                 }
-                while (SDL_PollEvent(&e)) input.Handle(e);
+                while (SDL_PollEvent(&e)) handle(e);
                 if (rt.app().quitRequested()) break;
                 Uint64 now = SDL_GetPerformanceCounter();
                 // A stall (a dragged window, a debugger) must not become one giant step.

@@ -1,4 +1,6 @@
 #include "content/Scenes.h"
+#include "content/scenes/gameplay/GameplayScreens.h"
+#include "content/scenes/shell/ShellScreens.h"
 #include "content/scenes/store/StoreContent.h"
 
 namespace content {
@@ -14,9 +16,18 @@ void RegisterContent(engine::Runtime& rt) {
     s.Register("KELDInGameLoadingAnimated_Racing_01", BuildRacingLoadingScene);
     s.Register("MainMenu", BuildMainMenuScene);
     s.Register("LevelSelection", BuildLevelSelectionScene);
-    s.Register("GamePlay", BuildGamePlayScene);
-    s.Register("Store", BuildStoreScene);
-    s.Register("ProductPurchase", BuildProductPurchaseScene);
+    s.Register("GamePlay", [](engine::Runtime& r) {
+        BuildGamePlayScene(r);
+        AddGameplayScreens(r);
+    });
+    s.Register("Store", [](engine::Runtime& r) {
+        BuildStoreScene(r);
+        AddBackKey(r, "StoreBackScene");
+    });
+    s.Register("ProductPurchase", [](engine::Runtime& r) {
+        BuildProductPurchaseScene(r);
+        AddBackKey(r, "ProductBackScene");
+    });
     // The scene-name table writes "Gameplay" while the mission code loads "GamePlay"; both
     // mean the one gameplay scene, so neither path can strand the player on a loading screen.
     s.RegisterAlias("Gameplay", "GamePlay");

@@ -2,6 +2,9 @@
 
 #include "engine/Runtime.h"
 #include "game/ads/AdInitializer.h"
+#include "game/ads/AdCrossCalls.h"
+#include "game/ads/AppLovinAdHander.h"
+#include "game/ads/iOSATTHandler.h"
 
 namespace game::FacadeLinks {
 
@@ -31,22 +34,22 @@ void OpenDailyReward() {
 }
 
 void ShowMediationDebugger() {
-    engine::LogWarning("The ad facade cannot show the mediation debugger yet");
+    AppLovinAdHander::Instance().ShowApplovinDubuger();
 }
 
-// Both run on the facade's static instance; before the first facade of the process exists there
-// is nobody to ask.
+// Both are operations of the facade's static instance, whose scene (the start-up scene) is gone
+// by the time a menu asks; the work behind them needs no scene, so it runs all the same.
 void CheckTrackingConsent() {
     if (auto* facade = AdInitializer::Instance())
         facade->AppTrackingTransparencyCheckiOS();
     else
-        engine::LogWarning("No ad facade: tracking consent not checked");
+        iOSATTHandler::Instance().AppTrackingTransparencyCheckiOS();
 }
 void StartNotifications() {
     if (auto* facade = AdInitializer::Instance())
         facade->InitializeNotificationsHandler();
     else
-        engine::LogWarning("No ad facade: local notifications not started");
+        adcalls::StartLocalNotifications();
 }
 
 }  // namespace game::FacadeLinks

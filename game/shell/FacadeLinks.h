@@ -1,5 +1,5 @@
 #pragma once
-// The shell's calls into the ad facade that open something outside the game or start a service:
+// The shell's calls into the ad mediation that open something outside the game or start a service:
 // the store page, the brand's links, the daily-reward screen, the mediation debugger, tracking
 // consent and local notifications. Kept in one place so every menu and dialogue goes the same way.
 namespace game::FacadeLinks {

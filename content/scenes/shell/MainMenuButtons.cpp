@@ -2,11 +2,13 @@
 // publisher's links, the rate-us dialogue, the back key and the notice watchers.
 #include "content/scenes/shell/ShellScreens.h"
 #include "content/scenes/shell/ShellUi.h"
+#include "game/shell/menus/BackHandler.h"
 #include "game/shell/menus/MainMenuBackHandler.h"
 #include "game/shell/menus/MainMenuButtons.h"
 #include "game/shell/menus/MainMenuHandler.h"
 #include "game/shell/notices/InformationDialogueCheck.h"
 #include "game/shell/notices/PrivacyPolicyCheck.h"
+#include "game/shell/SceneNames.h"
 #include "game/shell/notices/UpdateDialogueShowTest.h"
 
 namespace content {
@@ -94,6 +96,16 @@ void AddMainMenuButtons(Runtime& rt, GameObject* canvas, GameObject* panel) {
         }
 
     buttons->RateusDialogue = RateUsDialogue(rt, buttons);
+}
+
+void AddBackKey(Runtime& rt, const std::string& backSceneKey) {
+    std::string back = rt.prefs().GetString(backSceneKey, game::SceneNames::MainMenu);
+    if (!rt.scenes().IsRegistered(back)) {
+        engine::LogWarning("Back key: stored scene '" + back + "' is not in the build; going to " +
+                           game::SceneNames::MainMenu);
+        back = game::SceneNames::MainMenu;
+    }
+    rt.CreateObject("BackKey")->AddComponent<game::BackHandler>()->BackSceneName = back;
 }
 
 }  // namespace content

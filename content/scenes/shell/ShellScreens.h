@@ -20,6 +20,9 @@ engine::Template UpdateRequest();
 
 // The main menu's buttons, the rate-us dialogue, the back key and the notice watchers.
 void AddMainMenuButtons(engine::Runtime& rt, engine::GameObject* canvas, engine::GameObject* panel);
+// The back key of a screen that returns to the scene stored under `backSceneKey` (the main menu
+// when nothing usable is stored), loaded directly.
+void AddBackKey(engine::Runtime& rt, const std::string& backSceneKey);
 // Rotating driving tips and the loading animation; `animation` picks one of the authored ones.
 void AddLoadingDisplays(engine::Runtime& rt, engine::GameObject* canvas, int animation);
 
