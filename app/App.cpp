@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Runner.h"
+#include "app/RunnerNotifications.h"
 #include "app/Window.h"
 #include "frontend/Offscreen.h"
 #include "content/Scenes.h"
@@ -98,6 +99,7 @@ int RunHeadless(const CommandLine& cl, const std::string& dataDir) {
     content::RegisterContent(rt);
     if (!cl.clock.empty())
         rt.clock().Set(*engine::DateTime::ParseIso8601(cl.clock), rt.time().unscaledTime);
+    DeliverDueNotifications(rt);
 
     std::string scene = cl.scene.empty() ? content::FirstSceneName() : cl.scene;
     if (!rt.scenes().IsRegistered(scene)) {

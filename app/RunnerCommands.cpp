@@ -1,4 +1,5 @@
 #include "app/RunnerCommands.h"
+#include "app/RunnerNotifications.h"
 
 #include <cmath>
 #include <cstdio>
@@ -401,10 +402,11 @@ const std::vector<CommandSpec>& CommandTable() {
         {"expect analytics", 2, 2, AnalyticsStatus, ExpectAnalytics},
         {"expect ad", 1, 2, ExpectAdForm, NotAvailable},
         {"expect banner", 1, 1, ShownHidden, NotAvailable},
-        {"expect notification", 1, 1, nullptr, NotAvailable},
+        {"expect notification", 1, 1, nullptr, ExpectNotification},
         // Dumps
         {"dump prefs", 0, 0, nullptr, DumpPrefs},
         {"dump tree", 0, 0, nullptr, DumpTree},
+        {"notifications list", 0, 0, nullptr, NotificationsList},
         {"screenshot", 1, 1, nullptr, Screenshot},
     };
     return table;

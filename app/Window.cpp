@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/RunnerNotifications.h"
 #include "content/Scenes.h"
 #include "engine/Log.h"
 #include "frontend/AudioPlayer.h"
@@ -128,7 +129,13 @@ int RunWindow(const WindowOptions& options) {
                     game::ExitButtonMainMenuHandler::QuitApplication();
                 input.Handle(ev);
             };
-            rt.onRender = [&] { frame.Draw(rt); };
+            frontend::Toast toast(parts.renderer);
+            DeliverDueNotifications(rt);
+            rt.onRender = [&] {
+                frame.Draw(rt);
+                FeedToast(toast);
+                toast.Draw(rt.time().unscaledTime, rt.screen().width);
+            };
             const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
             const double minFrame = vsync ? 0.0 : 1.0 / RefreshRate(parts.window);
             Uint64 last = SDL_GetPerformanceCounter();

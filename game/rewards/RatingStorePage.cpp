@@ -1,12 +1,11 @@
 #include "game/rewards/RatingStorePage.h"
 
-#include "engine/Runtime.h"
+#include "game/ads/AdInitializer.h"
 
 namespace game {
 
 void OpenAppStorePage() {
-    auto& app = engine::RT().app();
-    app.OpenURL("market://details?id=" + app.identifier);
+    AdInitializer::RateUsButtonPress();
 }
 
 }  // namespace game

@@ -4,15 +4,72 @@
 
 namespace game::rewardedvideo {
 
-bool CanShow(Network) {
+bool CanShow(Network n) {
+    switch (n) {
+        case Network::UnityAds:
+            return AdInitializer::CanShowUnityAdIncentivized();
+        case Network::AppLovin:
+            return AdInitializer::CanShowAppLovinAdIncentivized();
+        case Network::Vungle:
+            return AdInitializer::CanShowVungleAdIncentivized();
+        case Network::Facebook:
+            return AdInitializer::CanShowFacebookAdsIncentivized();
+        case Network::GoogleMobileAds:
+            return AdInitializer::CanShowGoogleMobileAdsAdIncentivized();
+    }
     return false;
 }
-void Load(Network) {}
-void ShowGetCoins(Network) {}
-void ShowAppLovin(std::function<void()>) {}
+
+void Load(Network n) {
+    switch (n) {
+        case Network::UnityAds:
+            AdInitializer::LoadUnityAdIncentivized();
+            break;
+        case Network::AppLovin:
+            AdInitializer::LoadAppLovinAdIncentivized();
+            break;
+        case Network::Vungle:
+            AdInitializer::LoadVungleAdIncentivized();
+            break;
+        case Network::Facebook:
+            AdInitializer::LoadFacebookAdIncentivized();
+            break;
+        case Network::GoogleMobileAds:
+            AdInitializer::LoadGoogleMobileAdsIncentivized();
+            break;
+    }
+}
+
+void ShowGetCoins(Network n) {
+    switch (n) {
+        case Network::UnityAds:
+            AdInitializer::ShowUnityAdIncentivizedGetCoins();
+            break;
+        case Network::AppLovin:
+            AdInitializer::ShowAppLovinAdIncentivizedGetCoins();
+            break;
+        case Network::Vungle:
+            AdInitializer::ShowVungleAdIncentivizedGetCoins();
+            break;
+        case Network::Facebook:
+            AdInitializer::ShowFacebookAdsGetCoins();
+            break;
+        case Network::GoogleMobileAds:
+            AdInitializer::ShowGoogleMobileAdIncentivizedGetCoins();
+            break;
+    }
+}
+
+void ShowAppLovin(std::function<void()> onReward) {
+    AdInitializer::ShowAppLovinAdIncentivized(std::move(onReward));
+}
+
 bool TestInternetReachability(bool showDialogueOnNotReachable) {
     return AdInitializer::TestInternetReachability(showDialogueOnNotReachable);
 }
-void ShowWatchVideoAdNotAvailableDialogue() {}
+
+void ShowWatchVideoAdNotAvailableDialogue() {
+    AdInitializer::ShowWatchVideoAdNotAvailableDialogue();
+}
 
 }  // namespace game::rewardedvideo

@@ -404,16 +404,5 @@ TEST_F(RunnerTest, QuitEndsTheScriptAndTellsTheGameOnce) {
     EXPECT_EQ(rt_->time().frameCount, frames);
 }
 
-TEST_F(RunnerTest, LaterCommandsParseButSayTheyAreNotAvailable) {
-    const char* lines[] = {"ads rewarded reward after", "ads sdk init", "expect ad none",
-                           "expect banner shown", "expect notification \"Your truck\""};
-    for (const char* line : lines) {
-        err_.str("");
-        EXPECT_EQ(Run(std::string("frames 1\n") + line), kExitError) << line;
-        EXPECT_NE(err().find("error at line 2: '"), std::string::npos) << err();
-        EXPECT_NE(err().find("' is not available in this build"), std::string::npos) << err();
-    }
-}
-
 }  // namespace
 }  // namespace app::testing

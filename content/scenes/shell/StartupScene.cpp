@@ -2,6 +2,7 @@
 // then a splash with a progress bar loads the main menu in the background.
 #include "content/Scenes.h"
 #include "content/scenes/shell/ShellUi.h"
+#include "content/scenes/store/StoreContent.h"
 #include "game/ads/AdInitializer.h"
 #include "game/shell/ASyncSceneLoader.h"
 #include "game/shell/FirstTimeSceneLoad.h"
@@ -17,6 +18,8 @@ using namespace shellui;
 void BuildStartupScene(engine::Runtime& rt) {
     MakeCamera(rt);
     rt.CreateObject("AdInitializer")->AddComponent<game::AdInitializer>();
+
+    AddRatingSystem(rt);
 
     auto* canvas = MakeCanvas(rt, "StartupCanvas");
     FullPanel(rt, "SplashBackground", canvas, {0.93f, 0.62f, 0.12f, 1});

@@ -40,12 +40,11 @@ void AddRatingSystem(Runtime& rt) {
 
 void AddMainMenuRewards(Runtime& rt, GameObject* canvas) {
     AddWalletCounter(rt, canvas, {-460, 320});
+    // The menu's own daily-reward button finds this handler through the ad facade.
     auto* handler =
         rt.CreateObject("DailyRewardsHandler")->AddComponent<game::DailyRewardsHandler>();
     handler->DailyRewardDialoguePrefab = DailyRewardDialogueTemplate();
-    MakeButton(rt, "DailyRewardButton", canvas, {-480, 200, 220, 56}, "Daily reward")
-        ->onClick.AddListener(engine::BindOperation(handler, "ShowDailyRewardScreenButtonPressed"));
-    AddFreeCoinsButton(rt, canvas, "MenuFreeCoinsButton", {-460, 130});
+    AddFreeCoinsButton(rt, canvas, "MenuFreeCoinsButton", {520, -80});
 }
 
 }  // namespace content

@@ -19,8 +19,8 @@ engine::Template RatingPromptTemplate();
 
 // The rating system of the app's first scene, with its thresholds and counted events.
 void AddRatingSystem(engine::Runtime& rt);
-// The main menu's wallet counter, daily-reward handler and button, and free-coins video button,
-// on the menu's canvas.
+// The main menu's wallet counter, daily-reward handler and free-coins video button, on the
+// menu's canvas.
 void AddMainMenuRewards(engine::Runtime& rt, engine::GameObject* canvas);
 
 // The card screen shown after a level: three cards, the result text and a done button that

@@ -25,7 +25,7 @@ engine::GameObject* AddFreeCoinsButton(engine::Runtime& rt, engine::GameObject* 
                                        const std::string& name, At at) {
     // The offer and the component on separate objects: hiding the offer must not stop the
     // readiness check that shows it again.
-    auto* offer = MakeButton(rt, name, parent, {at.x, at.y, 260, 56}, "Free 1000 coins");
+    auto* offer = MakeButton(rt, name, parent, {at.x, at.y, 200, 56}, "Free coins");
     auto* watcher = rt.CreateObject(name + "Video")->AddComponent<game::WatchVideoGetCoins>();
     watcher->UI = &offer->gameObject();
     offer->onClick.AddListener(engine::BindOperation(watcher, "WatchVideoAndGetCoins"));
