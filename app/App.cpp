@@ -13,6 +13,7 @@
 #include "frontend/Offscreen.h"
 #include "content/Scenes.h"
 #include "engine/Runtime.h"
+#include "kits/adsdk/AdSdk.h"
 
 namespace app {
 
@@ -168,6 +169,8 @@ int Main(int argc, char** argv) {
                      "(see `haulroad --help`).\n";
         return kExitOk;
     }
+    // The window shows the publisher's own ads; the headless runner keeps the scriptable ones.
+    kits::AdSdk::UseHouseNetworkByDefault(true);
     return RunWindow(WindowOptions{.dataDir = dataDir, .scene = cl.scene, .seed = cl.seed});
 }
 

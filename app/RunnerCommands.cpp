@@ -113,42 +113,6 @@ std::string AnalyticsStatus(const Args& a) {
     return "'" + a[0] + "' is not an analytics status (start, complete or fail)";
 }
 
-bool IsAdFormat(const std::string& s) {
-    return s == "interstitial" || s == "rewarded" || s == "banner" || s == "appopen";
-}
-
-std::string AdsForm(const Args& a) {
-    if (a[0] == "sdk") {
-        if (a.size() == 2 && (a[1] == "init" || a[1] == "silent")) return {};
-        return "expected 'ads sdk init' or 'ads sdk silent'";
-    }
-    if (!IsAdFormat(a[0]))
-        return "'" + a[0] + "' is not an ad format (interstitial, rewarded, banner, appopen)";
-    if (a[1] == "load") {
-        if (a.size() == 3 && a[2] == "ok") return {};
-        if (a.size() == 4 && a[2] == "fail") return {};
-        return "expected 'ads FORMAT load ok' or 'ads FORMAT load fail CODE'";
-    }
-    if (a[1] == "reward") {
-        if (a.size() == 3 &&
-            (a[2] == "before" || a[2] == "after" || a[2] == "twice" || a[2] == "never"))
-            return {};
-        return "expected 'ads FORMAT reward before|after|twice|never'";
-    }
-    return "'" + a[1] + "' is not an ads command (load or reward)";
-}
-
-std::string ExpectAdForm(const Args& a) {
-    if (a[0] == "none" && a.size() == 1) return {};
-    if (a[0] == "shown" && a.size() == 2 && IsAdFormat(a[1])) return {};
-    return "expected 'expect ad shown FORMAT' or 'expect ad none'";
-}
-
-std::string ShownHidden(const Args& a) {
-    return a[0] == "shown" || a[0] == "hidden" ? std::string()
-                                               : "'" + a[0] + "' is neither shown nor hidden";
-}
-
 // ---- Time and scenes
 
 double Number(const std::string& s) {
@@ -387,7 +351,7 @@ const std::vector<CommandSpec>& CommandTable() {
         {"teleport", 1, 1, nullptr, Teleport},
         {"drive-to", 1, 1, nullptr, DriveTo},
         // Ads (scriptable network)
-        {"ads", 2, 4, AdsForm, NotAvailable},
+        {"ads", 2, 6, AdsForm, Ads},
         // Expectations
         {"expect log", 1, 1, nullptr, ExpectLog},
         {"expect nolog", 1, 1, nullptr, ExpectNoLog},
@@ -400,8 +364,8 @@ const std::vector<CommandSpec>& CommandTable() {
         {"expect scene", 1, 1, nullptr, ExpectScene},
         {"expect timescale", 1, 1, Timescale, ExpectTimescale},
         {"expect analytics", 2, 2, AnalyticsStatus, ExpectAnalytics},
-        {"expect ad", 1, 2, ExpectAdForm, NotAvailable},
-        {"expect banner", 1, 1, ShownHidden, NotAvailable},
+        {"expect ad", 1, 2, ExpectAdForm, ExpectAd},
+        {"expect banner", 1, 1, ShownHidden, ExpectBanner},
         {"expect notification", 1, 1, nullptr, ExpectNotification},
         // Dumps
         {"dump prefs", 0, 0, nullptr, DumpPrefs},

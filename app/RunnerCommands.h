@@ -32,6 +32,14 @@ Outcome ExpectAnalytics(Runner& r, const Command& c);
 Outcome Teleport(Runner& r, const Command& c);
 Outcome DriveTo(Runner& r, const Command& c);
 
+// Ads (RunnerAds.cpp): the forms checked while parsing, and the commands.
+std::string AdsForm(const Args& a);
+std::string ExpectAdForm(const Args& a);
+std::string ShownHidden(const Args& a);
+Outcome Ads(Runner& r, const Command& c);
+Outcome ExpectAd(Runner& r, const Command& c);
+Outcome ExpectBanner(Runner& r, const Command& c);
+
 // Dumps (RunnerDumps.cpp).
 Outcome DumpPrefs(Runner& r, const Command& c);
 Outcome DumpTree(Runner& r, const Command& c);

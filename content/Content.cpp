@@ -1,4 +1,5 @@
 #include "content/Scenes.h"
+#include "content/scenes/ads/AdScenes.h"
 #include "content/scenes/gameplay/GameplayScreens.h"
 #include "content/scenes/shell/ShellScreens.h"
 #include "content/scenes/store/StoreContent.h"
@@ -32,6 +33,7 @@ void RegisterContent(engine::Runtime& rt) {
     // mean the one gameplay scene, so neither path can strand the player on a loading screen.
     s.RegisterAlias("Gameplay", "GamePlay");
     RegisterGameplayTestScenes(rt);
+    s.Register("AdsTestScene", BuildAdsTestScene);
 }
 
 }  // namespace content

@@ -1,6 +1,11 @@
 #include "game/ads/AdInitializer.h"
 
+#include "game/ads/AdCrossCalls.h"
+#include "game/ads/AdvertisementHandler.h"
 #include "game/ads/AnalyticsHandler.h"
+#include "game/ads/KELDSettings.h"
+#include "game/ads/iOSATTHandler.h"
+#include "game/progress/store/CoinsManager.h"
 #include "game/progress/store/PrefKeys.h"
 
 namespace game {
@@ -12,6 +17,11 @@ void RequestAds(AdvertisementEventType type) {
     AdInitializer::ShowIconAdWithEventType(type);
 }
 
+void OpenLink(const std::string& url) {
+    // The gate refuses anything but http, https and market addresses, with a log line.
+    engine::RT().app().OpenURL(url);
+}
+
 }  // namespace
 
 AdInitializer* AdInitializer::Instance() {
@@ -19,9 +29,7 @@ AdInitializer* AdInitializer::Instance() {
 }
 
 void AdInitializer::ReportRatingEvent(const std::string& eventName) {
-    // Copied first: a listener that replaces itself must not destroy the function it runs in.
-    auto hook = AdsState::Get().ratingEventDidOccur;
-    if (hook) hook(eventName);
+    adcalls::RatingEventDidOccur(eventName);
 }
 
 // ---- Game moments
@@ -103,20 +111,55 @@ void AdInitializer::ShowBackToMainMenuScreenAddNonStatic() {
     ShowBackToMainMenuScreenAdd();
 }
 
-// ---- Ad requests
+// ---- Rewarded video
 
-void AdInitializer::ShowAdWithEventType(AdvertisementEventType type) {
-    const std::string name(ToString(type));
-    engine::LogDebug("Trying To Show Ad" + name);
-    AdsState::Get().CurrentFailureIndex = 0;
-    LogFlurryEvent(name);
-    // No ad configuration is loaded, so no network is picked for any moment: the request
-    // ends here without an ad.
+bool AdInitializer::CanShowAppLovinAdIncentivized() {
+    return AppLovinAdHander::Instance().IsRewardedAdReady();
 }
 
-void AdInitializer::ShowIconAdWithEventType(AdvertisementEventType type) {
-    // Icon ads come only from the ad configuration; without one no moment lists an icon.
-    engine::LogDebug("No Icon Ad At " + std::string(ToString(type)));
+void AdInitializer::LoadAppLovinAdIncentivized() {
+    AppLovinAdHander::Instance().LoadRewardedAd();
+}
+
+void AdInitializer::ShowAppLovinAdIncentivized(OnSuccessfullRewardedAd callback) {
+    engine::LogDebug("Trying To Show AppLovin Rewarded Ads ");
+    if (!CanShowAppLovinAdIncentivized()) return;  // the callback is dropped, never run
+    engine::LogDebug("Showing AppLovin Rewarded Ads ");
+    AppLovinAdHander::Instance().ShowRewardedAd(std::move(callback));
+}
+
+void AdInitializer::ShowAppLovinAdIncentivizedGetCoins() {
+    engine::LogDebug("Trying To Show AppLovin Rewarded Ads ");
+    if (!CanShowAppLovinAdIncentivized()) return;
+    engine::LogDebug("Showing Unity AppLovin Ads ");
+    AppLovinAdHander::Instance().ShowRewardedAd(&AdInitializer::AdRewardGetCoins);
+}
+
+void AdInitializer::AdRewardGetCoins() {
+    // PurchaseCoinsVideoPlay: through the wallet, so the sum saturates and labels follow.
+    CoinsManager::Instance().AddCoins(1000);
+    engine::LogDebug("Rewarded 1000 Coins");
+}
+
+void AdInitializer::ShowGoogleMobileAdIncentivizedGetCoins() {
+    engine::LogDebug("Trying To Show Google Mobile Rewarded Ads ");
+}
+void AdInitializer::ShowUnityAdIncentivizedGetCoins() {
+    engine::LogDebug("Trying To Show Unity Rewarded Ads ");
+}
+void AdInitializer::ShowVungleAdIncentivizedGetCoins() {
+    engine::LogDebug("Trying To Show Vungle Rewarded Ads ");
+}
+void AdInitializer::ShowFacebookAdsGetCoins() {
+    engine::LogDebug("Trying To Show Unity Rewarded Ads ");
+}
+
+void AdInitializer::ShowWatchVideoAdNotAvailableDialogue() {
+    const auto& t = AdsState::Get().NoAdAvailableDialogue;
+    if (t)
+        engine::RT().Instantiate(t);
+    else
+        engine::LogWarning("No video dialogue: no facade has given its template");
 }
 
 // ---- Other operations
@@ -125,11 +168,11 @@ bool AdInitializer::TestInternetReachability(bool showDialogueOnNotReachable) {
     auto& rt = engine::RT();
     if (rt.app().internetReachability != engine::NetworkReachability::NotReachable) return true;
     if (showDialogueOnNotReachable) {
-        AdInitializer* facade = Instance();
-        if (facade && facade->NoInternetAvailableDialogue)
-            rt.Instantiate(facade->NoInternetAvailableDialogue);
+        const auto& t = AdsState::Get().NoInternetAvailableDialogue;
+        if (t)
+            rt.Instantiate(t);
         else
-            engine::LogWarning("No Internet dialogue: no facade with a dialogue template");
+            engine::LogWarning("No Internet dialogue: no facade has given its template");
     }
     return false;
 }
@@ -166,6 +209,59 @@ void AdInitializer::LogFlurryEvent(const std::string& name) {
     engine::LogDebug("Trying to Log Flurry Event " + name);
 }
 
+void AdInitializer::MoreAppsButtonPress() {
+    OpenLink(KELDSettings::Instance().Brand.MoreAppURL_Android);
+}
+void AdInitializer::FBButtonClick() {
+    OpenLink(KELDSettings::Instance().Brand.FB_URL);
+}
+void AdInitializer::TwitterButtonClick() {
+    OpenLink(KELDSettings::Instance().Brand.Twitter_URL);
+}
+void AdInitializer::GPlusButtonClick() {
+    OpenLink(KELDSettings::Instance().Brand.GPlus_URL);
+}
+void AdInitializer::YoutubeButtonClick() {
+    const std::string& url = KELDSettings::Instance().Brand.Youtube_URL;
+    engine::LogDebug("Opening Youtube " + url);
+    OpenLink(url);
+}
+void AdInitializer::InstagramButtonClick() {
+    const std::string& url = KELDSettings::Instance().Brand.Instagram_URL;
+    engine::LogDebug("Opening Instagram " + url);
+    OpenLink(url);
+}
+void AdInitializer::PrivacyPolicyButtonPress() {
+    const std::string& url = AdsState::Get().PrivacyDialogueURL;
+    engine::LogDebug("Opening URL " + url);
+    OpenLink(url);
+}
+void AdInitializer::RateUsButtonPress() {
+    auto& s = KELDSettings::Instance();
+    OpenLink(s.StoreDetailsPageURL + s.ANDROID_PACKAGE);
+}
+void AdInitializer::DailyRewardButtonClick() {
+    adcalls::OpenDailyRewardScreen();
+}
+
+std::string AdInitializer::GetbundleIdentifier() {
+    return KELDSettings::getANDROID_PACKAGE();
+}
+std::string AdInitializer::GetbundleVersion() {
+    return KELDSettings::getBUNDLE_VERSION();
+}
+std::string AdInitializer::GetproductName() {
+    return KELDSettings::getNAME();
+}
+
+void AdInitializer::AppTrackingTransparencyCheckiOS() {
+    iOSATTHandler::Instance().AppTrackingTransparencyCheckiOS();
+}
+
+void AdInitializer::InitializeNotificationsHandler() {
+    adcalls::StartLocalNotifications();
+}
+
 const engine::OperationTable* AdInitializer::Operations() const {
     auto call = [](void (*fn)()) {
         return [fn](engine::Component&, const engine::Value&) { fn(); };
@@ -184,7 +280,10 @@ const engine::OperationTable* AdInitializer::Operations() const {
             .Add("ShowGameFaillScreenAddNonStatic", &AdInitializer::ShowGameFaillScreenAddNonStatic)
             .Add("ShowBackToMainMenuScreenAddNonStatic",
                  &AdInitializer::ShowBackToMainMenuScreenAddNonStatic)
-            // The static moments too, so editor bindings and scripts can reach every one.
+            .Add("HideBannerViewNonStatic", &AdInitializer::HideBannerViewNonStatic)
+            .Add("AppTrackingTransparencyCheckiOS", &AdInitializer::AppTrackingTransparencyCheckiOS)
+            .Add("InitializeNotificationsHandler", &AdInitializer::InitializeNotificationsHandler)
+            // The static operations too, so editor bindings and scripts can reach every one.
             .AddHandler("ShowGameStartedAdd", call(&AdInitializer::ShowGameStartedAdd))
             .AddHandler("ShowStartButtonPressAdd", call(&AdInitializer::ShowStartButtonPressAdd))
             .AddHandler("ShowSelectionScreenEntredAd",
@@ -200,6 +299,24 @@ const engine::OperationTable* AdInitializer::Operations() const {
                         call(&AdInitializer::ShowMainMenuExitDialogueAdd))
             .AddHandler("ShowGameplayExitDialogueAdd",
                         call(&AdInitializer::ShowGameplayExitDialogueAdd))
+            .AddHandler("ShowBannerView", call(&AdInitializer::ShowBannerView))
+            .AddHandler("HideBannerView", call(&AdInitializer::HideBannerView))
+            .AddHandler("StartGamePlay", call(&AdInitializer::StartGamePlay))
+            .AddHandler("ShowAppLovinAdIncentivizedGetCoins",
+                        call(&AdInitializer::ShowAppLovinAdIncentivizedGetCoins))
+            .AddHandler("LoadAppLovinAdIncentivized",
+                        call(&AdInitializer::LoadAppLovinAdIncentivized))
+            .AddHandler("ShowWatchVideoAdNotAvailableDialogue",
+                        call(&AdInitializer::ShowWatchVideoAdNotAvailableDialogue))
+            .AddHandler("MoreAppsButtonPress", call(&AdInitializer::MoreAppsButtonPress))
+            .AddHandler("FBButtonClick", call(&AdInitializer::FBButtonClick))
+            .AddHandler("TwitterButtonClick", call(&AdInitializer::TwitterButtonClick))
+            .AddHandler("GPlusButtonClick", call(&AdInitializer::GPlusButtonClick))
+            .AddHandler("YoutubeButtonClick", call(&AdInitializer::YoutubeButtonClick))
+            .AddHandler("InstagramButtonClick", call(&AdInitializer::InstagramButtonClick))
+            .AddHandler("PrivacyPolicyButtonPress", call(&AdInitializer::PrivacyPolicyButtonPress))
+            .AddHandler("RateUsButtonPress", call(&AdInitializer::RateUsButtonPress))
+            .AddHandler("DailyRewardButtonClick", call(&AdInitializer::DailyRewardButtonClick))
             .AddHandler("StoreSceneEntred", call(&AdInitializer::StoreSceneEntred))
             .AddHandler("LogFlurryEvent", [](engine::Component&, const engine::Value& v) {
                 LogFlurryEvent(engine::ValueToString(v));

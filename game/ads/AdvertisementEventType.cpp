@@ -33,4 +33,21 @@ AdvertisementEventType AdvertisementEventTypeFromName(std::string_view name) {
     return AdvertisementEventType::Default;
 }
 
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+AdvertisementEventType AdvertisementEventTypeFromNameIgnoreCase(std::string_view name) {
+    for (const auto& [value, text] : kNames)
+        if (value != AdvertisementEventType::Default && EqualsIgnoreCase(text, name)) return value;
+    return AdvertisementEventType::Default;
+}
+
 }  // namespace game

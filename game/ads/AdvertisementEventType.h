@@ -24,5 +24,9 @@ enum class AdvertisementEventType : int32_t {
 std::string_view ToString(AdvertisementEventType type);
 // The moment named `name`; a name that matches none of them is `Default`.
 AdvertisementEventType AdvertisementEventTypeFromName(std::string_view name);
+// The moment named `name` without regard to case, as the ad configuration names them.
+AdvertisementEventType AdvertisementEventTypeFromNameIgnoreCase(std::string_view name);
+// ASCII letters compared without regard to case.
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 }  // namespace game

@@ -128,7 +128,7 @@ TEST(ParseScript, RejectsMalformedLinesWithTheirLineAndReason) {
         {"ads video load ok\n", 1,
          "'video' is not an ad format (interstitial, rewarded, banner, appopen)"},
         {"ads banner load fail\n", 1,
-         "expected 'ads FORMAT load ok' or 'ads FORMAT load fail CODE'"},
+         "expected 'ads FORMAT load ok [after N]' or 'ads FORMAT load fail CODE [after N]'"},
         {"expect ad shown video\n", 1, "expected 'expect ad shown FORMAT' or 'expect ad none'"},
         {"click \"Play\n", 1, "a double quote is not closed"},
     };

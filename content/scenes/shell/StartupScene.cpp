@@ -1,12 +1,13 @@
 // The app's first scene: the ad facade starts the ad system and applies the frame settings,
 // then a splash with a progress bar loads the main menu in the background.
 #include "content/Scenes.h"
+#include "content/scenes/ads/AdScenes.h"
 #include "content/scenes/shell/ShellUi.h"
 #include "content/scenes/store/StoreContent.h"
 #include "game/ads/AdInitializer.h"
+#include "game/ads/LoadCustomSceneOnStartWithAppOpenAdd.h"
 #include "game/shell/ASyncSceneLoader.h"
 #include "game/shell/FirstTimeSceneLoad.h"
-#include "game/shell/LoadCustomSceneOnStartWithSceneName.h"
 #include "game/shell/PersistanceStoragePath.h"
 #include "game/shell/SceneNames.h"
 #include "game/shell/ZRP_UIFade.h"
@@ -17,7 +18,10 @@ using namespace shellui;
 
 void BuildStartupScene(engine::Runtime& rt) {
     MakeCamera(rt);
-    rt.CreateObject("AdInitializer")->AddComponent<game::AdInitializer>();
+    auto* facade = rt.CreateObject("AdInitializer")->AddComponent<game::AdInitializer>();
+    facade->IconAdGO = IconAdOverlayTemplate();
+    facade->NoInternetAvailableDialogue = NoInternetDialogueTemplate();
+    facade->NoAdAvailableDialogue = NoAdDialogueTemplate();
 
     AddRatingSystem(rt);
 
@@ -43,9 +47,10 @@ void BuildStartupScene(engine::Runtime& rt) {
     loader->BlackGui = fade;
     loader->LoadingBarDisplay = bar;
     loader->LoadingPercentage = percentage;
-    auto* start = loaderObj->AddComponent<game::LoadCustomSceneOnStartWithSceneName>();
+    // The first app-open ad of a launch shows before the main menu, the menu loading behind it.
+    auto* start = loaderObj->AddComponent<game::LoadCustomSceneOnStartWithAppOpenAdd>();
     start->SceneName = game::SceneNames::MainMenu;
-    start->Loader = loader;
+    start->loader = loader;
 
     // The greeting shows on the very first launch only.
     rt.CreateObject("FirstLaunch")->AddComponent<game::FirstTimeSceneLoad>()->OnLoad =

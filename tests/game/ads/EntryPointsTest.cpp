@@ -7,6 +7,7 @@
 #include "engine/Runtime.h"
 #include "game/ads/AdInitializer.h"
 #include "game/ads/AnalyticsHandler.h"
+#include "game/rewards/RatingSystem.h"
 
 namespace {
 
@@ -53,12 +54,31 @@ protected:
     void SetUp() override {
         cap = std::make_shared<engine::CaptureSink>();
         rt.log().AddSink(cap);
-        // The rating system's listener, standing in here: it writes a line so the order of the
-        // report against the ad request shows in the log.
-        game::AdsState::Get().ratingEventDidOccur = [this](const std::string& name) {
-            reported.push_back(name);
-            engine::LogDebug("rating event " + name);
-        };
+        // The rating system itself, counting every event the moments report; its count line
+        // shows the order of the report against the ad request.
+        engine::Runtime::BuildScope scope(rt);
+        auto* rating = rt.CreateObject("RatingSystem")->AddComponent<game::RatingSystem>();
+        for (const char* e : {"StartButtonPress", "GameStart", "GameComplete", "GameFail",
+                              "MainMenuExit", "GameplayExit"})
+            rating->RatingEvents.push_back({e, 1000});
+    }
+    // The events the rating system counted since the capture was cleared.
+    std::vector<std::string> Reported() const {
+        std::vector<std::string> out;
+        const std::string mark = "Event Name is ";
+        for (const auto& l : cap->lines())
+            if (l.text.rfind("Events Occured ", 0) == 0)
+                out.push_back(l.text.substr(l.text.find(mark) + mark.size()));
+        return out;
+    }
+    // Index of the rating system's count line for `name`, or -1.
+    int RatingLine(const std::string& name) const {
+        const auto& lines = cap->lines();
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].text.rfind("Events Occured ", 0) == 0 &&
+                lines[i].text.ends_with("Event Name is " + name))
+                return static_cast<int>(i);
+        return -1;
     }
     // Checks the lines one moment left in the log.
     void ExpectMoment(const Moment& m) {
@@ -67,11 +87,11 @@ protected:
         ASSERT_GE(ad, 0);
         EXPECT_GT(LineOf(*cap, std::string("Trying to Log Flurry Event ") + m.eventType), ad);
         if (!m.ratingEvent) {
-            EXPECT_TRUE(reported.empty());
+            EXPECT_TRUE(Reported().empty());
             return;
         }
-        ASSERT_EQ(reported, std::vector<std::string>{m.ratingEvent});
-        const int rating = LineOf(*cap, std::string("rating event ") + m.ratingEvent);
+        ASSERT_EQ(Reported(), std::vector<std::string>{m.ratingEvent});
+        const int rating = RatingLine(m.ratingEvent);
         if (m.ratingBeforeAd)
             EXPECT_LT(rating, ad);
         else
@@ -80,13 +100,11 @@ protected:
 
     engine::Runtime rt;
     std::shared_ptr<engine::CaptureSink> cap;
-    std::vector<std::string> reported;
 };
 
 TEST_F(EntryPoints, EachMomentRequestsItsAdAndReportsItsRatingEvent) {
     for (const Moment& m : kMoments) {
         cap->Clear();
-        reported.clear();
         m.call();
         ExpectMoment(m);
     }
@@ -109,7 +127,6 @@ TEST_F(EntryPoints, ButtonsReachTheMomentsThroughTheFacadesOperations) {
             }
             ASSERT_TRUE(exists) << op;
             cap->Clear();
-            reported.clear();
             ASSERT_TRUE(facade->CallOperation(op));
             ExpectMoment(m);
         }
@@ -125,7 +142,7 @@ TEST_F(EntryPoints, MomentSpecificLines) {
     cap->Clear();
     AdInitializer::ShowGamePlayStartAdd();
     const int flurry = LineOf(*cap, "Trying to Log Flurry Event GamePlay Start 5");
-    EXPECT_GT(flurry, LineOf(*cap, "rating event GameStart"));
+    EXPECT_GT(flurry, RatingLine("GameStart"));
     EXPECT_LT(flurry, LineOf(*cap, "Trying To Show AdGameplayStart"));
 
     cap->Clear();
@@ -139,15 +156,7 @@ TEST(EntryPointsWithoutRatingSystem, ReportNothingAndStillRequestTheAd) {
     rt.log().AddSink(cap);
     AdInitializer::ShowGameCompleteScreenAdd();
     EXPECT_TRUE(cap->Contains("Trying To Show AdGameComplete"));
-    // A listener that removes itself while it runs must not pull the function from under it.
-    int calls = 0;
-    game::AdsState::Get().ratingEventDidOccur = [&calls](const std::string&) {
-        game::AdsState::Get().ratingEventDidOccur = nullptr;
-        ++calls;
-    };
-    AdInitializer::ShowGameFaillScreenAdd();
-    AdInitializer::ShowGameFaillScreenAdd();
-    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(cap->Contains("Events Occured"));
 }
 
 TEST(Facade, StaticInstanceIsTheLatestLiveFacade) {

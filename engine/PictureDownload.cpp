@@ -1,0 +1,219 @@
+#include "engine/PictureDownload.h"
+
+#include <curl/curl.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <sstream>
+
+#include "engine/Resources.h"
+
+namespace engine {
+
+namespace {
+
+std::once_flag gCurlInit;
+
+struct Transfer {
+    std::string body;
+    bool tooLarge = false;
+    const std::atomic<bool>* stopping = nullptr;
+};
+
+size_t OnData(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const size_t n = size * count;
+    if (t->body.size() + n > PictureDownloads::kMaxBytes) {
+        t->tooLarge = true;
+        return 0;  // aborts the transfer
+    }
+    t->body.append(data, n);
+    return n;
+}
+
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto* t = static_cast<Transfer*>(user);
+    return t->stopping->load() ? 1 : 0;
+}
+
+bool SafeAppPath(const std::string& rel) {
+    return !rel.empty() && rel.find("..") == std::string::npos && rel[0] != '/' &&
+           rel.find('\\') == std::string::npos;
+}
+
+uint32_t Be32(const std::string& b, size_t at) {
+    auto u = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(b[i])); };
+    return (u(at) << 24) | (u(at + 1) << 16) | (u(at + 2) << 8) | u(at + 3);
+}
+
+}  // namespace
+
+bool PictureDownloads::Sniff(const std::string& b, std::string& format, int& width, int& height) {
+    static const char kPng[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+    if (b.size() >= 24 && b.compare(0, 8, std::string(kPng, 8)) == 0 &&
+        b.compare(12, 4, "IHDR") == 0) {
+        const uint32_t w = Be32(b, 16), h = Be32(b, 20);
+        if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
+        format = "png";
+        width = static_cast<int>(w);
+        height = static_cast<int>(h);
+        return true;
+    }
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(b[i]); };
+    if (b.size() >= 4 && byte(0) == 0xFF && byte(1) == 0xD8 && byte(2) == 0xFF) {
+        // Walk the segments to the frame header, which carries the size.
+        size_t i = 2;
+        while (i + 9 < b.size()) {
+            if (byte(i) != 0xFF) return false;
+            const unsigned marker = byte(i + 1);
+            if (marker == 0xFF) {
+                ++i;
+                continue;
+            }
+            const size_t len = (static_cast<size_t>(byte(i + 2)) << 8) | byte(i + 3);
+            if (len < 2) return false;
+            const bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+                             marker != 0xCC;
+            if (sof) {
+                const int h = (byte(i + 5) << 8) | byte(i + 6);
+                const int w = (byte(i + 7) << 8) | byte(i + 8);
+                if (w == 0 || h == 0) return false;
+                format = "jpeg";
+                width = w;
+                height = h;
+                return true;
+            }
+            i += 2 + len;
+        }
+    }
+    return false;
+}
+
+PictureDownloads::PictureDownloads() {
+    std::call_once(gCurlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    worker_ = std::thread([this] { Worker(); });
+}
+
+PictureDownloads::~PictureDownloads() {
+    stopping_ = true;
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+void PictureDownloads::SetAppRoot(std::string root) {
+    std::lock_guard lock(mutex_);
+    appRoot_ = std::move(root);
+}
+
+std::shared_ptr<PictureRequest> PictureDownloads::Get(const std::string& url) {
+    auto r = std::make_shared<PictureRequest>(url);
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(r);
+    }
+    wake_.notify_one();
+    return r;
+}
+
+void PictureDownloads::Worker() {
+    for (;;) {
+        std::shared_ptr<PictureRequest> r;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            if (stopping_) {
+                for (auto& q : queue_) Finish(*q, {}, "download cancelled");
+                queue_.clear();
+                return;
+            }
+            r = queue_.front();
+            queue_.pop_front();
+        }
+        Run(*r);
+    }
+}
+
+void PictureDownloads::Finish(PictureRequest& r, std::string bytes, std::string error) {
+    if (error.empty() && !Sniff(bytes, r.format_, r.width_, r.height_))
+        error = "not a PNG or JPEG picture";
+    if (error.empty()) r.bytes_ = std::move(bytes);
+    r.error_ = std::move(error);
+    r.done_.store(true, std::memory_order_release);
+}
+
+void PictureDownloads::Run(PictureRequest& r) {
+    const std::string& url = r.url();
+    if (url.rfind("app://", 0) == 0) {
+        std::string root;
+        {
+            std::lock_guard lock(mutex_);
+            root = appRoot_;
+        }
+        const std::string rel = url.substr(6);
+        if (root.empty() || !SafeAppPath(rel))
+            return Finish(r, {}, "not a file of the app: " + url);
+        std::ifstream in(root + "/" + rel, std::ios::binary);
+        if (!in) return Finish(r, {}, "no such file of the app: " + rel);
+        std::string data(kMaxBytes + 1, '\0');
+        in.read(data.data(), static_cast<std::streamsize>(data.size()));
+        data.resize(static_cast<size_t>(in.gcount()));
+        if (data.size() > kMaxBytes) return Finish(r, {}, "picture larger than 1 MiB");
+        return Finish(r, std::move(data), {});
+    }
+    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0)
+        return Finish(r, {}, "unsupported address: " + url);
+
+    CURL* curl = curl_easy_init();
+    if (!curl) return Finish(r, {}, "cannot start a download");
+    Transfer t;
+    t.stopping = &stopping_;
+    char errbuf[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, kTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBytes));
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnData);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+    const CURLcode code = curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+    if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
+        return Finish(r, {}, "picture larger than 1 MiB");
+    if (code != CURLE_OK)
+        return Finish(r, {}, errbuf[0] ? std::string(errbuf) : curl_easy_strerror(code));
+    Finish(r, std::move(t.body), {});
+}
+
+std::shared_ptr<Sprite> PictureRequest::MakeSprite(const std::string& folder) const {
+    if (!succeeded() || folder.empty()) return nullptr;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path dir = fs::path(folder) / "PictureCache";
+    fs::create_directories(dir, ec);
+    const size_t key = std::hash<std::string>{}(bytes_);
+    const fs::path file = dir / (std::to_string(key) + (format_ == "png" ? ".png" : ".jpg"));
+    if (!fs::exists(file, ec)) {
+        std::ofstream out(file, std::ios::binary);
+        out << bytes_;
+        if (!out) return nullptr;
+    }
+    auto s = std::make_shared<Sprite>();
+    s->name = url_;
+    s->path = file.string();
+    s->width = width_;
+    s->height = height_;
+    return s;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// The text settings of "KELD Ids", in the asset's order. Each gets a field, a static getter
+// "get" + name and a static setter "Set" + name (KELDSettings.h).
+#define KELD_SETTINGS_STRING_FIELDS(X)                \
+    X(ANDROID_PACKAGE)                                \
+    X(NAME)                                           \
+    X(BUNDLE_VERSION)                                 \
+    X(FLURRY_API_ANDROID)                             \
+    X(UNITY_ADS_ANDROID)                              \
+    X(UNITY_PROJECT_ID_ANDROID)                       \
+    X(AD_APP_ID_ANDROID)                              \
+    X(AD_UNIT_ID_APP_OPEN_ANDROID)                    \
+    X(AD_UNIT_ID_BANNER_ANDROID)                      \
+    X(AD_UNIT_ID_INTERSTETIAL_ANDROID)                \
+    X(AD_UNIT_ID_NATIVE_ANDROID)                      \
+    X(AD_UNIT_ID_REWARDED_ANDROID)                    \
+    X(AD_UNIT_ID_REWARDED_INTER_ANDROID)              \
+    X(VUNGLE_APP_ID_ANDROID)                          \
+    X(VUNGLE_PLACEMENT_REFERENCE_ID_ANDROID)          \
+    X(VUNGLE_PLACEMENT_REFERENCE_BANNER_ID_ANDROID)   \
+    X(VUNGLE_PLACEMENT_REFERENCE_REWARDED_ID_ANDROID) \
+    X(VUNGLE_APP_ID_IOS)                              \
+    X(VUNGLE_PLACEMENT_REFERENCE_ID_IOS)              \
+    X(VUNGLE_PLACEMENT_REFERENCE_BANNER_ID_IOS)       \
+    X(VUNGLE_PLACEMENT_REFERENCE_REWARDED_ID_IOS)     \
+    X(ADCOLONY_APP_ID_ANDROID)                        \
+    X(ADCOLONY_APP_ID_IOS)                            \
+    X(ADCOLONY_APP_ZONE_ID_ANDROID)                   \
+    X(ADCOLONY_APP_ZONE_ID_IOS)                       \
+    X(APPLOVIN_BANNER_ADUNIT_ID_ANDROID)              \
+    X(APPLOVIN_INTERSTETIAL_ADUNIT_ID_ANDROID)        \
+    X(APPLOVIN_REWARDED_ADUNIT_ID_ANDROID)            \
+    X(APPLOVIN_APPOPEN_ADUNIT_ID_ANDROID)             \
+    X(APPLOVIN_BANNER_ADUNIT_ID_IOS)                  \
+    X(APPLOVIN_INTERSTETIAL_ADUNIT_ID_IOS)            \
+    X(APPLOVIN_REWARDED_ADUNIT_ID_IOS)                \
+    X(APPLOVIN_APPOPEN_ADUNIT_ID_IOS)                 \
+    X(FACEBOOK_BANNER_PLACEMENT_ID_ANDROID)           \
+    X(FACEBOOK_INTER_PLACEMENT_ID_ANDROID)            \
+    X(FACEBOOK_REWARDED_PLACEMENT_ID_ANDROID)         \
+    X(FACEBOOK_BANNER_PLACEMENT_ID_IOS)               \
+    X(FACEBOOK_INTER_PLACEMENT_ID_IOS)                \
+    X(FACEBOOK_REWARDED_PLACEMENT_ID_IOS)             \
+    X(IOS_APP_ID)                                     \
+    X(FLURRY_API_IOS)                                 \
+    X(UNITY_ADS_IOS)                                  \
+    X(AD_APP_ID_IOS)                                  \
+    X(AD_UNIT_ID_APP_OPEN_IOS)                        \
+    X(AD_UNIT_ID_BANNER_IOS)                          \
+    X(AD_UNIT_ID_INTERSTETIAL_IOS)                    \
+    X(AD_UNIT_ID_NATIVE_IOS)                          \
+    X(AD_UNIT_ID_REWARDED_IOS)                        \
+    X(AD_UNIT_ID_REWARDED_INTER_IOS)                  \
+    X(UNITY_PROJECT_ID_IOS)                           \
+    X(GOOGLE_ANALYTICS_TRACKER_ID_IOS)                \
+    X(GOOGLE_ANALYTICS_TRACKER_ID_ANDROID)
