@@ -103,6 +103,8 @@ engine::Template PrivacyNotice() {
     return [](Runtime& rt) {
         auto d = Frame(rt, "PrivacyDialogue", {0, 0, 760, 420},
                        ShellText(rt, "PrivacyTitle", "Privacy"));
+        // Above the other notices of the same start: the policy is read first.
+        d.root->GetComponent<engine::Canvas>()->sortingOrder = kDialogueOrder + 1;
         auto* handler = d.root->AddComponent<game::PrivacyPolicyHandler>();
         handler->Text = Body(rt, "PrivacyDialogueText", d.box, {0, 10, 700, 180}, "");
         Bind(MakeButton(rt, "PrivacyPolicyButton", d.box, {-150, -140, 260, 64}, "Read the policy",
