@@ -7,6 +7,7 @@
 
 #include "content/Scenes.h"
 #include "engine/Runtime.h"
+#include "game/shell/menus/GameplayScreensHandler.h"
 #include "kits/analytics/Analytics.h"
 #include "tests/content/GamePlayFixture.h"
 
@@ -78,6 +79,31 @@ TEST(GameplayScreensWiring, PauseFromTheHudOrTheScreensHandlerIsOneScreen) {
     m.rt.FindAny("PausedResumeButton")->GetComponent<engine::Button>()->Press();
     EXPECT_FALSE(m.Shown("PausedScreen"));
     EXPECT_FLOAT_EQ(m.rt.time().timeScale, 1.0f);
+}
+
+TEST(GameplayScreensWiring, WithTheCardGiftTheCompleteScreenFollowsThePickedCard) {
+    ShippedMission m(0);
+    auto* screens = m.rt.FindObjectOfType<game::GameplayScreensHandler>();
+    ASSERT_NE(screens, nullptr);
+    screens->GiveCardOnLevelComplete = true;
+    m.rt.Find("GamePlayController")->SendMessage("JeepGameCompleted");
+    m.Run(1.5f);
+    EXPECT_TRUE(m.Shown("RandomCardScreen"));
+    EXPECT_FALSE(m.Shown("GameCompleteScreen"));
+    EXPECT_EQ(m.Events(kits::ProgressionStatus::Complete), 0u);
+
+    const int coins = m.rt.prefs().GetInt("TotalCoins");
+    const int diamonds = m.rt.prefs().GetInt("TotalDiamonds");
+    ASSERT_TRUE(m.rt.FindAny("Card2Button")->GetComponent<engine::Button>()->Press());
+    m.Run(0.1f);
+    EXPECT_TRUE(m.rt.prefs().GetInt("TotalCoins") > coins ||
+                m.rt.prefs().GetInt("TotalDiamonds") > diamonds);
+    ASSERT_TRUE(m.rt.FindAny("CardDoneButton")->GetComponent<engine::Button>()->Press());
+    m.Run(0.1f);
+    EXPECT_FALSE(m.Shown("RandomCardScreen"));
+    EXPECT_TRUE(m.Shown("GameCompleteScreen"));
+    EXPECT_EQ(m.rt.prefs().GetInt("UnlockedLevelsCount"), 2);
+    EXPECT_EQ(m.Events(kits::ProgressionStatus::Complete), 1u);
 }
 
 }  // namespace
