@@ -4,6 +4,7 @@
 
 #include "game/shell/KELDApplication.h"
 #include "game/shell/menus/BackHandler.h"
+#include "game/shell/menus/DialogueHandler.h"
 #include "game/shell/menus/ExitButtonGameplayHandler.h"
 #include "game/shell/menus/ExitButtonMainMenuHandler.h"
 #include "game/shell/menus/GamePlaySceneBackHandler.h"
@@ -184,6 +185,23 @@ TEST(BackHandler, TheBackKeyLoadsItsSceneDirectly) {
     EXPECT_TRUE(f.log->Contains("selectionscene Back1 "));
     EXPECT_TRUE(f.log->Contains("selectionscene Back 2"));
     EXPECT_FALSE(f.rt.prefs().HasKey("KELDSceneToLoadName"));
+}
+
+TEST(DialogueHandler, CloseResumesPlayAndRemovesItsDialogueOnly) {
+    ShellFixture f;
+    engine::Ref<engine::GameObject> dialogue, other;
+    {
+        engine::Runtime::BuildScope scope(f.rt);
+        dialogue = f.rt.Instantiate(DialogueWith<game::DialogueHandler>("NoVideoDialogue"));
+        other = f.rt.CreateObject("Menu");
+    }
+    f.Frames(1);
+    f.rt.time().timeScale = 0.01f;
+    dialogue->GetComponent<game::DialogueHandler>()->Close();
+    f.Frames(1);
+    EXPECT_FALSE(dialogue);
+    EXPECT_TRUE(other);
+    EXPECT_FLOAT_EQ(f.timeScale(), 1.0f);
 }
 
 }  // namespace
