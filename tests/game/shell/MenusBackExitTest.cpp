@@ -10,6 +10,8 @@
 #include "game/shell/menus/GamePlaySceneBackHandler.h"
 #include "game/shell/menus/MainMenuBackHandler.h"
 #include "game/shell/menus/MainMenuButtons.h"
+#include "game/shell/menus/MainMenuHandler.h"
+#include "game/ads/AdsState.h"
 #include "tests/game/shell/ShellFixture.h"
 
 namespace {
@@ -43,6 +45,21 @@ TEST(MainMenuButtons, RateUsShowsOnTheSecondFourthAndEveryThirdOpeningAfter) {
     f.rt.scenes().LoadNow("BareMenu");
     f.Frames(1);
     EXPECT_EQ(game::KELDApplication::MainMenuDisplayCount(), 11);
+}
+
+TEST(MainMenuHandler, TheGameStartAdWaitsForTheAdSystemThenFiresOnce) {
+    ShellFixture f;
+    {
+        engine::Runtime::BuildScope scope(f.rt);
+        f.rt.CreateObject("Menu")->AddComponent<game::MainMenuHandler>();
+    }
+    f.Frames(150);
+    EXPECT_EQ(f.Requested("GameStart"), 0u);
+    game::AdsState::Get().initialized = true;
+    f.Frames(61);
+    EXPECT_EQ(f.Requested("GameStart"), 1u);
+    f.Frames(300);
+    EXPECT_EQ(f.Requested("GameStart"), 1u);
 }
 
 struct MainMenuScene : ShellFixture {
