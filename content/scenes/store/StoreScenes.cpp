@@ -36,9 +36,13 @@ engine::Template ProductCellTemplate(bool selectable) {
         auto* icon = Panel(rt, "ProductIcon" + n, cell, {0, 100, 120, 100}, {0.5f, 0.5f, 0.55f, 1});
         ui->Icon = icon->GetComponent<engine::Image>();
         ui->Name = Label(rt, "ProductName" + n, cell, {0, 20, 210, 34}, "", 22);
-        ui->Ammount = Label(rt, "ProductAmount" + n, cell, {-60, -16, 90, 28}, "", 18);
+        Label(rt, "ProductAmountCaption" + n, cell, {-75, -16, 60, 28}, "Pack", 14);
+        ui->Ammount = Label(rt, "ProductAmount" + n, cell, {-35, -16, 40, 28}, "", 18);
+        // The count shows for consumables only; its caption goes with it.
         ui->ConsumablePurchasedCount =
-            Label(rt, "ProductCount" + n, cell, {60, -16, 90, 28}, "", 18);
+            Label(rt, "ProductCount" + n, cell, {75, -16, 40, 28}, "", 18);
+        Label(rt, "ProductCountCaption" + n, &ui->ConsumablePurchasedCount->gameObject(),
+              {-40, 0, 60, 28}, "Have", 14);
         ui->DebugStat = Label(rt, "ProductStat" + n, cell, {0, -170, 220, 16}, "", 10);
         ui->DebugStat->color = {0.6f, 0.6f, 0.65f, 1};
         auto* locked = Panel(rt, "ProductLocked" + n, icon, {0, 0, 120, 100}, kLock);
