@@ -6,6 +6,7 @@
 #include "game/rewards/DailyRewardDialogueHandler.h"
 #include "game/rewards/DailyRewardUI.h"
 #include "game/rewards/DailyRewardsHandler.h"
+#include "game/rewards/HorizontalLayoutGroup.h"
 #include "game/rewards/NotificationsHandler.h"
 #include "kits/notifications/NotificationCenter.h"
 #include "RewardsFixture.h"
@@ -62,7 +63,13 @@ engine::Template Dialogue(std::vector<DailyReward> days) {
         h->Rewards = days;
         h->RewardCellPrefab = Cell;
         h->RewardCellPrefabLast = Cell;
-        h->RewardCellsParent = rt.CreateObject("Row", &root->transform());
+        // The visible area 1000 wide; cells 100 wide, 20 apart.
+        auto* view = rt.CreateObject("View", &root->transform());
+        view->AddComponent<engine::RectTransform>()->sizeDelta = {1000, 200};
+        auto* row = rt.CreateObject("Row", &view->transform());
+        row->AddComponent<engine::RectTransform>();
+        row->AddComponent<game::HorizontalLayoutGroup>()->spacing = 20;
+        h->RewardCellsParent = row;
         h->ClaimObjectGlow = rt.CreateObject("Glow", &root->transform());
         h->Claim = rt.CreateObject("Claim", &root->transform());
         h->NoClaim = rt.CreateObject("NoClaim", &root->transform());
@@ -107,8 +114,12 @@ TEST_F(DailyRewards, FirstLaunchOpensByItselfAndDayOneIsClaimableOnce) {
     EXPECT_EQ(d->Rewards[1].UI->Heading->text, "Day 2");
     EXPECT_EQ(d->Rewards[4].UI->Name->text, "Nitro");
 
+    // The row scrolls today's cell into the middle: step 120, none claimed yet.
+    auto* row = d->RewardCellsParent->GetComponent<engine::RectTransform>();
+    EXPECT_FLOAT_EQ(row->anchoredPosition.x, -60 + 500);
     d->ClaimDailyReward();
     d->ClaimDailyReward();  // a second press in the same frame
+    EXPECT_FLOAT_EQ(row->anchoredPosition.x, -120 - 60 + 500);
     EXPECT_EQ(Coins(), 100);
     EXPECT_EQ(rt.prefs().GetInt("NextDailyRewardToShowIndex"), 1);
     EXPECT_EQ(rt.prefs().GetInt("DailyRewardToShowNow"), -1);
