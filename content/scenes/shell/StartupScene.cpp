@@ -22,6 +22,8 @@ void BuildStartupScene(engine::Runtime& rt) {
     facade->IconAdGO = IconAdOverlayTemplate();
     facade->NoInternetAvailableDialogue = NoInternetDialogueTemplate();
     facade->NoAdAvailableDialogue = NoAdDialogueTemplate();
+    // Kept across scenes: minimising and restoring the window reach the ad handler on any screen.
+    rt.DontDestroyOnLoad(&facade->gameObject());
 
     AddRatingSystem(rt);
 
