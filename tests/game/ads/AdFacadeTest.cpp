@@ -145,6 +145,27 @@ TEST_F(AdFacade, EachInformationVersionShowsOnceAndPrivacyOnTheFirstLaunch) {
     EXPECT_TRUE(game::AdsState::Get().WillShowInformationDialogue);
 }
 
+TEST_F(AdFacade, DialogueTemplatesOutliveTheFacadesScene) {
+    Configure(Event("GameComplete", Entry("AppLovin", 100)));
+    Start();
+    int made = 0;
+    {
+        engine::Runtime::BuildScope scope(rt());
+        auto* f = rt().CreateObject("AdInitializer")->AddComponent<AdInitializer>();
+        f->NoInternetAvailableDialogue = [&made](engine::Runtime& r) {
+            ++made;
+            return r.CreateObject("NoInternetDialogue");
+        };
+    }
+    rt().ClearScene();  // the start-up scene is gone, and its facade with it
+    EXPECT_EQ(AdInitializer::Instance(), nullptr);
+    rt().app().internetReachability = engine::NetworkReachability::NotReachable;
+    EXPECT_FALSE(AdInitializer::TestInternetReachability(false));
+    EXPECT_EQ(made, 0);
+    EXPECT_FALSE(AdInitializer::TestInternetReachability(true));
+    EXPECT_EQ(made, 1);
+}
+
 class AdRequests : public AdFacade {
 protected:
     void Go(const std::string& body) {
