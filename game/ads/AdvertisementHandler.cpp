@@ -114,6 +114,8 @@ void AdvertisementHandler::StartupLoad() {
     std::string text;
     bool ok = false;
     if (!PersistanceStoragePath.empty() && ReadWholeFile(persisted, text)) {
+        storedText_ = text;
+        storedKnown_ = true;
         try {
             ParseConfigurationText(text);
             ok = true;
@@ -157,6 +159,9 @@ void AdvertisementHandler::StartupLoad() {
 
 bool AdvertisementHandler::ReplaceLocalXMLFileWithFileData(const std::string& text) {
     if (PersistanceStoragePath.empty()) return false;
+    // Most starts store what the last one stored: replacing a file costs the disk a flush, so an
+    // unchanged copy stays as it is.
+    if (storedKnown_ && storedText_ == text) return true;
     engine::LogDebug("File write Start");
     namespace fs = std::filesystem;
     const fs::path target = GetAdSettingsPersistanceSotorageLocalFilePath();
@@ -182,6 +187,8 @@ bool AdvertisementHandler::ReplaceLocalXMLFileWithFileData(const std::string& te
         return false;
     }
     engine::LogDebug("File written.");
+    storedText_ = text;
+    storedKnown_ = true;
     return true;
 }
 

@@ -67,6 +67,9 @@ public:
 
 private:
     void StartupLoad();
+    // What the stored file holds, as far as this run knows (read or written by it).
+    std::string storedText_;
+    bool storedKnown_ = false;
 };
 
 }  // namespace game
