@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/Text.h"
+#include "kits/vehicle/VehicleTags.h"
 
 namespace app {
 
@@ -208,7 +209,7 @@ engine::GameObject* Runner::Resolve(std::string_view path) const {
 }
 
 engine::GameObject* Runner::Player() const {
-    return rt_.FindWithTag("Player");
+    return rt_.FindWithTag(kits::kPlayerTag);
 }
 
 int Runner::Execute(const Script& script) {

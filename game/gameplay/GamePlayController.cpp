@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "game/ads/AdInitializer.h"
+#include "game/progress/selection/MissionChoice.h"
+#include "game/progress/store/GameIds.h"
 #include "game/progress/store/PrefKeys.h"
+#include "kits/vehicle/VehicleTags.h"
 #include "game/shell/SceneNames.h"
 #include "kits/vehicle/VehicleDashboard.h"
 
@@ -18,7 +21,6 @@ constexpr float kCompleted = 0.01f;
 constexpr float kFailed = 0.000001f;
 // Levels 0..9; finishing the last one unlocks nothing, and "next" after it picks a replay.
 constexpr int kLastUnlockingLevel = 8;
-constexpr int kLevelCount = 10;
 
 void SetActive(const engine::Ref<engine::GameObject>& o, bool value) {
     if (auto* g = o.get()) g->SetActive(value);
@@ -31,6 +33,12 @@ void SetText(const engine::Ref<engine::Text>& t, std::string value) {
     if (auto* x = t.get()) x->text = std::move(value);
 }
 }  // namespace
+
+void GamePlayController::SetPlayerVehicle(engine::GameObject* vehicle) {
+    SelectedRickShaw = vehicle;
+    if (vehicle) vehicle->set_tag(kits::kPlayerTag);
+    playerVehicleChanged_.Invoke();
+}
 
 int GamePlayController::StoredLevelIndex() const {
     const int levels = static_cast<int>(std::min(TruckLevels.size(), LevelInfos.size()));
@@ -101,7 +109,7 @@ void GamePlayController::Start() {
             if (o) {
                 // Untagged at once: the destroy only lands at the end of the frame, and nothing
                 // may take a discarded vehicle for the player's before then.
-                o->set_tag("Untagged");
+                o->set_tag(kits::kUntaggedTag);
                 rt.Destroy(o);
             }
             RickShaws[i] = nullptr;
@@ -109,8 +117,7 @@ void GamePlayController::Start() {
         }
         if (!o) continue;
         o->SetActive(true);
-        o->set_tag("Player");
-        SelectedRickShaw = o;
+        SetPlayerVehicle(o);
         if (auto* start = SelectedLevelInfo.VehiclePosition.get()) {
             o->transform().set_position(start->transform().position());
             o->transform().set_rotation(start->transform().rotation());
@@ -292,8 +299,8 @@ void GamePlayController::NextClick() {
     ButtonSound();
     rt.time().timeScale = kRunning;
     LevelNo = engine::mathf::SaturatingAdd(LevelNo, 1);
-    if (LevelNo >= kLevelCount) LevelNo = rt.random().Range(1, kLastUnlockingLevel + 1);
-    rt.prefs().SetInt(PrefKeys::SelectedState, LevelNo);
+    if (LevelNo >= game::kLevelCount) LevelNo = rt.random().Range(1, kLastUnlockingLevel + 1);
+    MissionChoice::Instance().ChooseUnlockedLevel(LevelNo);
     rt.scenes().LoadScene(SceneNames::GamePlay);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "kits/vehicle/VehicleTags.h"
 #include "content/scenes/gameplay/GamePlayBuilderInternal.h"
 #include "content/scenes/gameplay/GamePlayBuilderParts.h"
 #include "game/gameplay/zones/ActivateCity.h"
@@ -144,7 +145,7 @@ void BuildJobMission(engine::Runtime& rt, GameObject* root, const LevelData& lev
     MapMarker(rt, root, "PickupMapPoint", level.pickup.x, level.pickup.z)->set_tag("mapPoint");
 
     auto* trailer = Child(rt, root, "Trailer");
-    trailer->set_tag("Trailer");
+    trailer->set_tag(kits::kTrailerTag);
     Place(trailer, Ground(level.trailer.x, level.trailer.z), level.trailer.yaw);
     Block(rt, trailer, "Body", {0, 1.6f, 0}, {2.6f, 3.2f, 12}, 0, kTrailer);
     Block(rt, trailer, "Hitch", {0, 0.6f, 6.3f}, {0.6f, 0.4f, 0.8f}, 0, {0.2f, 0.2f, 0.2f, 1});

@@ -17,6 +17,7 @@
 #include "game/progress/garage/VehiclesController.h"
 #include "game/shell/SceneLoader.h"
 #include "game/shell/SceneNames.h"
+#include "game/progress/store/GameIds.h"
 
 namespace content {
 
@@ -25,8 +26,6 @@ namespace {
 using engine::GameObject;
 using engine::Runtime;
 using namespace shellui;
-
-constexpr int kLevelCount = 10;
 
 // The trucks the mission can spawn ("SelectedBus"); 1 and 2 are bought with mission coins.
 struct MissionTruck {
@@ -121,7 +120,7 @@ void BuildLevelPanel(Runtime& rt, Panels& p) {
     Label(rt, "LevelPanelTitle", panel, {0, 290, 800, 60}, "Choose a mission", 40);
     auto* states = panel->AddComponent<game::StateSelection>();
     auto* tasks = panel->AddComponent<game::TaskSelection>();
-    for (int i = 0; i < kLevelCount; ++i) {
+    for (int i = 0; i < game::kLevelCount; ++i) {
         const std::string n = std::to_string(i + 1);
         const float x = -420.0f + 210.0f * static_cast<float>(i % 5);
         const float y = i < 5 ? 140.0f : -90.0f;

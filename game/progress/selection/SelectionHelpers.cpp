@@ -1,8 +1,7 @@
 #include "game/progress/selection/SelectionHelpers.h"
 
-#include <limits>
-
 #include "game/progress/store/PrefKeys.h"
+#include "game/progress/store/Purchase.h"
 
 namespace game::selection {
 
@@ -41,21 +40,10 @@ engine::GameObject* FindObjectArg(const std::string& pathOrName) {
     return rt.FindAny(pathOrName);
 }
 
-int SaturatingSub(int a, int b) {
-    int r = 0;
-    if (!__builtin_sub_overflow(a, b, &r)) return r;
-    return b < 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
-}
-
-bool BuyWithMissionCoins(std::string_view unlockKey, int price, int& balance) {
+bool BuyWithMissionCoins(std::string_view unlockKey, int price) {
     auto& prefs = engine::RT().prefs();
     if (prefs.GetInt(unlockKey) != 0) return false;  // bought already: no second charge
-    const int b = prefs.GetInt(PrefKeys::BusTotalCoins);
-    if (b < price) return false;
-    balance = SaturatingSub(b, price);
-    prefs.SetInt(unlockKey, 1);
-    prefs.SetInt(PrefKeys::BusTotalCoins, balance);
-    return true;
+    return Purchase(Currency::MissionCoins, price, [&] { prefs.SetInt(unlockKey, 1); });
 }
 
 }  // namespace game::selection

@@ -19,12 +19,8 @@ void SetText(const engine::Ref<engine::Text>& t, int value);
 // A button passed by name to an operation: a slash path from a root object, or a name.
 engine::GameObject* FindObjectArg(const std::string& pathOrName);
 
-// a - b, saturating at the int limits like every balance.
-int SaturatingSub(int a, int b);
-
-// Buys a mission-coin item once: false (and nothing changes) when it is already bought or the
-// balance is short. Otherwise the unlock key is set and the price taken, and the new balance is
-// returned through `balance`.
-bool BuyWithMissionCoins(std::string_view unlockKey, int price, int& balance);
+// Buys a mission-coin item once, through the purchase path: false (and nothing changes) when it
+// is already bought or the balance is short; otherwise the unlock key is set and the price taken.
+bool BuyWithMissionCoins(std::string_view unlockKey, int price);
 
 }  // namespace game::selection
