@@ -17,6 +17,7 @@
 #include "game/progress/garage/VehiclesController.h"
 #include "game/shell/SceneLoader.h"
 #include "game/shell/SceneNames.h"
+#include "game/progress/store/BalanceLabel.h"
 #include "game/progress/store/GameIds.h"
 
 namespace content {
@@ -26,6 +27,14 @@ namespace {
 using engine::GameObject;
 using engine::Runtime;
 using namespace ui;
+
+// A coin label that follows its balance's changes instead of being set once at start.
+engine::Text* FollowBalance(engine::Text* label, game::Currency currency) {
+    auto* follow = label->gameObject().AddComponent<game::BalanceLabel>();
+    follow->currency = currency;
+    follow->label = label;
+    return label;
+}
 
 // The trucks the mission can spawn ("SelectedBus"); 1 and 2 are bought with mission coins.
 struct MissionTruck {
@@ -99,7 +108,9 @@ void BuildMenuPanel(Runtime& rt, Panels& p, game::MainMenu* menu) {
     p.menu = panel;
     Label(rt, panel, "MenuTitle", Centered(0, 250, 800, 90), "HAULROAD", 64);
     Label(rt, panel, "MissionCoinsCaption", Centered(440, 320, 200, 30), "Mission coins", 18);
-    p.menuCoins = Label(rt, panel, "MissionCoinsText", Centered(440, 290, 200, 36), "0", 28);
+    p.menuCoins =
+        FollowBalance(Label(rt, panel, "MissionCoinsText", Centered(440, 290, 200, 36), "0", 28),
+                      game::Currency::MissionCoins);
     On(Button(rt, panel, "PlayButton", Centered(0, 120, 320, 64), "Play"),
        engine::BindOperation(menu, "PlayClick"));
     On(Button(rt, panel, "FreeDriveButton", Centered(0, 40, 320, 56), "Free drive"),
@@ -159,7 +170,9 @@ void BuildVehiclePanel(Runtime& rt, Panels& p) {
     p.vehicle = panel;
     auto* buses = panel->AddComponent<game::BusSelection>();
     Label(rt, panel, "VehiclePanelTitle", Centered(0, 290, 800, 60), "Choose your truck", 40);
-    buses->TotalCoins = Label(rt, panel, "VehicleCoinsText", Centered(480, 290, 200, 40), "0", 28);
+    buses->TotalCoins =
+        FollowBalance(Label(rt, panel, "VehicleCoinsText", Centered(480, 290, 200, 40), "0", 28),
+                      game::Currency::MissionCoins);
     for (size_t i = 0; i < kMissionTrucks.size(); ++i) {
         const auto& truck = kMissionTrucks[i];
         const std::string n = std::to_string(i);
@@ -198,7 +211,9 @@ void BuildEnvPanel(Runtime& rt, Panels& p) {
     p.env = panel;
     auto* envs = panel->AddComponent<game::EnvSelection>();
     Label(rt, panel, "EnvPanelTitle", Centered(0, 290, 800, 60), "Choose the road", 40);
-    envs->TotalCoins = Label(rt, panel, "EnvCoinsText", Centered(480, 290, 200, 40), "0", 28);
+    envs->TotalCoins =
+        FollowBalance(Label(rt, panel, "EnvCoinsText", Centered(480, 290, 200, 40), "0", 28),
+                      game::Currency::MissionCoins);
     const char* captions[] = {"Coast highway", "Mountain pass"};
     for (int i = 0; i < 2; ++i) {
         const std::string n = std::to_string(i);
@@ -416,6 +431,11 @@ void BuildGarage(Runtime& rt, Panels& p) {
     On(Button(rt, panel, "GarageCloseButton", Centered(420, -300, 220, 50), "Close",
               theme().quietButton),
        SetActiveListener(panel, false));
+
+    // The wallet while buying, kept up to date by the wallet itself.
+    Label(rt, panel, "GarageCoinsCaption", Centered(440, 320, 240, 30), "Coins", 18);
+    FollowBalance(Label(rt, panel, "GarageCoinsText", Centered(440, 290, 240, 36), "0", 28),
+                  game::Currency::Coins);
 
     auto* dialog = Panel(rt, panel, "GarageNotEnoughCoinsDialog", Centered(0, 0, 520, 260),
                          {0.2f, 0.08f, 0.08f, 0.97f});
