@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/SafeRefs.h"
 #include "game/ads/AdInitializer.h"
 #include "game/progress/selection/MissionChoice.h"
 #include "game/progress/store/GameIds.h"
@@ -22,15 +23,11 @@ constexpr float kFailed = 0.000001f;
 // Levels 0..9; finishing the last one unlocks nothing, and "next" after it picks a replay.
 constexpr int kLastUnlockingLevel = 8;
 
-void SetActive(const engine::Ref<engine::GameObject>& o, bool value) {
-    if (auto* g = o.get()) g->SetActive(value);
-}
+using engine::SetActive;
+using engine::SetText;
 bool IsShown(const engine::Ref<engine::GameObject>& o) {
     auto* g = o.get();
     return g && g->activeSelf();
-}
-void SetText(const engine::Ref<engine::Text>& t, std::string value) {
-    if (auto* x = t.get()) x->text = std::move(value);
 }
 }  // namespace
 

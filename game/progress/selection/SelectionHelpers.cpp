@@ -5,10 +5,6 @@
 
 namespace game::selection {
 
-void SetActive(const engine::Ref<engine::GameObject>& o, bool active) {
-    if (auto* g = o.get()) g->SetActive(active);
-}
-
 engine::GameObject* Child(const engine::Ref<engine::GameObject>& o, int index) {
     auto* g = o.get();
     if (!g) return nullptr;
@@ -24,14 +20,6 @@ bool ChildActive(engine::GameObject* o, int index) {
 
 void SetChildActive(const engine::Ref<engine::GameObject>& o, int index, bool active) {
     if (auto* c = Child(o, index)) c->SetActive(active);
-}
-
-void SetText(const engine::Ref<engine::Text>& t, const std::string& text) {
-    if (auto* x = t.get()) x->text = text;
-}
-
-void SetText(const engine::Ref<engine::Text>& t, int value) {
-    SetText(t, std::to_string(value));
 }
 
 engine::GameObject* FindObjectArg(const std::string& pathOrName) {
