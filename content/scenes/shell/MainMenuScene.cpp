@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/Scenes.h"
+#include "content/ShopData.h"
 #include "content/scenes/gameplay/BlackOutFlash.h"
 #include "content/ui/Ui.h"
 #include "game/progress/selection/BusSelection.h"
@@ -35,35 +36,6 @@ engine::Text* FollowBalance(engine::Text* label, game::Currency currency) {
     follow->label = label;
     return label;
 }
-
-// The trucks the mission can spawn ("SelectedBus"); 1 and 2 are bought with mission coins.
-struct MissionTruck {
-    const char* caption;
-    const char* blurb;
-    int price;  // 0: free
-};
-constexpr std::array<MissionTruck, 3> kMissionTrucks = {{
-    {"Hauler", "Steady two-axle truck for every job", 0},
-    {"Tanker King", "Heavier, stronger, slower to stop", 500},
-    {"Heavy Tipper", "Top power for the longest hauls", 1000},
-}};
-constexpr int kEnvironmentPrice = 300;
-
-// Garage vehicles, bought with wallet coins.
-struct GarageVehicle {
-    const char* name;
-    const char* drive;
-    float speed, brakes, power, acceleration, nos;
-    int price;
-    engine::Color paint;
-};
-constexpr std::array<GarageVehicle, 5> kGarage = {{
-    {"Road Runner", "4x2", 8.6f, 6.0f, 9.0f, 7.5f, 3.2f, 0, {0.85f, 0.25f, 0.2f, 1}},
-    {"Mountain Goat", "6x6", 6.5f, 7.0f, 8.5f, 5.5f, 2.0f, 1500, {0.3f, 0.6f, 0.3f, 1}},
-    {"Long Hauler", "6x4", 7.0f, 8.0f, 9.5f, 4.5f, 3.0f, 3000, {0.25f, 0.4f, 0.8f, 1}},
-    {"City Sprinter", "4x2", 9.2f, 7.5f, 6.0f, 8.8f, 5.0f, 5000, {0.9f, 0.8f, 0.2f, 1}},
-    {"Titan", "8x8", 7.8f, 9.0f, 10.0f, 6.2f, 6.0f, 8000, {0.5f, 0.5f, 0.55f, 1}},
-}};
 
 std::shared_ptr<engine::Material> MakeMaterial(const char* name) {
     auto m = std::make_shared<engine::Material>();
@@ -101,6 +73,9 @@ struct Panels {
     engine::Text* menuCoins;
     engine::Button* garageButton;
     engine::Button* levelMapButton;
+    // The trucks the mission can spawn ("SelectedBus"; 1 and 2 cost mission coins), the road and
+    // the garage's vehicles (wallet coins).
+    ShopData shop;
 };
 
 void BuildMenuPanel(Runtime& rt, Panels& p, game::MainMenu* menu) {
@@ -173,8 +148,8 @@ void BuildVehiclePanel(Runtime& rt, Panels& p) {
     buses->TotalCoins =
         FollowBalance(Label(rt, panel, "VehicleCoinsText", Centered(480, 290, 200, 40), "0", 28),
                       game::Currency::MissionCoins);
-    for (size_t i = 0; i < kMissionTrucks.size(); ++i) {
-        const auto& truck = kMissionTrucks[i];
+    for (size_t i = 0; i < p.shop.trucks.size(); ++i) {
+        const auto& truck = p.shop.trucks[i];
         const std::string n = std::to_string(i);
         const float x = -400.0f + 400.0f * static_cast<float>(i);
         auto* button = Button(rt, panel, "Truck" + n + "Button", Centered(x, 60, 320, 200),
@@ -221,12 +196,12 @@ void BuildEnvPanel(Runtime& rt, Panels& p) {
         // Children in this order: 0 lock overlay, 1 caption.
         auto* button = Button(rt, panel, "Env" + n + "Button", box, "", {0.55f, 0.75f, 0.9f, 1});
         auto* lock = LockOverlay(rt, &button->gameObject(), "Env" + n + "Lock", box,
-                                 std::to_string(kEnvironmentPrice) + " mission coins");
+                                 std::to_string(p.shop.roadPrice) + " mission coins");
         if (i == 0) {
             lock->SetActive(false);  // the first road is free
         } else {
             On(Button(rt, lock, "BuyEnv1Button", Centered(0, -50, 180, 50), "Buy"),
-               engine::BindOperation(envs, "PurchaseEnv1", kEnvironmentPrice));
+               engine::BindOperation(envs, "PurchaseEnv1", p.shop.roadPrice));
             envs->LockEnv1 = &button->gameObject();
         }
         auto* caption = Label(rt, &button->gameObject(), "Env" + n + "ButtonLabel",
@@ -365,7 +340,7 @@ void BuildGarage(Runtime& rt, Panels& p) {
     auto* garage = panel->AddComponent<game::VehiclesController>();
     Label(rt, panel, "GarageTitle", Centered(0, 310, 600, 60), "Garage", 40);
     int id = 0;
-    for (const auto& v : kGarage) {
+    for (const auto& v : p.shop.garage) {
         auto* o = Panel(rt, panel, "GarageVehicle" + std::to_string(id), Centered(0, 150, 420, 160),
                         v.paint);
         auto* specs = o->AddComponent<game::VehicleSpecifications>();
@@ -451,6 +426,7 @@ void BuildGarage(Runtime& rt, Panels& p) {
 void BuildMainMenuScene(Runtime& rt) {
     Camera(rt);
     Panels p{};
+    p.shop = LoadShopData(rt);
     p.canvas = Canvas(rt, "MenuCanvas");
     Panel(rt, p.canvas, "MenuBackground", Fill(), {0.13f, 0.17f, 0.24f, 1});
     auto* menu = p.canvas->AddComponent<game::MainMenu>();
