@@ -1,12 +1,15 @@
 #include "game/gameplay/GamePlayController.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "engine/SafeRefs.h"
 #include "game/ads/AdInitializer.h"
 #include "game/progress/selection/MissionChoice.h"
+#include "game/gameplay/Timer.h"
 #include "game/progress/store/GameIds.h"
+#include "game/progress/store/MissionCoins.h"
 #include "game/progress/store/PrefKeys.h"
 #include "kits/vehicle/VehicleTags.h"
 #include "game/shell/SceneNames.h"
@@ -197,13 +200,29 @@ void GamePlayController::JeepGameCompleted() {
     Invoke("ShowGameComplete", 0.5f);
 }
 
+void GamePlayController::CollectJobPay() {
+    jobPayCollected_ = true;
+    ShowGameComplete();
+}
+
+void GamePlayController::StopCountdowns() {
+    // A mission ends once: a countdown still ticking at the slowed time scale would otherwise
+    // follow the success with a time's-up screen and a fail event.
+    for (auto* t : runtime().FindObjectsOfType<Timer>(true)) t->StopTimer();
+}
+
 void GamePlayController::ShowGameComplete() {
+    StopCountdowns();
     Invoke("FinalGameComplete", 0.5f);
 
     auto& prefs = runtime().prefs();
     const std::string key = PrefKeys::Star(LevelNo);
     const int old = prefs.GetInt(key, 0);
-    if (!isCargoAuto) {
+    if (jobPayCollected_) {
+        // What the board and the delivery screen showed is what is paid.
+        earnedCoinCount = coins;
+        newStar = 3;
+    } else if (!isCargoAuto) {
         earnedCoinCount = 300;
         newStar = 3;
     } else if (maxtarget > 0) {
@@ -220,9 +239,7 @@ void GamePlayController::ShowGameComplete() {
         }
     }
     SetText(EarnedCoinText, std::to_string(earnedCoinCount));
-    prefs.SetInt(
-        PrefKeys::BusTotalCoins,
-        engine::mathf::SaturatingAdd(prefs.GetInt(PrefKeys::BusTotalCoins, 0), earnedCoinCount));
+    MissionCoins::Instance().Earn(earnedCoinCount);
     if (old < newStar) prefs.SetInt(key, newStar);
 }
 
@@ -235,11 +252,23 @@ void GamePlayController::FinalGameComplete() {
         lockFrom += 1;
         prefs.SetInt(PrefKeys::lockFrom, lockFrom);
     }
+    UnlockOnLevelMap();
     rt.time().timeScale = kCompleted;
     if (IsShown(GameCompleteController)) return;
     SetActive(GameCompleteController, true);
     AdInitializer::ShowGameCompleteScreenAdd();
     AdInitializer::LogLevelCompleteEvent(LevelNo);
+}
+
+void GamePlayController::UnlockOnLevelMap() {
+    // The level map counts unlocked levels ("UnlockedLevelsCount"); finishing the newest one
+    // opens the next, so the map follows the player even if it was never opened (a stored 0
+    // reads as 1).
+    auto& prefs = runtime().prefs();
+    const int unlocked = std::max(1, prefs.GetInt(PrefKeys::UnlockedLevelsCount));
+    const int total = std::max(1, prefs.GetInt(PrefKeys::TotalLevels, game::kLevelCount));
+    if (LevelNo == unlocked - 1 && unlocked < total)
+        prefs.SetInt(PrefKeys::UnlockedLevelsCount, unlocked + 1);
 }
 
 void GamePlayController::ShowFailure(engine::Ref<engine::GameObject>& screen, bool rereadLevel) {
@@ -338,6 +367,7 @@ const engine::OperationTable* GamePlayController::Operations() const {
                                   .Add("ResetTarget", &C::ResetTarget)
                                   .Add("JeepGameCompleted", &C::JeepGameCompleted)
                                   .Add("ShowGameComplete", &C::ShowGameComplete)
+                                  .Add("CollectJobPay", &C::CollectJobPay)
                                   .Add("FinalGameComplete", &C::FinalGameComplete)
                                   .Add("TuKhichMeriPhoto", &C::TuKhichMeriPhoto)
                                   .Add("TimesUp", &C::TimesUp)

@@ -101,6 +101,9 @@ public:
     // The level index "SelectedState" names, or 0 (with an error line) when it names no level.
     int StoredLevelIndex() const;
 
+    // The delivery screen's Collect: completes the mission paying the delivered job's price.
+    void CollectJobPay();
+
     // The level being played, checked once at start: zones ask here instead of the store.
     int Level() const { return LevelNo; }
     // The vehicle the player drives now; a coupled rig replaces the solo truck.
@@ -115,6 +118,9 @@ public:
 
 private:
     engine::Event<> playerVehicleChanged_;
+    bool jobPayCollected_ = false;
+    void StopCountdowns();
+    void UnlockOnLevelMap();
     void ButtonSound();
     void ShowFailure(engine::Ref<engine::GameObject>& screen, bool rereadLevel);
     void SendToVehicle(const char* message);

@@ -107,7 +107,7 @@ void BuildJobComplete(engine::Runtime& rt, Hud& hud, game::GamePlayController& c
     // level records its stars and opens the next level like every other kind.
     auto* collect = ui::Button(rt, s, "CollectButton", At(0.5f, 0, 0, 30, 240, 64), "COLLECT",
                                ui::theme().goButton);
-    Bind(collect, &c, "ShowGameComplete");
+    Bind(collect, &c, "CollectJobPay");
     engine::Ref<GameObject> screen = s;
     collect->onClick.AddListener([screen] {
         if (auto* o = screen.get()) o->SetActive(false);

@@ -462,6 +462,9 @@ void BuildMainMenuScene(Runtime& rt) {
     menu->mapSelection = p.level;
     menu->BusSelection = p.vehicle;
     menu->EnvSelection = p.env;
+    // The truck panel's Play leads on to the road panel (unless free drive skips it), so both
+    // must know each other; the road panel is built after the truck panel.
+    if (auto* buses = p.vehicle->GetComponent<game::BusSelection>()) buses->EnvSelection = p.env;
     menu->LevelSelection = p.levelSelection;
     menu->blackOut = p.blackOut;
     menu->Loading = p.spinner;
