@@ -150,7 +150,11 @@ int Main(int argc, char** argv) {
         return kExitError;
     }
     if (cl.help) {
-        std::cout << UsageText();
+        std::cout << UsageText() << "\n" << HelpText();
+        return kExitOk;
+    }
+    if (cl.version) {
+        std::cout << VersionText();
         return kExitOk;
     }
     std::string dataDir =
@@ -161,10 +165,11 @@ int Main(int argc, char** argv) {
     }
     if (cl.headless || !cl.screenshot.empty()) return RunHeadless(cl, dataDir);
     if (!frontend::DisplayAvailable()) {
+        // A distinct code, so a launcher can tell "nothing to show on" from a game played.
         std::cout << "haulroad: no display here. To play without a window run\n"
                      "  haulroad --headless --script FILE\n"
                      "(see `haulroad --help`).\n";
-        return kExitOk;
+        return kExitNoDisplay;
     }
     return RunWindow(WindowOptions{.dataDir = dataDir, .scene = cl.scene, .seed = cl.seed});
 }

@@ -92,6 +92,7 @@ int RefreshRate(SDL_Window* window) {
 }  // namespace
 
 int RunWindow(const WindowOptions& options) {
+    frontend::PreferReachableVideoDriver();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "haulroad: no window can open: %s\n", SDL_GetError());
         return 1;

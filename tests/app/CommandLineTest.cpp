@@ -73,6 +73,11 @@ TEST(CommandLine, RejectsWhatItCannotRun) {
         {{"--screenshot", "a.png"}, "--screenshot needs --at S"},
         {{"--headless", "--at", "1"}, "--at only goes with --screenshot"},
         {{"--script", "s.hr"}, "--script needs --headless (or --screenshot)"},
+        {{"--headless", "--seconds", "86401"},
+         "--seconds takes at most 86400 (a day), not '86401'"},
+        {{"--headless", "--script", "/"}, "--script takes a script file, and '/' is a folder"},
+        {{"--screenshot", "shot.jpg", "--at", "1"},
+         "--screenshot saves a PNG: give a file name ending in .png, not 'shot.jpg'"},
     };
     for (const auto& c : cases) {
         CommandLine cl;
@@ -189,9 +194,17 @@ TEST_F(Binary, LogLevelFiltersTheConsoleAndTheLogFileKeepsAll) {
 }
 
 TEST_F(Binary, WithoutADisplayItSaysHowToRunHeadless) {
+    // Exit code 3 lets the play command fall back to the headless demo; a display variable
+    // that names no reachable display counts as no display.
     Result r = Play("--data-dir " + (dir_ / "data").string());
-    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.code, 3);
     EXPECT_NE(r.out.find("haulroad --headless"), std::string::npos) << r.out;
+    // The system's X11 and D-Bus libraries keep a little memory when a display cannot open;
+    // that is theirs, not the game's, so the leak checker is off for this one run.
+    Result unreachable =
+        Play("--data-dir " + (dir_ / "data").string(), "ASAN_OPTIONS=detect_leaks=0 DISPLAY=:97");
+    EXPECT_EQ(unreachable.code, 3);
+    EXPECT_EQ(unreachable.err.find("XDG_RUNTIME_DIR"), std::string::npos) << unreachable.err;
 }
 
 TEST_F(Binary, ScreenshotsAreSavedOffscreenAsPng) {
@@ -218,5 +231,19 @@ TEST_F(Binary, ScreenshotsAreSavedOffscreenAsPng) {
         << broken.err;
 }
 
+TEST_F(Binary, HelpDescribesEveryOptionAndVersionPrintsTheVersion) {
+    Result help = Play("--help");
+    EXPECT_EQ(help.code, 0);
+    for (const char* option :
+         {"--headless", "--script", "--seconds", "--fps", "--seed", "--clock", "--scene",
+          "--data-dir", "--fresh-data", "--log-level", "--log", "--screenshot", "--version",
+          "docs/runner.md", "prefs.sqlite", "Escape"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    Result version = Play("--version");
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out.rfind("haulroad ", 0), 0u) << version.out;
+}
+
 }  // namespace
+
 }  // namespace app
