@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -149,6 +150,34 @@ TEST_F(Capture, ASizeOutsideWhatCanBeDrawnIsRefusedBeforeDrawing) {
     int w = 0, h = 0;
     EXPECT_TRUE(engine::ScreenCapture::CaptureSize(rt, 102, w, h));
     EXPECT_EQ(w, 16320);
+}
+
+TEST_F(Capture, ATextInTheIconFontDrawsTheIconNotTheDefaultFontsPlaceholder) {
+    if (!fs::exists("/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf"))
+        GTEST_SKIP() << "fonts-font-awesome is not installed";
+    GameObject* canvas = rt.FindAny("Canvas");
+    GameObject* o = rt.CreateObject("Glyph", &canvas->transform());
+    auto* r = o->AddComponent<engine::RectTransform>();
+    r->anchorMin = r->anchorMax = r->pivot = {0, 1};
+    r->sizeDelta = {60, 60};
+    auto* glyph = o->AddComponent<engine::Text>();
+    glyph->text = "\xEF\x80\x80";  // U+F000, the glass icon
+    glyph->fontSize = 48;
+    auto lit = [&](const std::string& font) {
+        glyph->font = font;
+        auto image = Render({CaptureView::Everything, 1, false, {}});
+        std::vector<bool> mask;
+        for (int y = 40; y < 100; ++y)
+            for (int x = 0; x < 60; ++x) mask.push_back(PixelOf(image, x, y)[0] > 200);
+        return mask;
+    };
+    const auto icon = lit("FontAwesome"), placeholder = lit("");
+    const auto count = [](const std::vector<bool>& m) {
+        return std::count(m.begin(), m.end(), true);
+    };
+    EXPECT_GT(count(icon), 100);  // the glass is a solid shape
+    EXPECT_NE(icon, placeholder);
+    EXPECT_FALSE(log->Contains("Icon font not found"));
 }
 
 }  // namespace
