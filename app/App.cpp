@@ -9,8 +9,10 @@
 #include "app/CommandLine.h"
 #include "app/Runner.h"
 #include "app/Window.h"
+#include "frontend/Capture.h"
 #include "frontend/Offscreen.h"
 #include "content/Scenes.h"
+#include "content/scenes/tools/Tools.h"
 #include "engine/Runtime.h"
 
 namespace app {
@@ -95,7 +97,9 @@ int RunHeadless(const CommandLine& cl, const std::string& dataDir) {
     // up in `expect log` too.
     Runner runner(rt, cl.fps, std::cout, std::cerr);
     rt.SetDataFolder(dataDir);
+    frontend::InstallScreenCapture(rt);
     content::RegisterContent(rt);
+    if (cl.tools) content::AddMakersTools(rt);
     if (!cl.clock.empty())
         rt.clock().Set(*engine::DateTime::ParseIso8601(cl.clock), rt.time().unscaledTime);
 
@@ -171,7 +175,8 @@ int Main(int argc, char** argv) {
                      "(see `haulroad --help`).\n";
         return kExitNoDisplay;
     }
-    return RunWindow(WindowOptions{.dataDir = dataDir, .scene = cl.scene, .seed = cl.seed});
+    return RunWindow(
+        WindowOptions{.dataDir = dataDir, .scene = cl.scene, .seed = cl.seed, .tools = cl.tools});
 }
 
 }  // namespace app

@@ -15,11 +15,13 @@ constexpr double kMaxSeconds = 86400;
 }  // namespace
 
 const char* UsageText() {
-    return "usage: haulroad [--data-dir DIR] [--fresh-data] [--scene NAME] [--seed N]\n"
+    return "usage: haulroad [--data-dir DIR] [--fresh-data] [--scene NAME] [--seed N] [--tools]\n"
            "       haulroad --headless [--data-dir DIR] [--fresh-data] [--seed N] [--fps N]\n"
            "                [--clock ISO8601] [--scene NAME] [--seconds S] [--script FILE]\n"
-           "                [--log-level debug|info|warning|error] [--log FILE]\n"
-           "       haulroad --screenshot FILE --at S [--script FILE] [options above]\n";
+           "                [--log-level debug|info|warning|error] [--log FILE] [--tools]\n"
+           "       haulroad --screenshot FILE --at S [--script FILE] [options above]\n"
+           "  --tools  makers' screenshot tool: F captures, P pauses, I and O record a sequence;\n"
+           "           images go to the data folder as \"Image N.png\"\n";
 }
 
 const char* HelpText() {
@@ -78,6 +80,8 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             out.headless = true;
         } else if (opt == "--fresh-data") {
             out.freshData = true;
+        } else if (opt == "--tools") {
+            out.tools = true;
         } else if (opt == "--data-dir") {
             if (!value(out.dataDir)) return false;
             if (out.dataDir.empty()) {

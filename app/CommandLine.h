@@ -11,6 +11,7 @@ struct CommandLine {
     bool version = false;
     bool headless = false;
     bool freshData = false;  // empty the data folder before starting
+    bool tools = false;      // carry the makers' tools (the screenshot keys)
     std::string dataDir;     // empty: the platform's default data folder
     uint32_t seed = 1;
     int fps = 60;

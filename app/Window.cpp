@@ -12,8 +12,10 @@
 #include <memory>
 
 #include "content/Scenes.h"
+#include "content/scenes/tools/Tools.h"
 #include "engine/Log.h"
 #include "frontend/AudioPlayer.h"
+#include "frontend/Capture.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/InputRouter.h"
 #include "frontend/Offscreen.h"
@@ -103,7 +105,9 @@ int RunWindow(const WindowOptions& options) {
             options.dataDir.empty() ? engine::Application::DefaultDataFolder() : options.dataDir;
         engine::Runtime rt(engine::RuntimeOptions{dataDir, AssetsRoot(), options.seed});
         rt.log().AddSink(std::make_shared<engine::ConsoleSink>(engine::LogLevel::Info));
+        frontend::InstallScreenCapture(rt);
         content::RegisterContent(rt);
+        if (options.tools) content::AddMakersTools(rt);
         WindowParts parts;
         bool vsync = false;
         std::string first = options.scene.empty() ? content::FirstSceneName() : options.scene;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <unordered_set>
+
+#include "engine/Log.h"
 
 #include "frontend/FillShape.h"
 #include "frontend/UiTree.h"
@@ -165,9 +168,27 @@ void DrawSliderValue(Pass& pass, engine::Slider& s, const SDL_FRect& box, float 
     pass.painter.OutlineRect(handle, Faded(kEdge, alpha));
 }
 
+// The icon font comes with the system's font-awesome package, not with the game's assets; a
+// copy among the assets still wins.
+constexpr const char* kIconFontName = "FontAwesome";
+constexpr const char* kIconFontFile =
+    "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf";
+
+const std::string& IconFontPath() {
+    static const std::string path = [] {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(kIconFontFile, ec)) return std::string(kIconFontFile);
+        engine::LogWarning(std::string("Icon font not found at ") + kIconFontFile +
+                           " (install fonts-font-awesome); icons are drawn with the default font");
+        return std::string();
+    }();
+    return path;
+}
+
 void DrawText(Pass& pass, engine::Text& t, const SDL_FRect& box, float alpha) {
     TextStyle style;
     style.fontPath = pass.painter.FontPath(pass.rt.resources(), t.font);
+    if (style.fontPath.empty() && t.font == kIconFontName) style.fontPath = IconFontPath();
     float size = static_cast<float>(t.fontSize) * pass.space.scale;
     if (!(size >= 2)) return;
     style.size = static_cast<int>(std::lround(std::min(size, 400.0f)));
