@@ -76,7 +76,7 @@ GameObject* BuildRig(engine::Runtime& rt, const char* name, Color trailer) {
     v->maxForwardSpeed = 60;
     v->acceleration = 1.9f;
     v->brakeDeceleration = 6.0f;
-    Block(rt, o, "TrailerBody", {0, 1.6f, -10.0f}, {2.6f, 3.2f, 12.0f}, 0, trailer);
+    RigTrailer(rt, o, trailer);
     o->SetActive(false);
     return o;
 }
