@@ -34,9 +34,9 @@ void BuildTutorial(engine::Runtime& rt, GameObject* levelRoot, const SceneRefs& 
         {"HintWelcome", "Welcome, driver! This is your first haul.", nullptr, "", 1.0f},
         {"HintGear", "Tap D / R to choose forward or reverse.", hud.gearButton, "DriveCarPressed",
          0.5f},
-        {"HintRace", "Hold RACE (or the up arrow) to drive.", hud.raceButton, "RacePressed", 0.5f},
-        {"HintBrake", "BRAKE (or space) slows the truck down.", hud.brakeButton, "BrakePressed",
-         0.5f},
+        {"HintRace", "Hold RACE (or Up / W) to drive.", hud.raceButton, "RacePressed", 0.5f},
+        {"HintBrake", "BRAKE (or Space / Down) slows the truck down.", hud.brakeButton,
+         "BrakePressed", 0.5f},
         {"HintSteering", "This switch changes between wheel and arrow steering.",
          hud.steeringSwitch, "ControlCarPressed", 0.5f},
     };
