@@ -115,6 +115,32 @@ void BuildJobComplete(engine::Runtime& rt, Hud& hud, game::GamePlayController& c
     hud.jobComplete = s;
 }
 
+// The on-screen steering above the switch: a wheel to drag or two arrows to hold, one shown at a
+// time as the switch says.
+void BuildSteering(engine::Runtime& rt, Hud& hud, const std::shared_ptr<engine::Sprite>& wheelArt,
+                   const std::shared_ptr<engine::Sprite>& arrowArt) {
+    auto* steering = ui::Panel(rt, hud.controls, "Steering", Fill());
+    auto* control = steering->AddComponent<kits::OnScreenSteering>();
+
+    auto* wheel = ui::Button(rt, steering, "SteeringWheel", At(0, 0, 30, 150, 230, 230), "",
+                             engine::Color{1, 1, 1, 0.9f});
+    wheel->gameObject().GetComponent<engine::Image>()->sprite = wheelArt;
+    control->wheel = &wheel->gameObject();
+    control->wheelPicture = wheel->gameObject().GetComponent<engine::RectTransform>();
+    hud.steeringWheel = &wheel->gameObject();
+
+    auto* arrows = ui::Panel(rt, steering, "SteeringArrows", Fill());
+    auto* left = ui::Button(rt, arrows, "SteerLeftButton", At(0, 0, 20, 150, 130, 130), "<",
+                            ui::theme().driveButton);
+    auto* right = ui::Button(rt, arrows, "SteerRightButton", At(0, 0, 170, 150, 130, 130), ">",
+                             ui::theme().driveButton);
+    (void)arrowArt;
+    control->arrows = arrows;
+    hud.steerLeft = &left->gameObject();
+    hud.steerRight = &right->gameObject();
+    hud.steering = control;
+}
+
 GameObject* Cutscene(engine::Runtime& rt, GameObject* parent, const std::string& name,
                      const std::string& text) {
     auto* s = ui::Panel(rt, parent, name, Fill(), {0.02f, 0.03f, 0.05f, 0.92f});
@@ -271,6 +297,8 @@ Hud BuildHud(engine::Runtime& rt, game::GamePlayController& c) {
     picture->arrowBTN = arrows;
     Bind(sw, &c, "controlSwitch");
     Bind(sw, picture, "changeController");
+
+    BuildSteering(rt, hud, wheel, arrows);
 
     auto* gear = ui::Button(rt, hud.controls, "GearButton", At(0, 0, 150, 20, 110, 110), "D / R",
                             ui::theme().muted);
