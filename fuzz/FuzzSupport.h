@@ -22,9 +22,9 @@ inline std::string Text(const uint8_t* data, size_t size) {
 inline const std::filesystem::path& Scratch() {
     static const std::filesystem::path path = [] {
         std::error_code ec;
-        const std::filesystem::path base =
-            std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm"
-                                                          : std::filesystem::temp_directory_path();
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                               ? "/dev/shm"
+                                               : std::filesystem::temp_directory_path();
         std::string pattern = (base / "haulroad-fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         std::atexit([] {
@@ -46,8 +46,8 @@ inline const std::filesystem::path& FreshScratch() {
 
 inline void Put(const std::filesystem::path& file, const uint8_t* data, size_t size) {
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
 inline engine::RuntimeOptions ShippedAssets(const std::string& dataFolder = {}) {

@@ -9,8 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto list = game::LevelContainer::LoadFromText(fuzz::Text(data, size));
     if (!list) return 0;
     for (const auto& level : list->Levels)
-        fuzz::Require(std::isfinite(level.StartPosition.x) && std::isfinite(level.StartPosition.y) &&
-                      std::isfinite(level.StartPosition.z));
+        fuzz::Require(std::isfinite(level.StartPosition.x) &&
+                      std::isfinite(level.StartPosition.y) && std::isfinite(level.StartPosition.z));
     // Whatever was read saves and reads back the same.
     auto again = game::LevelContainer::LoadFromText(list->ToXml());
     fuzz::Require(again && again->Levels.size() == list->Levels.size());
