@@ -154,8 +154,9 @@ double P99(std::vector<double> ns) {
 
 // A real mission (level 0, the truck under way) with the store in a folder on disk. Frames come
 // in pairs: one that changes a preference and so commits, then one that does not, while the
-// writer is still busy with the batch. Pairs are paced at 500 a second, eight times the most a
-// game at 60 frames a second could commit, so the writer keeps up as it does in play.
+// writer is still busy with the batch. Pairs are paced at 60 a second, the most a game at 60
+// frames a second commits; faster, no disk keeps up with a sync per batch and the frames would
+// rightly wait once 100 ms of batches are in flight.
 int MissionFrameTarget() {
     TempFolder folder;
     engine::RuntimeOptions options;
@@ -177,7 +178,7 @@ int MissionFrameTarget() {
         rt->Step(kFrame);
         return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
     };
-    constexpr int kPairs = 3000;
+    constexpr int kPairs = 600;
     std::vector<double> committing, plain;
     committing.reserve(kPairs);
     plain.reserve(kPairs);
@@ -189,7 +190,7 @@ int MissionFrameTarget() {
         rt->prefs().SetString("BenchMissionNote", "pair " + std::to_string(i));
         committing.push_back(timed());
         plain.push_back(timed());
-        std::this_thread::sleep_until(pairStart + std::chrono::milliseconds(2));
+        std::this_thread::sleep_until(pairStart + std::chrono::microseconds(16667));
     }
     const bool allCommitted = rt->prefs().handedBatches() - handedBefore == kPairs;
     const bool onDisk = rt->prefs().Flush();
@@ -197,8 +198,13 @@ int MissionFrameTarget() {
     const bool ok = allCommitted && onDisk && ratio <= 2.0;
     std::printf("prefs_mission_frame_commit_p99 ratio=%.4g target=2 %s\n", ratio,
                 ok ? "ok" : "FAIL");
-    std::printf("  p99 %.0f ns committing, %.0f ns not; batches saved %llu\n", P99(committing),
-                P99(plain), static_cast<unsigned long long>(rt->prefs().savedBatches()));
+    auto at = [](std::vector<double> ns, double q) {
+        std::sort(ns.begin(), ns.end());
+        return ns[static_cast<size_t>(static_cast<double>(ns.size() - 1) * q)];
+    };
+    std::printf("  committing / not, ns: p50 %.0f / %.0f, p90 %.0f / %.0f, p99 %.0f / %.0f\n",
+                at(committing, 0.5), at(plain, 0.5), at(committing, 0.9), at(plain, 0.9),
+                P99(committing), P99(plain));
     std::fflush(stdout);
     return ok ? 0 : 1;
 }

@@ -1,6 +1,8 @@
 #include "engine/Prefs.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,6 +52,9 @@ constexpr const char* kSelect = "SELECT key, type, ival, fval, sval FROM prefs";
 // A frame waits for the writer only when the oldest batch in flight is older than this: it
 // bounds what a crash can lose without making frames pay for the disk.
 constexpr auto kMaxInFlight = std::chrono::milliseconds(100);
+// After a batch the writer polls for the next one this often, for this long.
+constexpr auto kPollEvery = std::chrono::milliseconds(1);
+constexpr auto kPollFor = std::chrono::milliseconds(250);
 // A store that could not open is tried again at a commit at most this often.
 constexpr auto kReopenInterval = std::chrono::seconds(1);
 
@@ -284,7 +289,13 @@ public:
     bool OpenAtLaunch(Table& values);
     void Start() {
         started_ = true;
-        thread_ = std::thread([this] { Run(); });
+        thread_ = std::thread([this] {
+            // A batch policy: waking the writer never preempts the frame thread that handed it
+            // a batch (with the normal policy the woken writer often took the frame's core).
+            sched_param param{};
+            pthread_setschedparam(pthread_self(), SCHED_BATCH, &param);
+            Run();
+        });
     }
     void Stop() {
         {
@@ -317,6 +328,7 @@ public:
     }
     // Waits until batch `seq` is handled; true when it is on disk.
     bool WaitHandled(uint64_t seq) {
+        work_.notify_one();  // someone waits: no millisecond of polling before the writer looks
         std::unique_lock lock(mutex_);
         done_.wait(lock, [&] { return handled_ >= seq; });
         return saved_.load() >= seq && healthy_.load();
@@ -419,6 +431,7 @@ private:
     Whole whole_ = Whole::None;
     bool failedLogged_ = false;
     Clock::time_point lastOpenAttempt_;
+    Clock::time_point lastBatch_;
 };
 
 bool PreferenceStore::Writer::OpenAtLaunch(Table& values) {
@@ -486,10 +499,16 @@ void PreferenceStore::Writer::Run() {
         Batch* batch = nullptr;
         {
             std::unique_lock lock(mutex_);
+            // While batches keep coming the writer looks for the next one every millisecond,
+            // so a frame hands its batch over without a system call to wake it; after a
+            // quiet spell it sleeps until woken.
+            while (!stop_ && queue_.empty() && Clock::now() - lastBatch_ < kPollFor)
+                work_.wait_for(lock, kPollEvery);
             idle_ = true;
             work_.wait(lock, [&] { return stop_ || !queue_.empty(); });
             idle_ = false;
             if (queue_.empty()) return;
+            lastBatch_ = Clock::now();
             // A deque keeps its elements in place while the frame thread appends.
             batch = &queue_.front();
         }
