@@ -52,9 +52,6 @@ constexpr const char* kSelect = "SELECT key, type, ival, fval, sval FROM prefs";
 // A frame waits for the writer only when the oldest batch in flight is older than this: it
 // bounds what a crash can lose without making frames pay for the disk.
 constexpr auto kMaxInFlight = std::chrono::milliseconds(100);
-// After a batch the writer polls for the next one this often, for this long.
-constexpr auto kPollEvery = std::chrono::milliseconds(1);
-constexpr auto kPollFor = std::chrono::milliseconds(250);
 // A store that could not open is tried again at a commit at most this often.
 constexpr auto kReopenInterval = std::chrono::seconds(1);
 
@@ -431,7 +428,6 @@ private:
     Whole whole_ = Whole::None;
     bool failedLogged_ = false;
     Clock::time_point lastOpenAttempt_;
-    Clock::time_point lastBatch_;
 };
 
 bool PreferenceStore::Writer::OpenAtLaunch(Table& values) {
@@ -499,16 +495,10 @@ void PreferenceStore::Writer::Run() {
         Batch* batch = nullptr;
         {
             std::unique_lock lock(mutex_);
-            // While batches keep coming the writer looks for the next one every millisecond,
-            // so a frame hands its batch over without a system call to wake it; after a
-            // quiet spell it sleeps until woken.
-            while (!stop_ && queue_.empty() && Clock::now() - lastBatch_ < kPollFor)
-                work_.wait_for(lock, kPollEvery);
             idle_ = true;
             work_.wait(lock, [&] { return stop_ || !queue_.empty(); });
             idle_ = false;
             if (queue_.empty()) return;
-            lastBatch_ = Clock::now();
             // A deque keeps its elements in place while the frame thread appends.
             batch = &queue_.front();
         }
