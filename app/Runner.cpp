@@ -265,6 +265,8 @@ void Runner::Finish() {
     finished_ = true;
     // Also when the game itself asked to quit: a real process would now tell every component.
     rt_.Quit();
+    // The quit's commit went to the store's writer thread; a quitting game waits for the disk.
+    rt_.prefs().Flush();
 }
 
 }  // namespace app

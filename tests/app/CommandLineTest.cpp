@@ -179,6 +179,40 @@ TEST_F(Binary, FreshDataNeverEmptiesTheHomeFolder) {
     EXPECT_TRUE(fs::exists(dir_ / "keep.txt"));
 }
 
+// --fresh-data once emptied any folder but / and $HOME, a folder of documents included. Now only
+// a folder the game made (its marker file), an empty one, or one holding nothing but the game's
+// own files is emptied; anything else is refused with the reason and exit 2.
+TEST_F(Binary, FreshDataEmptiesOnlyAFolderTheGameMade) {
+    const fs::path docs = dir_ / "docs";
+    fs::create_directories(docs);
+    Write("docs/notes.txt", "mine");
+    Result refused = Play("--headless --seconds 0 --fresh-data --data-dir " + docs.string());
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_NE(refused.err.find("--fresh-data refuses to empty " + docs.string() +
+                               ": it holds notes.txt, and it has no .haulroad-data file"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_EQ(Slurp(docs / "notes.txt"), "mine");
+    EXPECT_FALSE(fs::exists(docs / ".haulroad-data"));  // nor is it claimed afterwards
+
+    // A marker planted as a link does not count.
+    fs::create_symlink(dir_ / "anything", docs / ".haulroad-data");
+    EXPECT_EQ(Play("--headless --seconds 0 --fresh-data --data-dir " + docs.string()).code, 2);
+    EXPECT_EQ(Slurp(docs / "notes.txt"), "mine");
+
+    // An empty folder is taken and marked; a folder of an older build's files only is emptied.
+    const fs::path empty = dir_ / "empty";
+    fs::create_directories(empty);
+    EXPECT_EQ(Play("--headless --seconds 0 --fresh-data --data-dir " + empty.string()).code, 0);
+    EXPECT_TRUE(fs::is_regular_file(empty / ".haulroad-data"));
+    const fs::path older = dir_ / "older";
+    fs::create_directories(older);
+    Write("older/prefs.sqlite", "");
+    Write("older/SaveData.xml", "<UserData />");
+    EXPECT_EQ(Play("--headless --seconds 0 --fresh-data --data-dir " + older.string()).code, 0);
+    EXPECT_FALSE(fs::exists(older / "SaveData.xml"));
+}
+
 TEST_F(Binary, LogLevelFiltersTheConsoleAndTheLogFileKeepsAll) {
     Result info = Play(Headless("--seconds 0.1"));
     EXPECT_EQ(info.code, 0);
