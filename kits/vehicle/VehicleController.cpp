@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Text.h"
 #include "kits/vehicle/VehicleDashboard.h"
 
 namespace kits {
@@ -121,6 +122,9 @@ void VehicleController::OnCollisionEnter(const engine::Collision& c) {
     if (!(lost >= bumpSpeed)) return;
     ++bumps_;
     lastBump_ = lost;
+    engine::LogDebug(gameObject().name() + " bumped into " +
+                     (c.gameObject ? c.gameObject->name() : std::string("?")) + " at " +
+                     engine::text::FormatFixed(lost, 1) + " m/s");
     if (!bumpClip_) bumpClip_ = runtime().resources().LoadAudioClip("bump");
     if (!bumpClip_) return;
     if (!bumpSource_) {
