@@ -120,6 +120,10 @@ void VehicleController::OnCollisionEnter(const engine::Collision& c) {
     change.y = 0;
     const float lost = change.Length();
     if (!(lost >= bumpSpeed)) return;
+    // The truck's boxes meet the wall together: one hit, one bump.
+    const double now = runtime().time().time;
+    if (now == lastBumpAt_) return;
+    lastBumpAt_ = now;
     ++bumps_;
     lastBump_ = lost;
     engine::LogDebug(gameObject().name() + " bumped into " +
@@ -272,6 +276,14 @@ void VehicleController::OnDisable() {
     StopAtOnce();
 }
 
+void VehicleController::ReportPosition() {
+    const engine::Vec3 p = transform().position();
+    const engine::Vec3 f = Flat(transform().forward());
+    const int heading = engine::mathf::RoundToInt(std::atan2(f.x, f.z) * engine::kRad2Deg);
+    engine::LogInfo(gameObject().name() + " at x " + engine::text::FormatFixed(p.x, 1) + " z " +
+                    engine::text::FormatFixed(p.z, 1) + " heading " + std::to_string(heading));
+}
+
 const engine::OperationTable* VehicleController::Operations() const {
     static const auto table = engine::OperationTable()
                                   .Add("ToggleGear", &VehicleController::ToggleGear)
@@ -279,7 +291,8 @@ const engine::OperationTable* VehicleController::Operations() const {
                                   .Add("RaceDidUnPressed", &VehicleController::RaceDidUnPressed)
                                   .Add("BrakeDidPressed", &VehicleController::BrakeDidPressed)
                                   .Add("BrakeDidUnPressed", &VehicleController::BrakeDidUnPressed)
-                                  .Add("StartStopEngine", &VehicleController::StartStopEngine);
+                                  .Add("StartStopEngine", &VehicleController::StartStopEngine)
+                                  .Add("ReportPosition", &VehicleController::ReportPosition);
     return &table;
 }
 
