@@ -3,6 +3,7 @@
 #include "content/scenes/gameplay/GameplayScreens.h"
 #include "content/scenes/shell/ShellScreens.h"
 #include "content/scenes/store/StoreContent.h"
+#include "content/scenes/tools/Tools.h"
 
 namespace content {
 
@@ -34,6 +35,7 @@ void RegisterContent(engine::Runtime& rt) {
     s.RegisterAlias("Gameplay", "GamePlay");
     RegisterGameplayTestScenes(rt);
     s.Register("AdsTestScene", BuildAdsTestScene);
+    s.Register("IconBrowser", BuildIconBrowserScene);
 }
 
 }  // namespace content

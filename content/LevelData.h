@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Look.h"
 #include "engine/Runtime.h"
+#include "game/progress/store/GameIds.h"
 
 namespace content {
 
-inline constexpr int kLevelCount = 10;
+using game::kLevelCount;
 // The job board has this many rows, and there is one prebuilt truck with a trailer per row.
 inline constexpr int kJobsPerBoard = 3;
 
@@ -28,6 +30,8 @@ struct Area {
 enum class LevelKind { Job, Parking, Fuel, Checkpoints };
 
 const char* LevelKindName(LevelKind kind);
+const char* TimeOfDayName(engine::TimeOfDay time);
+const char* WeatherName(engine::Weather weather);
 
 struct CityData {
     std::string name;
@@ -49,6 +53,10 @@ struct JobData {
     std::string lock;
     bool locked = false;
     Area delivery;
+    // "reverse" in the delivery: the bay is a dead end between walls, backed into trailer first.
+    // The delivery's yaw is then the way a parked truck faces, out of the bay; the walls reach
+    // behind it for the trailer.
+    bool reverseEntry = false;
     std::vector<GroundPoint> route;  // map markers from the coupling spot to the delivery
 };
 
@@ -61,6 +69,11 @@ struct LevelData {
     GroundPoint start;
     float countdown = 0;  // seconds of play before time is up; 0 runs no countdown
     bool tutorial = false;
+    // The light and weather the mission is played in ("timeOfDay": morning, noon, evening or
+    // night; "weather": clear, rain, storm or fog). An unknown name plays noon or clear.
+    engine::TimeOfDay timeOfDay = engine::TimeOfDay::Noon;
+    engine::Weather weather = engine::Weather::Clear;
+    std::vector<std::string> warnings;  // what the reader let pass, logged when the level loads
     std::vector<Area> roads;
     std::vector<CityData> cities;
     std::vector<CitySwitchData> citySwitches;

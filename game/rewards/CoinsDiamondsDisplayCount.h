@@ -4,6 +4,9 @@
 
 namespace game {
 
+// Start: once, before the first frame. Update: whenever the wallet changes, while enabled (the
+// wallet announces every change, so the label needs no reading every frame). OnEnable: each
+// time the display is enabled.
 enum class UpdateType : int { Start = 0, Update = 1, OnEnable = 2 };
 
 class CoinsDiamondsDisplayCount : public engine::Component {
@@ -13,9 +16,12 @@ public:
     UpdateType updateType = UpdateType::Update;
 
     void Start() override;
-    void Update() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Refresh();
+
+private:
+    int listener_ = 0;
 };
 
 }  // namespace game

@@ -1,10 +1,9 @@
 #include "game/rewards/ProductInfo.h"
 
-#include <limits>
-
 #include "engine/Runtime.h"
 #include "game/progress/store/CoinsManager.h"
 #include "game/progress/store/PrefKeys.h"
+#include "game/progress/store/Purchase.h"
 #include "game/rewards/ProductUI.h"
 #include "game/rewards/RatingSystem.h"
 
@@ -46,7 +45,7 @@ void ProductInfo::RefreshPurchasedCount() {
 }
 
 void ProductInfo::UpdatePurchase() {
-    PurchasedCount = SaturatingAdd(PurchasedCount, AmmountToAddWhenPurchased);
+    PurchasedCount = engine::mathf::SaturatingAdd(PurchasedCount, AmmountToAddWhenPurchased);
     RefreshUI();
     auto& prefs = engine::RT().prefs();
     const std::string key = SaveKey();
@@ -77,9 +76,12 @@ bool ProductInfo::TryPurchaseWithCoins() {
         engine::LogDebug("Out 3");
         return false;
     }
-    // The count and the payment land in one frame, so one store commit holds both.
-    UpdatePurchase();
-    wallet.TryPurchase(PriceInCoins);
+    // The one purchase path: the payment and the count land in one frame, so one store commit
+    // holds both. A negative price would pay the player; it buys nothing.
+    if (!Purchase(Currency::Coins, PriceInCoins, [this] { UpdatePurchase(); })) {
+        engine::LogDebug("Out 2");
+        return false;
+    }
     RatingSystem::ReportEvent(std::string(PrefKeys::AnyCoinPurchase));
     return true;
 }
@@ -101,10 +103,10 @@ bool ProductInfo::TryPurchaseWithDiamonds() {
         engine::LogDebug("Out 3");
         return false;
     }
-    wallet.AddDiamonds(PriceInDiamonds == std::numeric_limits<int>::min()
-                           ? std::numeric_limits<int>::max()
-                           : -PriceInDiamonds);
-    UpdatePurchase();
+    if (!Purchase(Currency::Diamonds, PriceInDiamonds, [this] { UpdatePurchase(); })) {
+        engine::LogDebug("Out 2");
+        return false;
+    }
     return true;
 }
 

@@ -160,6 +160,11 @@ TEST(LevelFiles, ParseRejectsWhatCannotMakeAMissionAndSaysWhy) {
          R"({"name":"x","kind":"parking","start":{"x":0,"z":0},"goal":{"x":0,"z":50},
             "countdown":-1})",
          "countdown"},
+        {"reverse that is not true or false",
+         R"({"name":"x","kind":"job","start":{"x":0,"z":0},"pickup":{"x":0,"z":50},
+            "trailer":{"x":0,"z":9},
+            "jobs":[{"place":"a","price":1,"delivery":{"x":0,"z":90,"reverse":"yes"}}]})",
+         "jobs[0].delivery: \"reverse\" is not true or false"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -175,6 +180,47 @@ TEST(LevelFiles, ParseRejectsWhatCannotMakeAMissionAndSaysWhy) {
     ASSERT_TRUE(content::ParseLevel(kGoodParking, good, error)) << error;
     EXPECT_EQ(good.kind, LevelKind::Parking);
     EXPECT_FLOAT_EQ(good.goal.z, 50);
+}
+
+// A sprite name that would leave the sprite folder was dropped by the sprite lookup without a
+// word; the level still plays without that picture, and the log says which name and where.
+TEST(LevelFiles, SpriteNamesLeavingTheSpriteFolderAreLogged) {
+    engine::Runtime rt;
+    auto cap = std::make_shared<engine::CaptureSink>();
+    rt.log().AddSink(cap);
+    const std::string text = R"({"name":"x","kind":"job","start":{"x":0,"z":0},
+        "pickup":{"x":0,"z":50},"trailer":{"x":0,"z":9},"jobs":[
+        {"place":"a","price":1,"icon":"../../../etc/passwd","lock":"Lock","delivery":{"x":0,"z":90}},
+        {"place":"b","price":1,"icon":"Icon","lock":"/abs/lock","delivery":{"x":0,"z":90}},
+        {"place":"c","price":1,"icon":"a\\b","delivery":{"x":0,"z":90}}]})";
+    LevelData level;
+    std::string error;
+    ASSERT_TRUE(content::ParseLevel(text, level, error)) << error;
+    ASSERT_EQ(level.jobs.size(), 3u);
+    EXPECT_EQ(level.jobs[0].icon, "");
+    EXPECT_EQ(level.jobs[0].lock, "Lock");
+    EXPECT_EQ(level.jobs[1].icon, "Icon");
+    EXPECT_EQ(level.jobs[1].lock, "");
+    EXPECT_EQ(level.jobs[2].icon, "");
+    EXPECT_TRUE(cap->Contains(engine::LogLevel::Warning,
+                              "Level file: level.jobs[0].icon \"../../../etc/passwd\" names a "
+                              "file outside the sprite folder"));
+    EXPECT_TRUE(cap->Contains("level.jobs[1].lock \"/abs/lock\""));
+    EXPECT_EQ(cap->Count("outside the sprite folder"), 3u);
+}
+
+TEST(LevelFiles, OneShippedJobIsDeliveredToABayBackedInto) {
+    engine::Runtime rt(contenttest::ShippedAssets());
+    int reversed = 0;
+    for (const LevelData& l : content::LoadLevels(rt))
+        for (const auto& j : l.jobs) reversed += j.reverseEntry ? 1 : 0;
+    EXPECT_EQ(reversed, 1);
+    const auto& mill = content::LoadLevels(rt)[2].jobs[0];
+    EXPECT_TRUE(mill.reverseEntry);
+    // The truck fits the bay across, with room either side to steer the trailer in.
+    EXPECT_GE(mill.delivery.width, 2.6f + 2);
+    // The player is told: the rule is in the level's help.
+    EXPECT_NE(content::LoadLevels(rt)[2].help.find("back the trailer in"), std::string::npos);
 }
 
 TEST(LevelFiles, RoadsAreAuthoredByTheirEnds) {

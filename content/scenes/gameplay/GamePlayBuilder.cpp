@@ -2,9 +2,11 @@
 
 #include "content/scenes/gameplay/GamePlayBuilderInternal.h"
 #include "content/scenes/gameplay/GamePlayBuilderParts.h"
+#include "content/scenes/gameplay/GamePlayLooks.h"
 #include "game/gameplay/SoundController.h"
 #include "kits/vehicle/FollowCamera.h"
 #include "kits/vehicle/VehicleController.h"
+#include "kits/vehicle/VehicleTags.h"
 
 namespace content {
 
@@ -28,7 +30,7 @@ GameObject* TruckBody(engine::Runtime& rt, const std::string& name, Color body, 
     rb->constraints = engine::kFreezeRotation;
     o->AddComponent<engine::MeshRenderer>()->color = body;
     auto* sensor = rt.CreateObject("CarCollider", &o->transform());
-    sensor->set_tag("Car Collider");
+    sensor->set_tag(kits::kCarColliderTag);
     auto* sensorBox = sensor->AddComponent<engine::BoxCollider>();
     sensorBox->size = size;
     sensorBox->center = centre;
@@ -75,7 +77,7 @@ GameObject* BuildRig(engine::Runtime& rt, const char* name, Color trailer) {
     v->maxForwardSpeed = 60;
     v->acceleration = 1.9f;
     v->brakeDeceleration = 6.0f;
-    Block(rt, o, "TrailerBody", {0, 1.6f, -10.0f}, {2.6f, 3.2f, 12.0f}, 0, trailer);
+    RigTrailer(rt, o, trailer);
     o->SetActive(false);
     return o;
 }
@@ -94,6 +96,7 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     camera->AddComponent<engine::Camera>()->orthographic = true;
     auto* follow = camera->AddComponent<kits::FollowCamera>();
     camera->AddComponent<TopDownLens>();
+    camera->AddComponent<engine::ViewFocus>();
     camera->AddComponent<engine::AudioListener>();
     refs.mainCamera = camera;
 
@@ -143,6 +146,7 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     c->BlackOut = hud.blackout;
     c->TimeObj = hud.countdownPanel;
     c->GameDriveControlls = hud.controls;
+    DressGamePlay(rt, levels);
 }
 
 }  // namespace content

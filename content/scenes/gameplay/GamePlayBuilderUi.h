@@ -1,39 +1,27 @@
 #pragma once
-// Shorthands for laying out the gameplay screens: a rectangle anchored at a point of its parent
-// (or stretched over it), panels, labels and buttons. Sizes are pixels of the 1280 x 720
-// reference screen.
+// The earlier form of the UI helper, kept for the screens not yet moved to content/ui/Ui.h:
+// the same pieces with the caption before the rectangle. New code uses Ui.h directly.
 #include <string>
 
-#include "engine/Runtime.h"
+#include "content/ui/Ui.h"
 
 namespace content::ui {
 
-struct Place {
-    engine::Vec2 anchorMin{0.5f, 0.5f};
-    engine::Vec2 anchorMax{0.5f, 0.5f};
-    engine::Vec2 pivot{0.5f, 0.5f};
-    engine::Vec2 position{};
-    engine::Vec2 size{100, 100};
-};
+using Place = Rect;
 
-// Anchored (and pivoted) at (ax, ay) of the parent, offset by (x, y).
-Place At(float ax, float ay, float x, float y, float w, float h);
-// Covering the whole parent.
-Place Fill();
+inline engine::Text* Label(engine::Runtime& rt, engine::GameObject* parent, const std::string& name,
+                           const std::string& text, const Place& place, int fontSize = 22,
+                           engine::Color color = engine::Color::White(),
+                           engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+    return Label(rt, parent, name, place, text, fontSize, color, alignment);
+}
 
-engine::GameObject* Canvas(engine::Runtime& rt, const std::string& name, int sortingOrder);
-// An object with a layout rectangle; with a colour of alpha above 0 it also draws an image.
-engine::GameObject* Panel(engine::Runtime& rt, engine::GameObject* parent, const std::string& name,
-                          const Place& place, engine::Color color = engine::Color::Clear());
-engine::Text* Label(engine::Runtime& rt, engine::GameObject* parent, const std::string& name,
-                    const std::string& text, const Place& place, int fontSize = 22,
-                    engine::Color color = engine::Color::White(),
-                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
-// A button with a caption child named "Label".
-engine::Button* MakeButton(engine::Runtime& rt, engine::GameObject* parent, const std::string& name,
-                           const std::string& caption, const Place& place, engine::Color color);
+inline engine::Button* MakeButton(engine::Runtime& rt, engine::GameObject* parent,
+                                  const std::string& name, const std::string& caption,
+                                  const Place& place, engine::Color color) {
+    return Button(rt, parent, name, place, caption, color);
+}
 
-// Colours of the gameplay screens.
 inline constexpr engine::Color kPanel{0.08f, 0.1f, 0.14f, 0.88f};
 inline constexpr engine::Color kButton{0.18f, 0.45f, 0.78f, 1};
 inline constexpr engine::Color kGoButton{0.2f, 0.62f, 0.3f, 1};

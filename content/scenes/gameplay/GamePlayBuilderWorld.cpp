@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "kits/vehicle/VehicleTags.h"
 #include "content/scenes/gameplay/GamePlayBuilderInternal.h"
 #include "content/scenes/gameplay/GamePlayBuilderParts.h"
 #include "game/gameplay/zones/ActivateCity.h"
@@ -124,6 +125,25 @@ std::string NoSpaces(std::string s) {
     return s;
 }
 
+// The walls of a dead-end bay backed into: both sides from the mouth to behind the trailer's
+// end, and the end wall. The zone is where the truck stops, facing out.
+void BayWalls(engine::Runtime& rt, GameObject* root, const std::string& name, const Area& a) {
+    constexpr float kThick = 0.6f, kHeight = 2.4f, kSlack = 2.0f;
+    constexpr Color kWall{0.7f, 0.68f, 0.62f, 1};
+    auto* bay = Child(rt, root, name);
+    Place(bay, Ground(a.x, a.z), a.yaw);
+    const float mouth = a.length / 2, end = -(kRigTailBehind + kSlack);
+    const float depth = mouth - end;
+    for (float side : {-1.0f, 1.0f})
+        Block(rt, bay, side < 0 ? "WallLeft" : "WallRight",
+              {side * (a.width + kThick) / 2, kHeight / 2, (mouth + end) / 2},
+              {kThick, kHeight, depth}, 0, kWall)
+            ->AddComponent<engine::BoxCollider>();
+    Block(rt, bay, "WallEnd", {0, kHeight / 2, end - kThick / 2},
+          {a.width + 2 * kThick, kHeight, kThick}, 0, kWall)
+        ->AddComponent<engine::BoxCollider>();
+}
+
 game::Jobs ToJob(engine::Runtime& rt, const JobData& j) {
     game::Jobs job;
     if (!j.icon.empty()) job.icon = rt.resources().LoadSprite(j.icon);
@@ -144,9 +164,11 @@ void BuildJobMission(engine::Runtime& rt, GameObject* root, const LevelData& lev
     MapMarker(rt, root, "PickupMapPoint", level.pickup.x, level.pickup.z)->set_tag("mapPoint");
 
     auto* trailer = Child(rt, root, "Trailer");
-    trailer->set_tag("Trailer");
+    trailer->set_tag(kits::kTrailerTag);
     Place(trailer, Ground(level.trailer.x, level.trailer.z), level.trailer.yaw);
-    Block(rt, trailer, "Body", {0, 1.6f, 0}, {2.6f, 3.2f, 12}, 0, kTrailer);
+    // A parked trailer is solid scenery: a truck stops against it.
+    Block(rt, trailer, "Body", {0, 1.6f, 0}, {2.6f, 3.2f, 12}, 0, kTrailer)
+        ->AddComponent<engine::BoxCollider>();
     Block(rt, trailer, "Hitch", {0, 0.6f, 6.3f}, {0.6f, 0.4f, 0.8f}, 0, {0.2f, 0.2f, 0.2f, 1});
     // The coupling zone rides on the trailer, so it goes when the trailer is hitched.
     const Area couple = CouplingArea(level);
@@ -188,6 +210,18 @@ void BuildJobMission(engine::Runtime& rt, GameObject* root, const LevelData& lev
                 Block(rt, delivery, "Floodlight", {side * (j.delivery.width / 2 + 3), 0.3f, 0},
                       {3, 0.6f, 3}, 0, {1, 0.95f, 0.6f, 1});
             lamp->GetComponent<engine::MeshRenderer>()->mesh = "circle";
+        }
+        if (j.reverseEntry) {
+            BayWalls(rt, root, "Bay_Job" + n, j.delivery);
+            delivery->AddComponent<ReverseBay>();
+            // The rule shown on the ground: the way in is backwards, trailer first.
+            const float r = j.delivery.yaw * engine::kDeg2Rad;
+            const Vec3 out{std::sin(r), 0, std::cos(r)};
+            const Vec3 c = Ground(j.delivery.x, j.delivery.z, 0.05f);
+            Arrow(rt, delivery, "BackInArrow", c - out * 1.0f, c - out * 12.0f);
+            auto* sign = Child(rt, delivery, "BackInSign");
+            Place(sign, c + out * (j.delivery.length / 2 + 3), j.delivery.yaw);
+            WorldLabel(rt, sign, "BACK IN", 2.5f);
         }
         delivery->SetActive(false);
 
@@ -334,8 +368,10 @@ BuiltLevel BuildLevel(engine::Runtime& rt, const LevelData& level, const SceneRe
         for (size_t k = 0; k < city.blocks.size(); ++k) {
             const Area& b = city.blocks[k];
             const float height = 4.0f + static_cast<float>((k * 7) % 5) * 2.0f;
+            // Buildings are solid: the block's scale is its size, so the unit box fits it.
             Block(rt, o, "Building" + std::to_string(k + 1), Ground(b.x, b.z, height / 2),
-                  {b.width, height, b.length}, b.yaw, colour);
+                  {b.width, height, b.length}, b.yaw, colour)
+                ->AddComponent<engine::BoxCollider>();
         }
         o->SetActive(city.active);
         cities[city.name] = o;
@@ -357,6 +393,8 @@ BuiltLevel BuildLevel(engine::Runtime& rt, const LevelData& level, const SceneRe
         auto* animator = boom->AddComponent<engine::Animator>();
         animator->DeclareParameter("Open");
         animator->DeclareParameter("Close");
+        // Solid while closed; BoomGate switches it with the boom.
+        boom->AddComponent<engine::BoxCollider>();
         boom->AddComponent<BoomGate>();
         Block(rt, zone, "Post", {a.width / 2 + 0.5f, 1, 0}, {0.8f, 2, 0.8f}, 0, kLine);
         zone->AddComponent<game::BarrierController>()->Barrier = boom;

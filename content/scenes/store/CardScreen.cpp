@@ -1,28 +1,30 @@
 // The card screen after a level: three face-down cards, one gift, then the done button.
-#include "content/scenes/shell/ShellUi.h"
+#include "content/ui/Ui.h"
 #include "content/scenes/store/StoreContent.h"
 #include "game/rewards/RandomCardGiftGenerator.h"
 
 namespace content {
 
-using namespace shellui;
-
 engine::GameObject* BuildRandomCardScreen(engine::Runtime& rt, engine::GameObject* parent,
                                           engine::GameObject* receiver,
                                           const std::string& message) {
-    auto* screen = FullPanel(rt, "RandomCardScreen", parent, {0.05f, 0.06f, 0.09f, 0.92f});
-    Label(rt, "RandomCardTitle", screen, {0, 260, 900, 60}, "Pick a card", 44);
+    auto* screen =
+        ui::Panel(rt, parent, "RandomCardScreen", ui::Fill(), {0.05f, 0.06f, 0.09f, 0.92f});
+    ui::Label(rt, screen, "RandomCardTitle", ui::Centered(0, 260, 900, 60), "Pick a card", 44);
     auto* gen = screen->AddComponent<game::RandomCardGiftGenerator>();
     for (int i = 0; i < 3; ++i) {
-        auto* card = MakeButton(rt, "RandomCard" + std::to_string(i + 1), screen,
-                                {-300.0f + 300.0f * static_cast<float>(i), 20, 220, 300}, "?",
-                                {0.36f, 0.26f, 0.5f, 1});
+        auto* card =
+            ui::Button(rt, screen, "RandomCard" + std::to_string(i + 1),
+                       ui::Centered(-300.0f + 300.0f * static_cast<float>(i), 20, 220, 300), "?",
+                       {0.36f, 0.26f, 0.5f, 1});
         card->onClick.AddListener(engine::BindOperation(gen, "GiveRandomGiftWithSelectedLevel"));
         gen->Buttons.push_back(&card->gameObject());
     }
-    auto* result = Label(rt, "RandomCardResult", screen, {0, -170, 1000, 50}, "", 30);
+    auto* result =
+        ui::Label(rt, screen, "RandomCardResult", ui::Centered(0, -170, 1000, 50), "", 30);
     gen->CardResultShowText = result;
-    auto* done = MakeButton(rt, "RandomCardDoneButton", screen, {0, -260, 260, 60}, "Continue");
+    auto* done =
+        ui::Button(rt, screen, "RandomCardDoneButton", ui::Centered(0, -260, 260, 60), "Continue");
     done->onClick.AddListener(engine::BindOperation(gen, "GiftMessage"));
     gen->DoneButton = &done->gameObject();
     gen->GameObjectToRecieveMessageAfterGiftRecieve = receiver;

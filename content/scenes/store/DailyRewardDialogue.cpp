@@ -2,7 +2,7 @@
 // the claim button while a reward is due and the countdown to the next one otherwise.
 #include <memory>
 
-#include "content/scenes/shell/ShellUi.h"
+#include "content/ui/Ui.h"
 #include "content/scenes/store/StoreContent.h"
 #include "game/rewards/DailyRewardDialogueHandler.h"
 #include "game/rewards/DailyRewardUI.h"
@@ -14,7 +14,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Runtime;
-using namespace shellui;
 
 constexpr float kCellW = 130;
 constexpr float kCellH = 190;
@@ -24,19 +23,22 @@ constexpr engine::Color kLastCellColor{0.36f, 0.26f, 0.5f, 1};
 engine::Template CellTemplate(std::shared_ptr<int> counter, bool last) {
     return [counter, last](Runtime& rt) -> GameObject* {
         const std::string n = std::to_string((*counter)++);
-        auto* cell =
-            Panel(rt, "DailyRewardCell" + n, nullptr, {0, 0, last ? kCellW + 40 : kCellW, kCellH},
-                  last ? kLastCellColor : kCellColor);
+        auto* cell = ui::Panel(rt, nullptr, "DailyRewardCell" + n,
+                               ui::Centered(0, 0, last ? kCellW + 40 : kCellW, kCellH),
+                               last ? kLastCellColor : kCellColor);
         auto* ui = cell->AddComponent<game::DailyRewardUI>();
-        ui->Heading = Label(rt, "DailyRewardHeading" + n, cell, {0, 70, kCellW, 30}, "", 20);
-        auto* icon =
-            Panel(rt, "DailyRewardIcon" + n, cell, {0, 15, 60, 60}, {0.95f, 0.75f, 0.2f, 1});
+        ui->Heading =
+            ui::Label(rt, cell, "DailyRewardHeading" + n, ui::Centered(0, 70, kCellW, 30), "", 20);
+        auto* icon = ui::Panel(rt, cell, "DailyRewardIcon" + n, ui::Centered(0, 15, 60, 60),
+                               {0.95f, 0.75f, 0.2f, 1});
         ui->Icon = icon;
-        ui->Name = Label(rt, "DailyRewardName" + n, cell, {0, -35, kCellW, 26}, "", 16);
-        ui->Ammount = Label(rt, "DailyRewardAmount" + n, cell, {0, -65, kCellW, 30}, "", 22);
-        auto* tick =
-            Panel(rt, "DailyRewardClaimed" + n, cell, {40, 70, 30, 30}, {0.3f, 0.8f, 0.35f, 1});
-        Label(rt, "DailyRewardClaimedMark" + n, tick, {0, 0, 30, 30}, "v", 18);
+        ui->Name =
+            ui::Label(rt, cell, "DailyRewardName" + n, ui::Centered(0, -35, kCellW, 26), "", 16);
+        ui->Ammount =
+            ui::Label(rt, cell, "DailyRewardAmount" + n, ui::Centered(0, -65, kCellW, 30), "", 22);
+        auto* tick = ui::Panel(rt, cell, "DailyRewardClaimed" + n, ui::Centered(40, 70, 30, 30),
+                               {0.3f, 0.8f, 0.35f, 1});
+        ui::Label(rt, tick, "DailyRewardClaimedMark" + n, ui::Centered(0, 0, 30, 30), "v", 18);
         ui->Claimed = tick;
         tick->SetActive(false);
         return cell;
@@ -66,24 +68,30 @@ game::DailyReward Product(int id) {
 
 engine::Template DailyRewardDialogueTemplate() {
     return [](Runtime& rt) -> GameObject* {
-        auto* root = MakeCanvas(rt, "DailyRewardDialogue", 20);
-        FullPanel(rt, "DailyRewardShade", root, {0, 0, 0, 0.6f});
-        auto* panel = Panel(rt, "DailyRewardPanel", root, {0, 0, 1100, 560}, kPanel);
-        Label(rt, "DailyRewardTitle", panel, {0, 230, 800, 56}, "Daily rewards", 40);
-        auto* view = Group(rt, "DailyRewardRowView", panel, {0, 40, 1040, 220});
-        auto* row = Group(rt, "DailyRewardRow", view, {0, 0, 7 * (kCellW + 12) + 40, kCellH});
+        auto* root = ui::Canvas(rt, "DailyRewardDialogue", 20);
+        ui::Panel(rt, root, "DailyRewardShade", ui::Fill(), {0, 0, 0, 0.6f});
+        auto* panel = ui::Panel(rt, root, "DailyRewardPanel", ui::Centered(0, 0, 1100, 560),
+                                ui::theme().panel);
+        ui::Label(rt, panel, "DailyRewardTitle", ui::Centered(0, 230, 800, 56), "Daily rewards",
+                  40);
+        auto* view = ui::Panel(rt, panel, "DailyRewardRowView", ui::Centered(0, 40, 1040, 220));
+        auto* row = ui::Panel(rt, view, "DailyRewardRow",
+                              ui::Centered(0, 0, 7 * (kCellW + 12) + 40, kCellH));
         row->GetComponent<engine::RectTransform>()->anchorMin = {0, 0.5f};
         row->GetComponent<engine::RectTransform>()->anchorMax = {0, 0.5f};
         row->GetComponent<engine::RectTransform>()->pivot = {0, 0.5f};
         row->AddComponent<game::HorizontalLayoutGroup>()->spacing = 12;
-        auto* glow = Panel(rt, "DailyRewardGlow", view, {0, 0, kCellW + 24, kCellH + 24},
-                           {1, 0.92f, 0.02f, 0.55f});
+        auto* glow =
+            ui::Panel(rt, view, "DailyRewardGlow", ui::Centered(0, 0, kCellW + 24, kCellH + 24),
+                      {1, 0.92f, 0.02f, 0.55f});
         glow->GetComponent<engine::Image>()->raycastTarget = false;
 
-        auto* claim = Group(rt, "DailyRewardClaim", panel, {0, -150, 400, 80});
-        auto* noClaim = Group(rt, "DailyRewardNoClaim", panel, {0, -150, 600, 80});
-        Label(rt, "DailyRewardNextCaption", noClaim, {0, 25, 600, 30}, "Next reward in", 22);
-        auto* countdown = Label(rt, "DailyRewardCountdown", noClaim, {0, -15, 400, 44}, "", 34);
+        auto* claim = ui::Panel(rt, panel, "DailyRewardClaim", ui::Centered(0, -150, 400, 80));
+        auto* noClaim = ui::Panel(rt, panel, "DailyRewardNoClaim", ui::Centered(0, -150, 600, 80));
+        ui::Label(rt, noClaim, "DailyRewardNextCaption", ui::Centered(0, 25, 600, 30),
+                  "Next reward in", 22);
+        auto* countdown =
+            ui::Label(rt, noClaim, "DailyRewardCountdown", ui::Centered(0, -15, 400, 44), "", 34);
 
         auto* h = root->AddComponent<game::DailyRewardDialogueHandler>();
         h->Rewards = {Coins(100), Coins(200),   Diamonds(5), Coins(500),
@@ -97,9 +105,10 @@ engine::Template DailyRewardDialogueTemplate() {
         h->Claim = claim;
         h->NoClaim = noClaim;
         h->TimeDisplay = countdown;
-        MakeButton(rt, "ClaimButton", claim, {0, 0, 300, 64}, "Claim")
+        ui::Button(rt, claim, "ClaimButton", ui::Centered(0, 0, 300, 64), "Claim")
             ->onClick.AddListener(engine::BindOperation(h, "ClaimDailyReward"));
-        MakeButton(rt, "DailyRewardCloseButton", panel, {500, 235, 64, 56}, "X", kQuietButton)
+        ui::Button(rt, panel, "DailyRewardCloseButton", ui::Centered(500, 235, 64, 56), "X",
+                   ui::theme().quietButton)
             ->onClick.AddListener(engine::BindOperation(h, "CloseButtonPressed"));
         return root;
     };

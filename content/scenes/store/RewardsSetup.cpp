@@ -1,5 +1,5 @@
 // The rating system and its prompt, and the main menu's reward buttons.
-#include "content/scenes/shell/ShellUi.h"
+#include "content/ui/Ui.h"
 #include "content/scenes/store/StoreContent.h"
 #include "content/scenes/store/StoreUi.h"
 #include "game/rewards/DailyRewardsHandler.h"
@@ -10,23 +10,25 @@ namespace content {
 
 using engine::GameObject;
 using engine::Runtime;
-using namespace shellui;
 
 engine::Template RatingPromptTemplate() {
     return [](Runtime& rt) -> GameObject* {
-        auto* root = MakeCanvas(rt, "RatingPrompt", 40);
+        auto* root = ui::Canvas(rt, "RatingPrompt", 40);
         auto* h = root->AddComponent<game::RatingDialogueHandler>();
-        FullPanel(rt, "RatingPromptShade", root, {0, 0, 0, 0.6f});
-        auto* panel = Panel(rt, "RatingPromptPanel", root, {0, 0, 640, 340}, kPanel);
-        Label(rt, "RatingPromptTitle", panel, {0, 110, 600, 50}, "Enjoying Haulroad?", 36);
-        Label(rt, "RatingPromptText", panel, {0, 50, 600, 40},
-              "Tell other drivers with a rating in the store.", 20);
-        MakeButton(rt, "RateButton", panel, {0, -30, 300, 56}, "Rate now")
+        ui::Panel(rt, root, "RatingPromptShade", ui::Fill(), {0, 0, 0, 0.6f});
+        auto* panel = ui::Panel(rt, root, "RatingPromptPanel", ui::Centered(0, 0, 640, 340),
+                                ui::theme().panel);
+        ui::Label(rt, panel, "RatingPromptTitle", ui::Centered(0, 110, 600, 50),
+                  "Enjoying Haulroad?", 36);
+        ui::Label(rt, panel, "RatingPromptText", ui::Centered(0, 50, 600, 40),
+                  "Tell other drivers with a rating in the store.", 20);
+        ui::Button(rt, panel, "RateButton", ui::Centered(0, -30, 300, 56), "Rate now")
             ->onClick.AddListener(engine::BindOperation(h, "RateButtonPressed"));
-        MakeButton(rt, "NotNowButton", panel, {-150, -110, 260, 50}, "Not now", kQuietButton)
+        ui::Button(rt, panel, "NotNowButton", ui::Centered(-150, -110, 260, 50), "Not now",
+                   ui::theme().quietButton)
             ->onClick.AddListener(engine::BindOperation(h, "NotNowButtonPressed"));
-        MakeButton(rt, "RemindMeLaterButton", panel, {150, -110, 260, 50}, "Remind me later",
-                   kQuietButton)
+        ui::Button(rt, panel, "RemindMeLaterButton", ui::Centered(150, -110, 260, 50),
+                   "Remind me later", ui::theme().quietButton)
             ->onClick.AddListener(engine::BindOperation(h, "RemindMeLatterButtonPressed"));
         return root;
     };

@@ -1,19 +1,18 @@
 #include "content/scenes/store/StoreUi.h"
 
-#include "content/scenes/shell/ShellUi.h"
+#include "content/ui/Ui.h"
 #include "game/rewards/CoinsDiamondsDisplayCount.h"
 #include "game/rewards/WatchVideoGetCoins.h"
 
 namespace content {
 
-using namespace shellui;
-
 engine::GameObject* AddWalletCounter(engine::Runtime& rt, engine::GameObject* parent, At at) {
-    auto* box = Panel(rt, "WalletCounter", parent, {at.x, at.y, 300, 44}, {0, 0, 0, 0.35f});
-    Label(rt, "WalletCoinsCaption", box, {-110, 0, 70, 40}, "Coins", 18);
-    auto* coins = Label(rt, "WalletCoinsText", box, {-40, 0, 80, 40}, "0", 22);
-    Label(rt, "WalletDiamondsCaption", box, {50, 0, 70, 40}, "Gems", 18);
-    auto* gems = Label(rt, "WalletDiamondsText", box, {115, 0, 70, 40}, "0", 22);
+    auto* box =
+        ui::Panel(rt, parent, "WalletCounter", ui::Centered(at.x, at.y, 300, 44), {0, 0, 0, 0.35f});
+    ui::Label(rt, box, "WalletCoinsCaption", ui::Centered(-110, 0, 70, 40), "Coins", 18);
+    auto* coins = ui::Label(rt, box, "WalletCoinsText", ui::Centered(-40, 0, 80, 40), "0", 22);
+    ui::Label(rt, box, "WalletDiamondsCaption", ui::Centered(50, 0, 70, 40), "Gems", 18);
+    auto* gems = ui::Label(rt, box, "WalletDiamondsText", ui::Centered(115, 0, 70, 40), "0", 22);
     auto* display = box->AddComponent<game::CoinsDiamondsDisplayCount>();
     display->CoinsCountDisplay = coins;
     display->DiamondsCountDisplay = gems;
@@ -25,7 +24,7 @@ engine::GameObject* AddFreeCoinsButton(engine::Runtime& rt, engine::GameObject* 
                                        const std::string& name, At at) {
     // The offer and the component on separate objects: hiding the offer must not stop the
     // readiness check that shows it again.
-    auto* offer = MakeButton(rt, name, parent, {at.x, at.y, 200, 56}, "Free coins");
+    auto* offer = ui::Button(rt, parent, name, ui::Centered(at.x, at.y, 200, 56), "Free coins");
     auto* watcher = rt.CreateObject(name + "Video")->AddComponent<game::WatchVideoGetCoins>();
     watcher->UI = &offer->gameObject();
     offer->onClick.AddListener(engine::BindOperation(watcher, "WatchVideoAndGetCoins"));

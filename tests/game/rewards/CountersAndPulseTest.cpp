@@ -1,6 +1,7 @@
 // The wallet counters' refresh modes and the pulse of today's cell.
 #include <gtest/gtest.h>
 
+#include "game/progress/store/CoinsManager.h"
 #include "game/rewards/CoinsDiamondsDisplayCount.h"
 #include "game/rewards/ScaleUpDown.h"
 #include "RewardsFixture.h"
@@ -31,15 +32,27 @@ TEST_F(Counters, EachModeRefreshesWhenItSays) {
     EXPECT_EQ(every->CoinsCountDisplay->text, "-40");
     EXPECT_EQ(onEnable->DiamondsCountDisplay->text, "3");
 
-    rt.prefs().SetInt("TotalCoins", 250);
-    rt.prefs().SetInt("TotalDiamonds", 9);
-    Frames();
+    // Every change goes through the wallet, which tells the followers at once.
+    game::CoinsManager::Instance().AddCoins(290);
+    game::CoinsManager::Instance().AddDiamonds(6);
     EXPECT_EQ(every->CoinsCountDisplay->text, "250");
+    Frames();
     EXPECT_EQ(once->CoinsCountDisplay->text, "-40");
     EXPECT_EQ(onEnable->DiamondsCountDisplay->text, "3") << "visible: not refreshed yet";
     onEnable->gameObject().SetActive(false);
     onEnable->gameObject().SetActive(true);
     EXPECT_EQ(onEnable->DiamondsCountDisplay->text, "9");
+
+    // A following display that was hidden shows what changed meanwhile, and a destroyed one
+    // hears nothing more.
+    every->gameObject().SetActive(false);
+    game::CoinsManager::Instance().AddCoins(1);
+    EXPECT_EQ(every->CoinsCountDisplay->text, "250");
+    every->gameObject().SetActive(true);
+    EXPECT_EQ(every->CoinsCountDisplay->text, "251");
+    rt.DestroyImmediate(&every->gameObject());
+    game::CoinsManager::Instance().AddCoins(1);
+    EXPECT_EQ(game::CoinsManager::Instance().OnBalanceChanged().listenerCount(), 0u);
 }
 
 TEST_F(Counters, ThePulseRisesAndFallsAroundItsTarget) {

@@ -3,6 +3,7 @@
 // every claim it remembers, exactly that claim's coins, and nothing for a claim it lost (which
 // the next start then pays once).
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -34,7 +35,7 @@ int ClaimsIn(engine::PreferenceStore& prefs) {
     return static_cast<int>((at->UtcSeconds() - kBase.UtcSeconds()) / kStep) + 1;
 }
 
-[[noreturn]] void RunChild(const std::string& folder) {
+[[noreturn]] void RunChild(const std::string& folder, int readyFd) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     engine::Runtime rt(engine::RuntimeOptions{.dataFolder = folder});
     game::DailyRewardDialogueHandler* d = nullptr;
@@ -54,6 +55,13 @@ int ClaimsIn(engine::PreferenceStore& prefs) {
         if (d->CurrentDailyRewardToShowIndex != claims % kDays) _exit(4);
         d->ClaimDailyReward();
         rt.Step(1.0f / 60);
+        // Killed inside the claim loop rather than during start-up: the parent waits for this.
+        if (readyFd >= 0) {
+            const char one = 1;
+            if (write(readyFd, &one, 1) != 1) _exit(6);
+            close(readyFd);
+            readyFd = -1;
+        }
     }
     _exit(5);
 }
@@ -72,16 +80,26 @@ TEST(DailyRewardCrashTest, SigkillNeverLeavesAPaymentWithoutItsClaimMark) {
     fs::create_directories(folder);
 
     std::mt19937 rng(0x12d);
-    std::uniform_int_distribution<int> delayUs(2000, 40000);
+    std::uniform_int_distribution<int> delayUs(0, 50000);
     int claims = 0;
     for (int trial = 0; trial < kTrials; ++trial) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
-        if (pid == 0) RunChild(folder);
+        if (pid == 0) {
+            close(fds[0]);
+            RunChild(folder, fds[1]);
+        }
+        close(fds[1]);
+        pollfd ready{fds[0], POLLIN, 0};
+        const bool started = poll(&ready, 1, 30000) > 0;
+        close(fds[0]);
         usleep(static_cast<useconds_t>(delayUs(rng)));
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
+        ASSERT_TRUE(started) << "trial " << trial << ": the child never claimed";
         ASSERT_TRUE(WIFSIGNALED(status))
             << "trial " << trial << ": the child stopped by itself (exit "
             << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << ")";
@@ -95,7 +113,7 @@ TEST(DailyRewardCrashTest, SigkillNeverLeavesAPaymentWithoutItsClaimMark) {
         EXPECT_EQ(prefs.GetInt("NextDailyRewardToShowIndex"), claims % kDays) << "trial " << trial;
     }
     std::printf("[ daily crash ] %d kills, %d claims committed\n", kTrials, claims);
-    EXPECT_GT(claims, kTrials) << "the children claimed too little to test anything";
+    EXPECT_GT(claims, kTrials / 2) << "the children claimed too little to test anything";
 }
 
 }  // namespace

@@ -149,3 +149,19 @@ TEST_F(ItemStore, AnEntryOutsideTheCatalogueIsSkipped) {
 }
 
 }  // namespace
+
+namespace {
+
+// A price below zero in a hand-edited catalogue would pay the player for buying.
+TEST_F(ItemStore, ANegativePriceBuysNothingAndPaysNothing) {
+    Item(0).PriceInCoins = -50;
+    Item(0).PriceInDiamonds = -5;
+    rt.prefs().SetInt("TotalCoins", 10);
+    EXPECT_FALSE(Item(0).TryPurchaseWithCoins());
+    EXPECT_FALSE(Item(0).TryPurchaseWithDiamonds());
+    EXPECT_EQ(Coins(), 10);
+    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_EQ(rt.prefs().GetInt("Product0"), 0);
+}
+
+}  // namespace
