@@ -1,6 +1,6 @@
 #include "content/scenes/gameplay/GameplayScreens.h"
 
-#include "content/scenes/gameplay/GamePlayBuilderUi.h"
+#include "content/ui/Ui.h"
 #include "content/scenes/shell/ShellScreens.h"
 #include "game/rewards/RandomCardGiftGenerator.h"
 #include "game/shell/menus/GamePlaySceneBackHandler.h"
@@ -32,21 +32,22 @@ std::vector<game::RandomCardTier> CardTiers() {
 }
 
 GameObject* CardScreen(engine::Runtime& rt, GameObject* parent, GameObject* receiver) {
-    auto* screen =
-        ui::Panel(rt, parent, "RandomCardScreen", At(0.5f, 0.5f, 0, 0, 760, 440), ui::kPanel);
-    ui::Label(rt, screen, "Title", "Pick a card!", At(0.5f, 1, 0, -30, 600, 56), 38, ui::kGold);
+    auto* screen = ui::Panel(rt, parent, "RandomCardScreen", At(0.5f, 0.5f, 0, 0, 760, 440),
+                             ui::theme().hudPanel);
+    ui::Label(rt, screen, "Title", At(0.5f, 1, 0, -30, 600, 56), "Pick a card!", 38,
+              ui::theme().gold);
     auto* cards = screen->AddComponent<game::RandomCardGiftGenerator>();
     for (int i = 0; i < kCards; ++i) {
-        auto* card =
-            ui::MakeButton(rt, screen, "Card" + std::to_string(i + 1) + "Button", "?",
-                           At(0.5f, 0.5f, -200.0f + 200.0f * i, 10, 150, 200), ui::kButton);
+        auto* card = ui::Button(rt, screen, "Card" + std::to_string(i + 1) + "Button",
+                                At(0.5f, 0.5f, -200.0f + 200.0f * i, 10, 150, 200), "?",
+                                ui::theme().driveButton);
         card->onClick.AddListener(engine::BindOperation(cards, "GiveRandomGiftWithSelectedLevel"));
         cards->Buttons.emplace_back(&card->gameObject());
     }
-    cards->CardResultShowText = ui::Label(rt, screen, "RandomCardResult", "",
-                                          At(0.5f, 0.5f, 0, 10, 600, 80), 34, ui::kGold);
-    auto* done = ui::MakeButton(rt, screen, "CardDoneButton", "CONTINUE",
-                                At(0.5f, 0, 0, 30, 240, 64), ui::kGoButton);
+    cards->CardResultShowText = ui::Label(rt, screen, "RandomCardResult",
+                                          At(0.5f, 0.5f, 0, 10, 600, 80), "", 34, ui::theme().gold);
+    auto* done = ui::Button(rt, screen, "CardDoneButton", At(0.5f, 0, 0, 30, 240, 64), "CONTINUE",
+                            ui::theme().goButton);
     done->onClick.AddListener(engine::BindOperation(cards, "GiftMessage"));
     done->gameObject().SetActive(false);
     cards->DoneButton = &done->gameObject();

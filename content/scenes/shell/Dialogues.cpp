@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/scenes/shell/ShellScreens.h"
-#include "content/scenes/shell/ShellUi.h"
+#include "content/ui/Ui.h"
 #include "game/shell/menus/ExitButtonGameplayHandler.h"
 #include "game/shell/menus/ExitButtonMainMenuHandler.h"
 #include "game/shell/notices/InformationDialogueHandler.h"
@@ -16,12 +16,9 @@ namespace {
 
 using engine::GameObject;
 using engine::Runtime;
-using namespace shellui;
+using namespace ui;
 
 constexpr int kDialogueOrder = 40;
-constexpr engine::Color kDim{0, 0, 0, 0.6f};
-constexpr engine::Color kDialogue{0.12f, 0.14f, 0.19f, 0.99f};
-constexpr engine::Color kTitle{1.0f, 0.82f, 0.25f, 1};
 
 struct Dialogue {
     GameObject* root;
@@ -30,19 +27,19 @@ struct Dialogue {
 };
 
 // A dimmed screen that catches every press behind it, and the dialogue's box.
-Dialogue Frame(Runtime& rt, const std::string& name, Box box, const std::string& title) {
-    auto* root = MakeCanvas(rt, name, kDialogueOrder);
-    FullPanel(rt, name + "Dim", root, kDim);
-    auto* panel = Panel(rt, name + "Box", root, box, kDialogue);
+Dialogue Frame(Runtime& rt, const std::string& name, float w, float h, const std::string& title) {
+    auto* root = Canvas(rt, name, kDialogueOrder);
+    Panel(rt, root, name + "Dim", Fill(), theme().dim);
+    auto* panel = Panel(rt, root, name + "Box", Centered(0, 0, w, h), theme().panel);
     auto* heading =
-        Label(rt, name + "Title", panel, {0, box.h / 2 - 50, box.w - 40, 60}, title, 34);
-    heading->color = kTitle;
+        Label(rt, panel, name + "Title", Centered(0, h / 2 - 50, w - 40, 60), title, 34);
+    heading->color = theme().gold;
     return {root, panel, heading};
 }
 
-engine::Text* Body(Runtime& rt, const std::string& name, GameObject* box, Box at,
+engine::Text* Body(Runtime& rt, const std::string& name, GameObject* box, const Rect& at,
                    const std::string& text) {
-    auto* t = Label(rt, name, box, at, text, 22);
+    auto* t = Label(rt, box, name, at, text, 22);
     t->bestFit = true;
     return t;
 }
@@ -69,15 +66,14 @@ std::string ShellText(Runtime& rt, const std::string& key, const std::string& fa
 
 engine::Template MainMenuExitDialogue() {
     return [](Runtime& rt) {
-        auto d = Frame(rt, "ExitDialogue", {0, 0, 640, 340},
-                       ShellText(rt, "ExitTitle", "Quit the game?"));
+        auto d = Frame(rt, "ExitDialogue", 640, 340, ShellText(rt, "ExitTitle", "Quit the game?"));
         auto* handler = d.root->AddComponent<game::ExitButtonMainMenuHandler>();
-        Body(rt, "ExitDialogueText", d.box, {0, 20, 580, 80},
+        Body(rt, "ExitDialogueText", d.box, Centered(0, 20, 580, 80),
              ShellText(rt, "ExitText", "Do you want to quit?"));
-        Bind(MakeButton(rt, "ExitYesButton", d.box, {-130, -100, 220, 64}, "Yes, quit"), handler,
-             "ExitGameplayYesPressed");
-        Bind(MakeButton(rt, "ExitNoButton", d.box, {130, -100, 220, 64}, "Keep driving",
-                        kQuietButton),
+        Bind(Button(rt, d.box, "ExitYesButton", Centered(-130, -100, 220, 64), "Yes, quit"),
+             handler, "ExitGameplayYesPressed");
+        Bind(Button(rt, d.box, "ExitNoButton", Centered(130, -100, 220, 64), "Keep driving",
+                    theme().quietButton),
              handler, "ExitGameplayNoPressed");
         return d.root;
     };
@@ -85,15 +81,15 @@ engine::Template MainMenuExitDialogue() {
 
 engine::Template GameplayExitDialogue() {
     return [](Runtime& rt) {
-        auto d = Frame(rt, "GameplayExitDialogue", {0, 0, 640, 340},
+        auto d = Frame(rt, "GameplayExitDialogue", 640, 340,
                        ShellText(rt, "GameplayExitTitle", "Leave this mission?"));
         auto* handler = d.root->AddComponent<game::ExitButtonGameplayHandler>();
-        Body(rt, "GameplayExitDialogueText", d.box, {0, 20, 580, 80},
+        Body(rt, "GameplayExitDialogueText", d.box, Centered(0, 20, 580, 80),
              ShellText(rt, "GameplayExitText", "Your progress on this mission will be lost."));
-        Bind(MakeButton(rt, "GameplayExitYesButton", d.box, {-130, -100, 220, 64}, "Main menu"),
+        Bind(Button(rt, d.box, "GameplayExitYesButton", Centered(-130, -100, 220, 64), "Main menu"),
              handler, "ExitGameplayYesPressed");
-        Bind(MakeButton(rt, "GameplayExitNoButton", d.box, {130, -100, 220, 64}, "Keep driving",
-                        kQuietButton),
+        Bind(Button(rt, d.box, "GameplayExitNoButton", Centered(130, -100, 220, 64), "Keep driving",
+                    theme().quietButton),
              handler, "ExitGameplayNoPressed");
         return d.root;
     };
@@ -101,16 +97,15 @@ engine::Template GameplayExitDialogue() {
 
 engine::Template PrivacyNotice() {
     return [](Runtime& rt) {
-        auto d = Frame(rt, "PrivacyDialogue", {0, 0, 760, 420},
-                       ShellText(rt, "PrivacyTitle", "Privacy"));
+        auto d = Frame(rt, "PrivacyDialogue", 760, 420, ShellText(rt, "PrivacyTitle", "Privacy"));
         // Above the other notices of the same start: the policy is read first.
         d.root->GetComponent<engine::Canvas>()->sortingOrder = kDialogueOrder + 1;
         auto* handler = d.root->AddComponent<game::PrivacyPolicyHandler>();
-        handler->Text = Body(rt, "PrivacyDialogueText", d.box, {0, 10, 700, 180}, "");
-        Bind(MakeButton(rt, "PrivacyPolicyButton", d.box, {-150, -140, 260, 64}, "Read the policy",
-                        kQuietButton),
+        handler->Text = Body(rt, "PrivacyDialogueText", d.box, Centered(0, 10, 700, 180), "");
+        Bind(Button(rt, d.box, "PrivacyPolicyButton", Centered(-150, -140, 260, 64),
+                    "Read the policy", theme().quietButton),
              handler, "PrivacyButtonPress");
-        Bind(MakeButton(rt, "PrivacyDoneButton", d.box, {150, -140, 260, 64}, "OK"), handler,
+        Bind(Button(rt, d.box, "PrivacyDoneButton", Centered(150, -140, 260, 64), "OK"), handler,
              "Done");
         return d.root;
     };
@@ -118,11 +113,11 @@ engine::Template PrivacyNotice() {
 
 engine::Template InformationNotice() {
     return [](Runtime& rt) {
-        auto d = Frame(rt, "InformationDialogue", {0, 0, 760, 420}, "");
+        auto d = Frame(rt, "InformationDialogue", 760, 420, "");
         auto* handler = d.root->AddComponent<game::InformationDialogueHandler>();
         handler->Heading = d.title;
-        handler->Text = Body(rt, "InformationDialogueText", d.box, {0, 10, 700, 180}, "");
-        Bind(MakeButton(rt, "InformationDoneButton", d.box, {0, -140, 260, 64}, "OK"), handler,
+        handler->Text = Body(rt, "InformationDialogueText", d.box, Centered(0, 10, 700, 180), "");
+        Bind(Button(rt, d.box, "InformationDoneButton", Centered(0, -140, 260, 64), "OK"), handler,
              "DoneInformation");
         return d.root;
     };
@@ -130,14 +125,14 @@ engine::Template InformationNotice() {
 
 engine::Template UpdateRequest() {
     return [](Runtime& rt) {
-        auto d = Frame(rt, "UpdateDialogue", {0, 0, 760, 400},
-                       ShellText(rt, "UpdateTitle", "Update available"));
+        auto d =
+            Frame(rt, "UpdateDialogue", 760, 400, ShellText(rt, "UpdateTitle", "Update available"));
         auto* handler = d.root->AddComponent<game::UpdateDialogueHandler>();
-        handler->UpdateText = Body(rt, "UpdateDialogueText", d.box, {0, 10, 700, 160}, "");
-        Bind(MakeButton(rt, "UpdateButton", d.box, {-150, -130, 260, 64}, "Update"), handler,
+        handler->UpdateText = Body(rt, "UpdateDialogueText", d.box, Centered(0, 10, 700, 160), "");
+        Bind(Button(rt, d.box, "UpdateButton", Centered(-150, -130, 260, 64), "Update"), handler,
              "UpdateButtonPress");
-        Bind(MakeButton(rt, "UpdateNotNowButton", d.box, {150, -130, 260, 64}, "Not now",
-                        kQuietButton),
+        Bind(Button(rt, d.box, "UpdateNotNowButton", Centered(150, -130, 260, 64), "Not now",
+                    theme().quietButton),
              handler, "NotNowButtonPressed");
         return d.root;
     };

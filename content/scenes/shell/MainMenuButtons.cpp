@@ -1,7 +1,7 @@
 // The main menu's shell: store, item store, daily reward, privacy and exit buttons, the
 // publisher's links, the rate-us dialogue, the back key and the notice watchers.
 #include "content/scenes/shell/ShellScreens.h"
-#include "content/scenes/shell/ShellUi.h"
+#include "content/ui/Ui.h"
 #include "game/shell/menus/BackHandler.h"
 #include "game/shell/menus/MainMenuBackHandler.h"
 #include "game/shell/menus/MainMenuButtons.h"
@@ -17,25 +17,25 @@ namespace {
 
 using engine::GameObject;
 using engine::Runtime;
-using namespace shellui;
+using namespace ui;
 
 void Bind(engine::Button* b, engine::Component* target, const char* operation) {
     b->onClick.AddListener(engine::BindOperation(target, operation));
 }
 
 GameObject* RateUsDialogue(Runtime& rt, game::MainMenuButtons* buttons) {
-    auto* root = MakeCanvas(rt, "RateUsDialogue", 30);
-    FullPanel(rt, "RateUsDim", root, {0, 0, 0, 0.6f});
-    auto* box = Panel(rt, "RateUsBox", root, {0, 0, 640, 340}, {0.12f, 0.14f, 0.19f, 0.99f});
-    Label(rt, "RateUsTitle", box, {0, 110, 600, 60},
+    auto* root = Canvas(rt, "RateUsDialogue", 30);
+    Panel(rt, root, "RateUsDim", Fill(), theme().dim);
+    auto* box = Panel(rt, root, "RateUsBox", Centered(0, 0, 640, 340), theme().panel);
+    Label(rt, box, "RateUsTitle", Centered(0, 110, 600, 60),
           ShellText(rt, "RateUsTitle", "Enjoying the game?"), 34)
-        ->color = {1.0f, 0.82f, 0.25f, 1};
-    Label(rt, "RateUsText", box, {0, 20, 580, 80}, ShellText(rt, "RateUsText", "Please rate us."),
-          22);
-    Bind(MakeButton(rt, "RateUsRateButton", box, {-130, -100, 220, 64}, "Rate now"), buttons,
+        ->color = theme().gold;
+    Label(rt, box, "RateUsText", Centered(0, 20, 580, 80),
+          ShellText(rt, "RateUsText", "Please rate us."), 22);
+    Bind(Button(rt, box, "RateUsRateButton", Centered(-130, -100, 220, 64), "Rate now"), buttons,
          "RateUsButtonClick");
-    auto* later =
-        MakeButton(rt, "RateUsCloseButton", box, {130, -100, 220, 64}, "Later", kQuietButton);
+    auto* later = Button(rt, box, "RateUsCloseButton", Centered(130, -100, 220, 64), "Later",
+                         theme().quietButton);
     Bind(later, buttons, "CloseRateUs");
     return root;
 }
@@ -67,11 +67,11 @@ void AddMainMenuButtons(Runtime& rt, GameObject* canvas, GameObject* panel) {
     };
     float y = 200;
     for (const Entry& e : column) {
-        Bind(MakeButton(rt, e.name, panel, {520, y, 200, 56}, e.caption, kQuietButton), e.target,
-             e.operation);
+        Bind(Button(rt, panel, e.name, Centered(520, y, 200, 56), e.caption, theme().quietButton),
+             e.target, e.operation);
         y -= 70;
     }
-    Bind(MakeButton(rt, "ExitButton", panel, {520, -260, 200, 50}, "Exit", {0.78f, 0.24f, 0.2f, 1}),
+    Bind(Button(rt, panel, "ExitButton", Centered(520, -260, 200, 50), "Exit", theme().stopButton),
          back, "GameExitButtonPressed");
 
     const Entry social[] = {
@@ -83,8 +83,8 @@ void AddMainMenuButtons(Runtime& rt, GameObject* canvas, GameObject* panel) {
     };
     float x = -260;
     for (const Entry& e : social) {
-        Bind(MakeButton(rt, e.name, panel, {x, -322, 120, 40}, e.caption, kQuietButton), e.target,
-             e.operation);
+        Bind(Button(rt, panel, e.name, Centered(x, -322, 120, 40), e.caption, theme().quietButton),
+             e.target, e.operation);
         x += 130;
     }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/ads/AdInitializer.h"
+#include "game/progress/selection/MissionChoice.h"
 #include "game/progress/store/PrefKeys.h"
 #include "game/shell/KELDApplication.h"
 #include "game/shell/SceneNames.h"
@@ -21,14 +22,10 @@ void Show(const engine::Ref<engine::GameObject>& o, bool value) {
     if (auto* g = o.get()) g->SetActive(value);
 }
 
-// The level number the events report: the stored one, or level 0 when it names no level, which
-// is the level the mission then plays.
+// The level the events report: the chosen one, or level 0 when the stored choice names no
+// level, which is the level the mission then plays.
 int PlayedLevel() {
-    auto& prefs = engine::RT().prefs();
-    const int stored = prefs.GetInt(PrefKeys::SelectedState, 0);
-    const int total = prefs.GetInt(PrefKeys::TotalLevels, 0);
-    if (stored >= 0 && (total <= 0 || stored < total)) return stored;
-    return 0;
+    return MissionChoice::Instance().Level();
 }
 
 GameplayScreensHandler* LiveInstance(const char* operation) {
@@ -108,7 +105,7 @@ void GameplayScreensHandler::ShowCompleteScreenHere() {
     // A level map never opened has stored nothing: the first level is open all the same.
     int unlocked = prefs.GetInt(PrefKeys::UnlockedLevelsCount, 0);
     if (unlocked == 0) unlocked = 1;
-    const int after = UnlockedAfterCompleting(unlocked, prefs.GetInt(PrefKeys::SelectedLevel, 0),
+    const int after = UnlockedAfterCompleting(unlocked, MissionChoice::Instance().Level(),
                                               prefs.GetInt(PrefKeys::TotalLevels, 0));
     if (after != unlocked) prefs.SetInt(PrefKeys::UnlockedLevelsCount, after);
     Show(GCScreen, true);
@@ -144,14 +141,12 @@ void GameplayScreensHandler::HomeButtonPressed() {
 }
 
 void GameplayScreensHandler::NextLevelButtonPressed() {
-    auto& prefs = runtime().prefs();
-    const int selected = prefs.GetInt(PrefKeys::SelectedLevel, 0);
-    const int total = prefs.GetInt(PrefKeys::TotalLevels, 0);
-    if (static_cast<int64_t>(selected) < static_cast<int64_t>(total) - 1) {
-        // The level the player goes on to is the level played: both keys name it.
-        prefs.SetInt(PrefKeys::SelectedLevel, selected + 1);
-        prefs.SetInt(PrefKeys::SelectedState, selected + 1);
-    }
+    auto& choice = MissionChoice::Instance();
+    const int level = choice.Level();
+    const int total = runtime().prefs().GetInt(PrefKeys::TotalLevels, 0);
+    // A level still locked (the one finished was not the newest) is not chosen: it replays.
+    if (static_cast<int64_t>(level) < static_cast<int64_t>(total) - 1)
+        choice.ChooseLevel(level + 1);
     RestartButtonPressed();
 }
 

@@ -143,10 +143,13 @@ TEST(GameplayScreens, ASecondFailureWhileTheFailScreenShowsDoesNothing) {
     EXPECT_EQ(kits::Analytics::Instance().events().back().level, 5);
 }
 
-TEST(GameplayScreens, NextLevelMovesOnButTheLastLevelIsReplayed) {
-    const struct { int selected, expected; } cases[] = {{3, 4}, {8, 9}, {9, 9}};
+TEST(GameplayScreens, NextLevelMovesOnButTheLastOrALockedLevelIsReplayed) {
+    const struct {
+        int selected, unlocked, expected;
+    } cases[] = {{3, 10, 4}, {8, 10, 9}, {9, 10, 9}, {3, 4, 3}};  // the last: level 5 is locked
     for (const auto& c : cases) {
         Screens f(c.selected);
+        f.rt.prefs().SetInt("UnlockedLevelsCount", c.unlocked);
         f.rt.scenes().Register("KELDInGameLoadingAnimated",
                                [](engine::Runtime& r) { r.CreateObject("LoadingMarker"); });
         f.Frames(1);
