@@ -9,9 +9,12 @@
 #include "app/CommandLine.h"
 #include "app/Runner.h"
 #include "app/Window.h"
+#include "frontend/Capture.h"
 #include "frontend/Offscreen.h"
 #include "content/Scenes.h"
+#include "content/scenes/tools/Tools.h"
 #include "engine/Runtime.h"
+#include "engine/SafeFile.h"
 
 namespace app {
 
@@ -28,11 +31,46 @@ std::string AssetsRoot() {
 #endif
 }
 
-// Removes everything inside `folder`. A mistyped --data-dir must not cost the user their files,
-// so the filesystem root and the home folder are never emptied.
+// Written into every data folder the game makes; --fresh-data empties only such a folder.
+constexpr const char* kDataFolderMarker = ".haulroad-data";
+
+bool HasMarker(const fs::path& folder) {
+    std::error_code ec;
+    // A link is no marker: it could make any folder look like the game's.
+    return fs::symlink_status(folder / kDataFolderMarker, ec).type() == fs::file_type::regular;
+}
+
+// Files the game has always written into its data folder, so a folder from before the marker
+// that holds nothing else is the game's too.
+bool IsGameFileName(const std::string& name) {
+    for (const char* exact : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm",
+                              "SaveData.xml", "analytics.jsonl"})
+        if (name == exact) return true;
+    return name.starts_with("prefs.sqlite.") ||
+           (name.starts_with("screenshot-") && name.ends_with(".png"));
+}
+
+// "": the folder may be emptied; otherwise why not.
+std::string WhyNotGameFolder(const fs::path& folder) {
+    if (HasMarker(folder)) return {};
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        std::error_code sec;
+        if (!it->is_regular_file(sec) || it->is_symlink(sec) ||
+            !IsGameFileName(it->path().filename().string()))
+            return "it holds " + it->path().filename().string() + ", and it has no " +
+                   kDataFolderMarker + " file of a data folder the game made";
+    }
+    if (ec) return "it cannot be read: " + ec.message();
+    return {};
+}
+
+// Removes everything inside `folder`, which must be a data folder the game made (it holds the
+// marker file) or be empty: a mistyped --data-dir must not cost the user their files.
 bool EmptyDataFolder(const std::string& folder, std::string& error) {
     std::error_code ec;
-    if (!fs::exists(folder, ec)) return true;
+    if (!fs::exists(fs::symlink_status(folder, ec))) return true;
     fs::path canonical = fs::weakly_canonical(folder, ec);
     if (ec) canonical = fs::absolute(folder);
     bool refused = canonical == canonical.root_path();
@@ -48,8 +86,13 @@ bool EmptyDataFolder(const std::string& folder, std::string& error) {
         error = "the data folder " + folder + " is not a folder";
         return false;
     }
+    if (std::string why = WhyNotGameFolder(canonical); !why.empty()) {
+        error = "--fresh-data refuses to empty " + canonical.string() + ": " + why;
+        return false;
+    }
     for (auto it = fs::directory_iterator(canonical, ec); !ec && it != fs::directory_iterator();
          it.increment(ec)) {
+        if (it->path().filename() == kDataFolderMarker) continue;
         std::error_code rec;
         fs::remove_all(it->path(), rec);  // a symbolic link goes, never what it points to
         if (rec) {
@@ -62,6 +105,21 @@ bool EmptyDataFolder(const std::string& folder, std::string& error) {
         return false;
     }
     return true;
+}
+
+// Makes the data folder when it is missing and marks a folder the game may call its own: one
+// it made, or an empty one. A folder of other files is used as it is, and never marked.
+void MarkDataFolder(const std::string& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec || !fs::is_directory(folder, ec) || HasMarker(folder)) return;
+    if (!fs::is_empty(folder, ec) || ec) return;
+    std::string error;
+    if (!engine::WriteFileAtomic((fs::path(folder) / kDataFolderMarker).string(),
+                                 "Haulroad keeps its data here. haulroad --fresh-data may empty "
+                                 "this folder.\n",
+                                 error))
+        std::cerr << "haulroad: " << error << std::endl;
 }
 
 int RunHeadless(const CommandLine& cl, const std::string& dataDir) {
@@ -95,7 +153,9 @@ int RunHeadless(const CommandLine& cl, const std::string& dataDir) {
     // up in `expect log` too.
     Runner runner(rt, cl.fps, std::cout, std::cerr);
     rt.SetDataFolder(dataDir);
+    frontend::InstallScreenCapture(rt);
     content::RegisterContent(rt);
+    if (cl.tools) content::AddMakersTools(rt);
     if (!cl.clock.empty())
         rt.clock().Set(*engine::DateTime::ParseIso8601(cl.clock), rt.time().unscaledTime);
 
@@ -150,7 +210,11 @@ int Main(int argc, char** argv) {
         return kExitError;
     }
     if (cl.help) {
-        std::cout << UsageText();
+        std::cout << UsageText() << "\n" << HelpText();
+        return kExitOk;
+    }
+    if (cl.version) {
+        std::cout << VersionText();
         return kExitOk;
     }
     std::string dataDir =
@@ -159,14 +223,17 @@ int Main(int argc, char** argv) {
         std::cerr << "haulroad: " << error << std::endl;
         return kExitError;
     }
+    MarkDataFolder(dataDir);
     if (cl.headless || !cl.screenshot.empty()) return RunHeadless(cl, dataDir);
     if (!frontend::DisplayAvailable()) {
+        // A distinct code, so a launcher can tell "nothing to show on" from a game played.
         std::cout << "haulroad: no display here. To play without a window run\n"
                      "  haulroad --headless --script FILE\n"
                      "(see `haulroad --help`).\n";
-        return kExitOk;
+        return kExitNoDisplay;
     }
-    return RunWindow(WindowOptions{.dataDir = dataDir, .scene = cl.scene, .seed = cl.seed});
+    return RunWindow(
+        WindowOptions{.dataDir = dataDir, .scene = cl.scene, .seed = cl.seed, .tools = cl.tools});
 }
 
 }  // namespace app

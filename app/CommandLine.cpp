@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <filesystem>
 #include <cmath>
 #include <string_view>
 
@@ -9,12 +10,53 @@
 
 namespace app {
 
+namespace {
+constexpr double kMaxSeconds = 86400;
+}  // namespace
+
 const char* UsageText() {
-    return "usage: haulroad [--data-dir DIR] [--fresh-data] [--scene NAME] [--seed N]\n"
+    return "usage: haulroad [--data-dir DIR] [--fresh-data] [--scene NAME] [--seed N] [--tools]\n"
            "       haulroad --headless [--data-dir DIR] [--fresh-data] [--seed N] [--fps N]\n"
            "                [--clock ISO8601] [--scene NAME] [--seconds S] [--script FILE]\n"
-           "                [--log-level debug|info|warning|error] [--log FILE]\n"
-           "       haulroad --screenshot FILE --at S [--script FILE] [options above]\n";
+           "                [--log-level debug|info|warning|error] [--log FILE] [--tools]\n"
+           "       haulroad --screenshot FILE --at S [--script FILE] [options above]\n"
+           "  --tools  makers' screenshot tool: F captures, P pauses, I and O record a sequence;\n"
+           "           images go to the data folder as \"Image N.png\"\n";
+}
+
+const char* HelpText() {
+    return "Haulroad: drive a cargo truck through short missions.\n"
+           "\n"
+           "Options (defaults in brackets):\n"
+           "  --headless          run without a window at a fixed frame rate, driven by --script\n"
+           "  --script FILE       runner script to play (headless or with --screenshot)\n"
+           "  --seconds S         headless run length without a script, up to 86400 [10]\n"
+           "  --fps N             headless frames per second, 1 to 1000 [60]\n"
+           "  --seed N            seed of the one random source [1]\n"
+           "  --clock ISO8601     local date and time at start [the machine's clock]\n"
+           "  --scene NAME        scene to open first [the start-up scene]\n"
+           "  --data-dir DIR      data folder [$XDG_DATA_HOME/haulroad, usually\n"
+           "                      ~/.local/share/haulroad]\n"
+           "  --fresh-data        start from an empty data folder (only one the game made, or\n"
+           "                      an empty one)\n"
+           "  --log-level LEVEL   debug, info, warning or error [info]\n"
+           "  --log FILE          also write the log to FILE\n"
+           "  --screenshot FILE   draw offscreen and save a .png at time --at S, then exit\n"
+           "  --version           print the version\n"
+           "  --help              this text\n"
+           "\n"
+           "The data folder holds prefs.sqlite (progress, coins, choices), SaveData.xml (the\n"
+           "save/load panel's file) and analytics.jsonl.\n"
+           "\n"
+           "Controls: Up/W throttle, Down/S brake then reverse, Left/Right or A/D steer, Space\n"
+           "brake, Escape back, F12 screenshot; the mouse presses on-screen buttons and turns the\n"
+           "steering wheel.\n"
+           "\n"
+           "The runner's script language: docs/runner.md.\n";
+}
+
+const char* VersionText() {
+    return "haulroad " HAULROAD_VERSION "\n";
 }
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
@@ -32,10 +74,14 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
         std::string v;
         if (opt == "--help" || opt == "-h") {
             out.help = true;
+        } else if (opt == "--version") {
+            out.version = true;
         } else if (opt == "--headless") {
             out.headless = true;
         } else if (opt == "--fresh-data") {
             out.freshData = true;
+        } else if (opt == "--tools") {
+            out.tools = true;
         } else if (opt == "--data-dir") {
             if (!value(out.dataDir)) return false;
             if (out.dataDir.empty()) {
@@ -70,6 +116,10 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
                 error = std::string(opt) + " takes a number of seconds, not '" + v + "'";
                 return false;
             }
+            if (opt == "--seconds" && s > kMaxSeconds) {
+                error = "--seconds takes at most 86400 (a day), not '" + v + "'";
+                return false;
+            }
             if (opt == "--at") {
                 out.at = s;
                 out.atGiven = true;
@@ -92,6 +142,20 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             error = "unknown option '" + std::string(opt) + "'";
             return false;
         }
+    }
+    if (!out.script.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(out.script, ec)) {
+            error = "--script takes a script file, and '" + out.script + "' is a folder";
+            return false;
+        }
+    }
+    if (!out.screenshot.empty() &&
+        (out.screenshot.size() < 4 ||
+         engine::text::ToLower(out.screenshot.substr(out.screenshot.size() - 4)) != ".png")) {
+        error = "--screenshot saves a PNG: give a file name ending in .png, not '" +
+                out.screenshot + "'";
+        return false;
     }
     if (!out.screenshot.empty() && !out.atGiven) {
         error = "--screenshot needs --at S";

@@ -8,8 +8,10 @@ namespace app {
 
 struct CommandLine {
     bool help = false;
+    bool version = false;
     bool headless = false;
     bool freshData = false;  // empty the data folder before starting
+    bool tools = false;      // carry the makers' tools (the screenshot keys)
     std::string dataDir;     // empty: the platform's default data folder
     uint32_t seed = 1;
     int fps = 60;
@@ -27,5 +29,8 @@ struct CommandLine {
 // False with a reason for an unknown option, a missing or malformed value.
 bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error);
 const char* UsageText();
+// What --help prints: every option with its default, the data folder and the controls.
+const char* HelpText();
+const char* VersionText();
 
 }  // namespace app

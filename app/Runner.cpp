@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/Text.h"
+#include "kits/vehicle/VehicleTags.h"
 
 namespace app {
 
@@ -208,7 +209,7 @@ engine::GameObject* Runner::Resolve(std::string_view path) const {
 }
 
 engine::GameObject* Runner::Player() const {
-    return rt_.FindWithTag("Player");
+    return rt_.FindWithTag(kits::kPlayerTag);
 }
 
 int Runner::Execute(const Script& script) {
@@ -264,6 +265,8 @@ void Runner::Finish() {
     finished_ = true;
     // Also when the game itself asked to quit: a real process would now tell every component.
     rt_.Quit();
+    // The quit's commit went to the store's writer thread; a quitting game waits for the disk.
+    rt_.prefs().Flush();
 }
 
 }  // namespace app

@@ -17,7 +17,8 @@ namespace app {
 enum RunnerExit : int {
     kExitOk = 0,
     kExitExpectationFailed = 1,
-    kExitError = 2,  // the script does not parse, or a line cannot run
+    kExitError = 2,      // the script does not parse, or a line cannot run
+    kExitNoDisplay = 3,  // a window was asked for and no display can open
 };
 
 class Runner;

@@ -69,9 +69,15 @@ std::string IsoDate(const Args& a) {
     return {};
 }
 
+// A century either way covers every date test; past it the clock's seconds would overflow.
+constexpr double kMaxClockHours = 100 * 366 * 24;
+
 std::string Hours(const Args& a) {
     double v = 0;
     if (!IsFinite(a[0], v)) return "'" + a[0] + "' is not a number of hours";
+    if (std::fabs(v) > kMaxClockHours)
+        return "'" + a[0] + "' hours is more than the " +
+               std::to_string(static_cast<int>(kMaxClockHours)) + " a clock advance may move";
     return {};
 }
 
@@ -228,7 +234,16 @@ Outcome ClockSet(Runner& r, const Command& c) {
 }
 
 Outcome ClockAdvance(Runner& r, const Command& c) {
-    r.rt().clock().AdvanceHours(Number(c.args[0]));
+    const double hours = Number(c.args[0]);
+    auto& clock = r.rt().clock();
+    clock.AdvanceHours(hours);
+    // Many advances add up: the date stays within the years a date text can show.
+    const int year = clock.Now(r.rt().time().unscaledTime).Year();
+    if (year < 1 || year > 9999) {
+        clock.AdvanceHours(-hours);
+        return Outcome::Error("the clock would leave the years 1 to 9999 (it would show year " +
+                              std::to_string(year) + ")");
+    }
     return Outcome::Ok();
 }
 

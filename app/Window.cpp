@@ -12,8 +12,10 @@
 #include <memory>
 
 #include "content/Scenes.h"
+#include "content/scenes/tools/Tools.h"
 #include "engine/Log.h"
 #include "frontend/AudioPlayer.h"
+#include "frontend/Capture.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/InputRouter.h"
 #include "frontend/Offscreen.h"
@@ -92,6 +94,7 @@ int RefreshRate(SDL_Window* window) {
 }  // namespace
 
 int RunWindow(const WindowOptions& options) {
+    frontend::PreferReachableVideoDriver();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "haulroad: no window can open: %s\n", SDL_GetError());
         return 1;
@@ -102,7 +105,9 @@ int RunWindow(const WindowOptions& options) {
             options.dataDir.empty() ? engine::Application::DefaultDataFolder() : options.dataDir;
         engine::Runtime rt(engine::RuntimeOptions{dataDir, AssetsRoot(), options.seed});
         rt.log().AddSink(std::make_shared<engine::ConsoleSink>(engine::LogLevel::Info));
+        frontend::InstallScreenCapture(rt);
         content::RegisterContent(rt);
+        if (options.tools) content::AddMakersTools(rt);
         WindowParts parts;
         bool vsync = false;
         std::string first = options.scene.empty() ? content::FirstSceneName() : options.scene;

@@ -10,6 +10,7 @@ struct WindowOptions {
     std::string dataDir;
     std::string scene;  // empty: the first scene
     unsigned seed = 1;
+    bool tools = false;  // carry the makers' tools
 };
 
 // Opens the window and plays until it is closed. Returns the process exit code.

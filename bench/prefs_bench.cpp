@@ -1,16 +1,25 @@
 // The preference store sits on every frame's path: game code reads and re-writes the same
 // values constantly, so an unchanged write must cost about a hash lookup, and the end-of-frame
-// commit must cost about what SQLite itself needs for the batch.
+// commit must cost about what SQLite itself needs for the batch. A mission frame that commits
+// hands its batch to the writer thread, so it costs at most twice a frame that does not (p99,
+// with the store on disk).
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "bench/BenchRatio.h"
+#include "content/Scenes.h"
 #include "engine/Prefs.h"
+#include "engine/Runtime.h"
 
 namespace {
 
@@ -78,6 +87,7 @@ void BM_MapLookup(benchmark::State& state) {
 }
 BENCHMARK(BM_MapLookup);
 
+// Each batch all the way to disk: the writer's cost, measured against SQLite's own below.
 void BM_PrefsCommit100(benchmark::State& state) {
     TempFolder folder;
     engine::PreferenceStore store;
@@ -87,7 +97,8 @@ void BM_PrefsCommit100(benchmark::State& state) {
     for (auto _ : state) {
         ++value;
         for (int i = 0; i < kCommitRows; ++i) store.SetInt(keys[i], value);
-        if (!store.Commit()) state.SkipWithError("commit failed");
+        store.Commit();
+        if (!store.Flush()) state.SkipWithError("commit failed");
     }
 }
 BENCHMARK(BM_PrefsCommit100);
@@ -136,6 +147,68 @@ void BM_SqliteBatch100(benchmark::State& state) {
 }
 BENCHMARK(BM_SqliteBatch100);
 
+double P99(std::vector<double> ns) {
+    std::sort(ns.begin(), ns.end());
+    return ns[ns.size() * 99 / 100];
+}
+
+// A real mission (level 0, the truck under way) with the store in a folder on disk. Frames come
+// in pairs: one that changes a preference and so commits, then one that does not, while the
+// writer is still busy with the batch. Pairs are paced at 60 a second, the most a game at 60
+// frames a second commits; faster, no disk keeps up with a sync per batch and the frames would
+// rightly wait once 100 ms of batches are in flight.
+int MissionFrameTarget() {
+    TempFolder folder;
+    engine::RuntimeOptions options;
+    options.assetsRoot = HAULROAD_ASSETS_DIR;
+    options.dataFolder = folder.path();
+    auto rt = std::make_unique<engine::Runtime>(options);
+    content::RegisterContent(*rt);
+    rt->prefs().SetInt("SelectedState", 0);
+    rt->scenes().LoadNow("GamePlay");
+    constexpr float kFrame = 1.0f / 60;
+    for (int i = 0; i < 120; ++i) rt->Step(kFrame);
+    if (!rt->prefs().isPersistent()) {
+        std::fprintf(stderr, "the store is not on disk\n");
+        return 1;
+    }
+    using Clock = std::chrono::steady_clock;
+    auto timed = [&] {
+        auto start = Clock::now();
+        rt->Step(kFrame);
+        return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    };
+    constexpr int kPairs = 600;
+    std::vector<double> committing, plain;
+    committing.reserve(kPairs);
+    plain.reserve(kPairs);
+    const uint64_t handedBefore = rt->prefs().handedBatches();
+    for (int i = 0; i < kPairs; ++i) {
+        auto pairStart = Clock::now();
+        // A mission's own kind of change: a counter the game keeps (as coins or a timer).
+        rt->prefs().SetInt("BenchMissionFrames", i);
+        rt->prefs().SetString("BenchMissionNote", "pair " + std::to_string(i));
+        committing.push_back(timed());
+        plain.push_back(timed());
+        std::this_thread::sleep_until(pairStart + std::chrono::microseconds(16667));
+    }
+    const bool allCommitted = rt->prefs().handedBatches() - handedBefore == kPairs;
+    const bool onDisk = rt->prefs().Flush();
+    const double ratio = P99(committing) / P99(plain);
+    const bool ok = allCommitted && onDisk && ratio <= 2.0;
+    std::printf("prefs_mission_frame_commit_p99 ratio=%.4g target=2 %s\n", ratio,
+                ok ? "ok" : "FAIL");
+    auto at = [](std::vector<double> ns, double q) {
+        std::sort(ns.begin(), ns.end());
+        return ns[static_cast<size_t>(static_cast<double>(ns.size() - 1) * q)];
+    };
+    std::printf("  committing / not, ns: p50 %.0f / %.0f, p90 %.0f / %.0f, p99 %.0f / %.0f\n",
+                at(committing, 0.5), at(plain, 0.5), at(committing, 0.9), at(plain, 0.9),
+                P99(committing), P99(plain));
+    std::fflush(stdout);
+    return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,10 +216,11 @@ int main(int argc, char** argv) {
     std::string minTime = "--benchmark_min_time=0.1";
     std::vector<char*> args{argv[0], minTime.data()};
     args.insert(args.end(), argv + 1, argv + argc);
-    return bench::RunTargets(
+    int status = bench::RunTargets(
         static_cast<int>(args.size()), args.data(),
         {
             {"prefs_unchanged_rw", "BM_PrefsUnchangedReadWrite", "BM_MapLookup", 2.0},
             {"prefs_commit_100", "BM_PrefsCommit100", "BM_SqliteBatch100", 1.5},
         });
+    return MissionFrameTarget() != 0 ? 1 : status;
 }

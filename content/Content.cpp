@@ -1,4 +1,5 @@
 #include "content/Scenes.h"
+#include "content/scenes/tools/Tools.h"
 
 namespace content {
 
@@ -18,6 +19,7 @@ void RegisterContent(engine::Runtime& rt) {
     // mean the one gameplay scene, so neither path can strand the player on a loading screen.
     s.RegisterAlias("Gameplay", "GamePlay");
     RegisterGameplayTestScenes(rt);
+    s.Register("IconBrowser", BuildIconBrowserScene);
 }
 
 }  // namespace content

@@ -48,6 +48,19 @@ std::string String(const json& j, const char* key, const std::string& where,
     return it->get<std::string>();
 }
 
+// Sprites are looked up inside the sprite folder only, and the lookup refuses a name that would
+// leave it; the level still plays, without that picture, and the log says why.
+std::string SpriteName(const json& j, const char* key, const std::string& where) {
+    std::string name = String(j, key, where);
+    const bool leaves = name.find("..") != std::string::npos || name.starts_with('/') ||
+                        name.find('\\') != std::string::npos ||
+                        name.find('\0') != std::string::npos;
+    if (!leaves) return name;
+    engine::LogWarning("Level file: " + where + "." + key + " \"" + name +
+                       "\" names a file outside the sprite folder; it is not shown");
+    return {};
+}
+
 bool Bool(const json& j, const char* key, const std::string& where, bool fallback) {
     auto it = j.find(key);
     if (it == j.end()) return fallback;
@@ -142,8 +155,8 @@ JobData ReadJob(const json& j, const std::string& where) {
     if (price < 0 || price != std::floor(price))
         Fail(where, "\"price\" must be a whole number >= 0");
     job.price = static_cast<int>(price);
-    job.icon = String(j, "icon", where);
-    job.lock = String(j, "lock", where);
+    job.icon = SpriteName(j, "icon", where);
+    job.lock = SpriteName(j, "lock", where);
     job.locked = Bool(j, "locked", where, false);
     job.delivery = ReadArea(Object(j, "delivery", where), where + ".delivery");
     if (const json* route = Array(j, "route", where))

@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "engine/Runtime.h"
+#include "game/progress/store/GameIds.h"
 
 namespace content {
 
-inline constexpr int kLevelCount = 10;
+using game::kLevelCount;
 // The job board has this many rows, and there is one prebuilt truck with a trailer per row.
 inline constexpr int kJobsPerBoard = 3;
 

@@ -67,22 +67,6 @@ bool ObbSphere(const Obb& o, Vec3 c, float r) {
     return (c - closest).SqrLength() <= r * r;
 }
 
-bool Usable(Collider* c) {
-    return c && !c->destroyed() && c->isActiveAndEnabled();
-}
-
-template <class F>
-void Deliver(Collider& self, F&& f) {
-    GameObject& o = self.gameObject();
-    auto send = [&](GameObject& target) {
-        for (auto& comp : std::vector<std::shared_ptr<Component>>(target.components()))
-            if (comp->isActiveAndEnabled()) f(*comp);
-    };
-    send(o);
-    if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->gameObject() != &o)
-        send(rb->gameObject());
-}
-
 }  // namespace
 
 Rigidbody* Collider::attachedRigidbody() {
@@ -118,6 +102,66 @@ void SphereCollider::WorldBounds(Vec3& mn, Vec3& mx) {
     mx = c + Vec3{r, r, r};
 }
 
+void Rigidbody::AddForce(Vec3 f, ForceMode mode) {
+    Pending& p = pending_;
+    p.any = true;
+    switch (mode) {
+        case ForceMode::Force:
+            p.fx += f.x, p.fz += f.z;
+            break;
+        case ForceMode::Acceleration:
+            p.ax += f.x, p.az += f.z;
+            break;
+        case ForceMode::Impulse:
+            p.ix += f.x, p.iz += f.z;
+            break;
+        case ForceMode::VelocityChange:
+            p.dvx += f.x, p.dvz += f.z;
+            break;
+    }
+}
+
+void Rigidbody::AddTorque(Vec3 t, ForceMode mode) {
+    Pending& p = pending_;
+    p.any = true;
+    const float ccw = -t.y;  // Box2D turns counter-clockwise seen from above
+    switch (mode) {
+        case ForceMode::Force:
+            p.torque += ccw;
+            break;
+        case ForceMode::Acceleration:
+            p.angularAcceleration += ccw;
+            break;
+        case ForceMode::Impulse:
+            p.angularImpulse += ccw;
+            break;
+        case ForceMode::VelocityChange:
+            p.angularVelocityChange += ccw;
+            break;
+    }
+}
+
+void Rigidbody::AddForceAtPosition(Vec3 f, Vec3 at, ForceMode mode) {
+    AddForce(f, mode);
+    const Vec3 r = at - worldCenterOfMass();
+    const float turn = r.z * f.x - r.x * f.z;  // about +y, positive to the right
+    // A point force turns the body by its moment; the modes that ignore mass scale it by mass.
+    const bool massless = mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
+    const float moment = massless ? turn * mass : turn;
+    const bool impulse = mode == ForceMode::Impulse || mode == ForceMode::VelocityChange;
+    AddTorque({0, moment, 0}, impulse ? ForceMode::Impulse : ForceMode::Force);
+}
+
+Vec3 Rigidbody::worldCenterOfMass() const {
+    return transform().position() + transform().rotation() * localCenterOfMass_;
+}
+
+Vec3 Rigidbody::GetPointVelocity(Vec3 p) const {
+    const Vec3 r = p - worldCenterOfMass();
+    const float w = angularVelocity.y * kDeg2Rad;
+    return velocity + Vec3{w * r.z, 0, -w * r.x};
+}
+
 void Rigidbody::OnEnable() {
     runtime().physics().AddBody(this);
 }
@@ -126,6 +170,16 @@ void Rigidbody::OnDisable() {
 }
 void Rigidbody::OnDestroy() {
     runtime().physics().RemoveBody(this);
+}
+
+void HingeJoint::OnEnable() {
+    runtime().physics().AddJoint(this);
+}
+void HingeJoint::OnDisable() {
+    runtime().physics().RemoveJoint(this);
+}
+void HingeJoint::OnDestroy() {
+    runtime().physics().RemoveJoint(this);
 }
 
 bool PhysicsWorld::Overlap(Collider& a, Collider& b) {
@@ -150,112 +204,6 @@ bool PhysicsWorld::Overlap(Collider& a, Collider& b) {
         return (c1 - c2).SqrLength() <= (r1 + r2) * (r1 + r2);
     }
     return false;
-}
-
-void PhysicsWorld::AddCollider(Collider* c) {
-    if (std::find(colliders_.begin(), colliders_.end(), c) == colliders_.end())
-        colliders_.push_back(c);
-}
-
-void PhysicsWorld::RemoveCollider(Collider* c) {
-    std::erase(colliders_, c);
-    std::erase_if(contacts_, [c](const auto& kv) { return kv.second.a == c || kv.second.b == c; });
-}
-
-void PhysicsWorld::AddBody(Rigidbody* b) {
-    if (std::find(bodies_.begin(), bodies_.end(), b) == bodies_.end()) bodies_.push_back(b);
-}
-void PhysicsWorld::RemoveBody(Rigidbody* b) {
-    std::erase(bodies_, b);
-}
-
-void PhysicsWorld::Step(float dt) {
-    for (Rigidbody* b : std::vector<Rigidbody*>(bodies_)) {
-        if (b->destroyed() || b->isKinematic) continue;
-        Transform& t = b->transform();
-        if (b->useGravity) b->velocity += gravity * dt;
-        if (b->drag > 0) b->velocity *= 1.0f / (1.0f + b->drag * dt);
-        Vec3 v = b->velocity;
-        if (b->constraints & kFreezePositionX) v.x = 0;
-        if (b->constraints & kFreezePositionY) v.y = 0;
-        if (b->constraints & kFreezePositionZ) v.z = 0;
-        if (v.SqrLength() > 0) t.set_position(t.position() + v * dt);
-        Vec3 w = b->angularVelocity;
-        if (b->constraints & kFreezeRotationX) w.x = 0;
-        if (b->constraints & kFreezeRotationY) w.y = 0;
-        if (b->constraints & kFreezeRotationZ) w.z = 0;
-        if (w.SqrLength() > 0) t.Rotate(w * dt, true);
-    }
-
-    struct Entry {
-        Collider* c;
-        Rigidbody* body;
-        Vec3 mn, mx;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(colliders_.size());
-    for (Collider* c : colliders_) {
-        if (!Usable(c)) continue;
-        Entry e{c, c->attachedRigidbody(), {}, {}};
-        c->WorldBounds(e.mn, e.mx);
-        entries.push_back(e);
-    }
-    Contacts now;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        for (size_t j = i + 1; j < entries.size(); ++j) {
-            Entry& a = entries[i];
-            Entry& b = entries[j];
-            if (!a.body && !b.body) continue;  // static scenery never meets static scenery
-            if (a.body == b.body) continue;    // parts of one body
-            if (a.mx.x < b.mn.x || b.mx.x < a.mn.x || a.mx.y < b.mn.y || b.mx.y < a.mn.y ||
-                a.mx.z < b.mn.z || b.mx.z < a.mn.z)
-                continue;
-            if (!Overlap(*a.c, *b.c)) continue;
-            Collider* lo = a.c->id() < b.c->id() ? a.c : b.c;
-            Collider* hi = lo == a.c ? b.c : a.c;
-            now[{lo->id(), hi->id()}] = {lo, hi, a.c->isTrigger || b.c->isTrigger};
-        }
-    }
-    auto relVel = [](Collider* a, Collider* b) {
-        Rigidbody* ra = a->attachedRigidbody();
-        Rigidbody* rb = b->attachedRigidbody();
-        return (ra ? ra->velocity : Vec3{}) - (rb ? rb->velocity : Vec3{});
-    };
-    auto raise = [&](Collider* a, Collider* b, bool trigger, int kind) {
-        if (!Usable(a) || !Usable(b)) return;
-        if (trigger) {
-            Deliver(*a, [&](Component& c) {
-                if (kind == 0)
-                    c.OnTriggerEnter(*b);
-                else if (kind == 1)
-                    c.OnTriggerStay(*b);
-                else
-                    c.OnTriggerExit(*b);
-            });
-        } else if (kind != 1) {
-            Collision col{b, &b->gameObject(), relVel(a, b)};
-            Deliver(*a, [&](Component& c) {
-                if (kind == 0)
-                    c.OnCollisionEnter(col);
-                else
-                    c.OnCollisionExit(col);
-            });
-        }
-    };
-    const Contacts previous = std::move(contacts_);
-    contacts_ = now;
-    for (auto& [key, c] : now) {
-        int kind = previous.count(key) ? 1 : 0;
-        raise(c.a, c.b, c.trigger, kind);
-        raise(c.b, c.a, c.trigger, kind);
-    }
-    // Colliders removed between steps took their contacts with them; one disabled or destroyed
-    // during this step is refused by raise.
-    for (auto& [key, c] : previous) {
-        if (now.count(key)) continue;
-        raise(c.a, c.b, c.trigger, 2);
-        raise(c.b, c.a, c.trigger, 2);
-    }
 }
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #pragma once
 // The persisted preference store of ints, floats and strings. Reads and writes hit an in-memory
-// table; changed keys are committed to SQLite (WAL) in one transaction at the end of each frame,
-// on application pause and on quit. A crash loses at most the writes since the last commit and
-// never corrupts the store.
+// table; the keys changed in a frame go, as one batch, to a writer thread that commits each batch
+// to SQLite (WAL) in one transaction, in order. No frame waits on the disk unless more than about
+// 100 ms of batches are in flight. A batch acknowledged is on disk; a crash loses at most the
+// batches in flight and never corrupts the store. A damaged file is salvaged into a fresh one,
+// and a store that could not open (a full disk, say) is opened again at later commits.
+#include <cstdint>
 #include <map>
 #include <unordered_map>
 #include <memory>
@@ -10,9 +13,6 @@
 #include <string_view>
 #include <variant>
 #include <vector>
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace engine {
 
@@ -25,10 +25,12 @@ public:
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
-    // Opens (or creates) the store file in `folder` and loads every key. When the folder cannot
-    // be written the error is logged once and the store keeps working in memory.
+    // Opens (or creates) the store file in `folder`, checks it and loads every key. When the
+    // folder cannot be written the error is logged once and the store keeps working in memory;
+    // later commits try to open it again.
     bool Open(const std::string& folder);
-    bool isPersistent() const { return db_ != nullptr; }
+    // Writing to a file now (the writer's view; it changes on the writer thread).
+    bool isPersistent() const;
     const std::string& path() const { return path_; }
 
     // A key holds one type; reading it as another type gives the default.
@@ -42,11 +44,26 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes every changed key in one transaction; does nothing when nothing changed.
+    // Hands every changed key to the writer thread as one batch and returns without waiting
+    // for the disk. False when the store is not writing to a file now (in memory, or earlier
+    // batches failed and wait for their retry); the changes are kept either way.
     bool Commit();
+    // Waits until the writer has handled every batch handed over (retrying a failed one once);
+    // true when all of them are on disk.
+    bool Flush();
+    // Changes not yet handed to the writer.
     size_t dirtyCount() const { return dirty_.size() + (clearAll_ ? 1 : 0); }
+    // Batches handed to the writer, and of those the ones known to be on disk (a prefix).
+    uint64_t handedBatches() const { return handed_; }
+    uint64_t savedBatches() const;
     // Every key and value, sorted by key.
     std::vector<std::pair<std::string, PrefValue>> All() const;
+
+    // The next `count` write transactions fail with the SQLite result `code` before they write,
+    // as a damaged file or a failing disk would make them. For tests of the recovery paths.
+    void InjectWriteFailure(int code, int count = 1);
+
+    class Writer;
 
 private:
     struct Hash {
@@ -65,25 +82,16 @@ private:
     template <class T, class V>
     void SetValue(std::string_view key, const V& value);
     void MarkDirty(Table::value_type& entry);
-    int OpenDb(std::string& error);
-    bool CommitDirty(std::string& error);
-    void CloseDb();
-    void FailOnce(const std::string& what);
+    void StopWriter();
 
     Table values_;
     // Entries changed since the last commit. Table nodes never move, so a commit walks this list
     // without hashing a key, and a frame allocates nothing to remember its changes.
     std::vector<Table::value_type*> dirty_;
     bool clearAll_ = false;
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* upsert_ = nullptr;
-    sqlite3_stmt* delete_ = nullptr;
-    sqlite3_stmt* clear_ = nullptr;
-    sqlite3_stmt* begin_ = nullptr;
-    sqlite3_stmt* commit_ = nullptr;
-    sqlite3_stmt* rollback_ = nullptr;
+    std::unique_ptr<Writer> writer_;
+    uint64_t handed_ = 0;
     std::string path_;
-    bool failedLogged_ = false;
 };
 
 }  // namespace engine

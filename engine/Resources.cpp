@@ -50,14 +50,26 @@ std::optional<std::string> Resources::LoadText(const std::string& name) {
     return std::nullopt;
 }
 
+// A missing picture, sound or font is asked for again every frame it would be drawn: it is
+// looked for once and reported once, as a warning a content maker will see.
+bool Resources::Missing(std::string_view kind, const std::string& name) const {
+    return missing_.count(std::string(kind) + ":" + name) != 0;
+}
+
+std::nullptr_t Resources::ReportMissing(std::string_view kind, const std::string& name,
+                                        const std::string& line) {
+    missing_.insert(std::string(kind) + ":" + name);
+    LogWarning(line);
+    return nullptr;
+}
+
 std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& name) {
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
-    if (!SafeName(name) || root_.empty()) return nullptr;
+    if (!SafeName(name) || root_.empty() || Missing("sprite", name)) return nullptr;
     std::string path = root_ + "/sprites/" + name + ".png";
     auto data = ReadFile(path);
     if (!data || data->size() < 24 || data->compare(1, 3, "PNG") != 0) {
-        LogDebug("Sprite " + name + " not found");
-        return nullptr;
+        return ReportMissing("sprite", name, "Sprite " + name + " not found at " + path);
     }
     auto be32 = [&](size_t at) {
         const auto* p = reinterpret_cast<const unsigned char*>(data->data() + at);
@@ -71,13 +83,12 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& name) {
 
 std::shared_ptr<AudioClip> Resources::LoadAudioClip(const std::string& name) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second;
-    if (!SafeName(name) || root_.empty()) return nullptr;
+    if (!SafeName(name) || root_.empty() || Missing("clip", name)) return nullptr;
     std::string path = root_ + "/audio/" + name + ".wav";
     auto data = ReadFile(path);
     if (!data || data->size() < 12 || data->compare(0, 4, "RIFF") != 0 ||
         data->compare(8, 4, "WAVE") != 0) {
-        LogDebug("Audio clip " + name + " not found");
-        return nullptr;
+        return ReportMissing("clip", name, "Audio clip " + name + " not found at " + path);
     }
     auto le = [&](size_t at, int n) {
         uint32_t v = 0;
@@ -109,12 +120,11 @@ std::shared_ptr<AudioClip> Resources::LoadAudioClip(const std::string& name) {
 
 std::shared_ptr<Font> Resources::LoadFont(const std::string& name) {
     if (auto it = fonts_.find(name); it != fonts_.end()) return it->second;
-    if (!SafeName(name) || root_.empty()) return nullptr;
+    if (!SafeName(name) || root_.empty() || Missing("font", name)) return nullptr;
     std::string path = root_ + "/fonts/" + name + ".ttf";
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) {
-        LogDebug("Font " + name + " not found");
-        return nullptr;
+        return ReportMissing("font", name, "Font " + name + " not found at " + path);
     }
     auto f = std::make_shared<Font>(Font{name, path});
     fonts_[name] = f;

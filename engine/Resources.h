@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -49,6 +50,10 @@ public:
     std::shared_ptr<AudioClip> MakeAudioClip(const std::string& name, float length);
 
 private:
+    bool Missing(std::string_view kind, const std::string& name) const;
+    std::nullptr_t ReportMissing(std::string_view kind, const std::string& name,
+                                 const std::string& line);
+    std::set<std::string> missing_;
     std::string root_;
     std::map<std::string, std::shared_ptr<Sprite>> sprites_;
     std::map<std::string, std::shared_ptr<AudioClip>> clips_;

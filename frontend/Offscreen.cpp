@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/Log.h"
@@ -28,9 +29,15 @@ void QuitVideo() {
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
+void PreferReachableVideoDriver() {
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!wayland || !*wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,offscreen,dummy");
+}
+
 bool DisplayAvailable() {
     if (SDL_WasInit(SDL_INIT_VIDEO))
         return !HeadlessDriver(SDL_GetCurrentVideoDriver()) && SDL_GetNumVideoDisplays() > 0;
+    PreferReachableVideoDriver();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
         return false;

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <unordered_set>
 
 #include "engine/GraphicEffect.h"
+#include "engine/Log.h"
+
 #include "frontend/FillShape.h"
 #include "frontend/UiTree.h"
 
@@ -166,19 +169,35 @@ void DrawSliderValue(Pass& pass, engine::Slider& s, const SDL_FRect& box, float 
     pass.painter.OutlineRect(handle, Faded(kEdge, alpha));
 }
 
-void DrawTextIn(Pass& pass, engine::Text& t, const SDL_FRect& box, Color c) {
+// The icon font comes with the system's font-awesome package, not with the game's assets; a
+// copy among the assets still wins.
+constexpr const char* kIconFontName = "FontAwesome";
+constexpr const char* kIconFontFile =
+    "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf";
+
+const std::string& IconFontPath() {
+    static const std::string path = [] {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(kIconFontFile, ec)) return std::string(kIconFontFile);
+        engine::LogWarning(std::string("Icon font not found at ") + kIconFontFile +
+                           " (install fonts-font-awesome); icons are drawn with the default font");
+        return std::string();
+    }();
+    return path;
+}
+
+// `tint`, when given, replaces the text's own colour (shadows and outlines).
+void DrawText(Pass& pass, engine::Text& t, const SDL_FRect& box, float alpha,
+              const Color* tint = nullptr) {
     TextStyle style;
     style.fontPath = pass.painter.FontPath(pass.rt.resources(), t.font);
+    if (style.fontPath.empty() && t.font == kIconFontName) style.fontPath = IconFontPath();
     float size = static_cast<float>(t.fontSize) * pass.space.scale;
     if (!(size >= 2)) return;
     style.size = static_cast<int>(std::lround(std::min(size, 400.0f)));
     style.alignment = t.alignment;
     style.bestFit = t.bestFit;
-    pass.painter.Text(t.text, style, box, c);
-}
-
-void DrawText(Pass& pass, engine::Text& t, const SDL_FRect& box, float alpha) {
-    DrawTextIn(pass, t, box, Faded(t.color, alpha));
+    pass.painter.Text(t.text, style, box, tint ? *tint : Faded(t.color, alpha));
 }
 
 // The silhouette of an element's graphic in one colour: what shadows and outlines are made of.
@@ -192,7 +211,7 @@ void DrawSilhouette(Pass& pass, GameObject& o, const SDL_FRect& box, Color c) {
         else
             pass.painter.FillRect(box, c);
     } else if (auto* text = Enabled<engine::Text>(o)) {
-        DrawTextIn(pass, *text, box, c);
+        DrawText(pass, *text, box, 1, &c);
     }
 }
 
@@ -210,8 +229,8 @@ void DrawEffectsUnder(Pass& pass, GameObject& o, const SDL_FRect& box, float alp
         if (auto* g = Enabled<engine::Graphic>(o); g && look.useGraphicAlpha)
             graphicAlpha = g->color.a;
         const Color c = Faded(look.color, alpha * graphicAlpha);
-        const float dx = look.distance.x * pass.space.scale,
-                    dy = -look.distance.y * pass.space.scale;
+        const float dx = look.distance.x * pass.space.scale;
+        const float dy = -look.distance.y * pass.space.scale;
         using Kind = engine::GraphicEffectLook::Kind;
         if (look.kind == Kind::Shadow) {
             DrawSilhouette(pass, o, Moved(box, dx, dy), c);

@@ -254,9 +254,11 @@ bool HasWorld(engine::Runtime& rt) {
     return false;
 }
 
-void DrawWorld(engine::Runtime& rt, Painter& p, const WorldView& v) {
-    p.FillRect({0, 0, v.width, v.height}, kGround);
-    DrawGrid(p, v);
+void DrawWorld(engine::Runtime& rt, Painter& p, const WorldView& v, bool ground) {
+    if (ground) {
+        p.FillRect({0, 0, v.width, v.height}, kGround);
+        DrawGrid(p, v);
+    }
     std::vector<Item> items;
     std::vector<GameObject*> texts;
     CollectItems(rt, v, items, texts);

@@ -7,6 +7,8 @@ namespace frontend {
 
 // True when the scene has anything to draw in the world (menus usually do not).
 bool HasWorld(engine::Runtime& rt);
-void DrawWorld(engine::Runtime& rt, Painter& painter, const WorldView& view);
+// Without the ground the world's objects stand on whatever was drawn before (a camera capture
+// that clears to a colour of its own).
+void DrawWorld(engine::Runtime& rt, Painter& painter, const WorldView& view, bool ground = true);
 
 }  // namespace frontend

@@ -1,10 +1,17 @@
 #include "game/gameplay/GamePlayController.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
+#include "engine/SafeRefs.h"
 #include "game/ads/AdInitializer.h"
+#include "game/progress/selection/MissionChoice.h"
+#include "game/gameplay/Timer.h"
+#include "game/progress/store/GameIds.h"
+#include "game/progress/store/MissionCoins.h"
 #include "game/progress/store/PrefKeys.h"
+#include "kits/vehicle/VehicleTags.h"
 #include "game/shell/SceneNames.h"
 #include "kits/vehicle/VehicleDashboard.h"
 
@@ -18,19 +25,20 @@ constexpr float kCompleted = 0.01f;
 constexpr float kFailed = 0.000001f;
 // Levels 0..9; finishing the last one unlocks nothing, and "next" after it picks a replay.
 constexpr int kLastUnlockingLevel = 8;
-constexpr int kLevelCount = 10;
 
-void SetActive(const engine::Ref<engine::GameObject>& o, bool value) {
-    if (auto* g = o.get()) g->SetActive(value);
-}
+using engine::SetActive;
+using engine::SetText;
 bool IsShown(const engine::Ref<engine::GameObject>& o) {
     auto* g = o.get();
     return g && g->activeSelf();
 }
-void SetText(const engine::Ref<engine::Text>& t, std::string value) {
-    if (auto* x = t.get()) x->text = std::move(value);
-}
 }  // namespace
+
+void GamePlayController::SetPlayerVehicle(engine::GameObject* vehicle) {
+    SelectedRickShaw = vehicle;
+    if (vehicle) vehicle->set_tag(kits::kPlayerTag);
+    playerVehicleChanged_.Invoke();
+}
 
 int GamePlayController::StoredLevelIndex() const {
     const int levels = static_cast<int>(std::min(TruckLevels.size(), LevelInfos.size()));
@@ -101,7 +109,7 @@ void GamePlayController::Start() {
             if (o) {
                 // Untagged at once: the destroy only lands at the end of the frame, and nothing
                 // may take a discarded vehicle for the player's before then.
-                o->set_tag("Untagged");
+                o->set_tag(kits::kUntaggedTag);
                 rt.Destroy(o);
             }
             RickShaws[i] = nullptr;
@@ -109,8 +117,7 @@ void GamePlayController::Start() {
         }
         if (!o) continue;
         o->SetActive(true);
-        o->set_tag("Player");
-        SelectedRickShaw = o;
+        SetPlayerVehicle(o);
         if (auto* start = SelectedLevelInfo.VehiclePosition.get()) {
             o->transform().set_position(start->transform().position());
             o->transform().set_rotation(start->transform().rotation());
@@ -193,13 +200,29 @@ void GamePlayController::JeepGameCompleted() {
     Invoke("ShowGameComplete", 0.5f);
 }
 
+void GamePlayController::CollectJobPay() {
+    jobPayCollected_ = true;
+    ShowGameComplete();
+}
+
+void GamePlayController::StopCountdowns() {
+    // A mission ends once: a countdown still ticking at the slowed time scale would otherwise
+    // follow the success with a time's-up screen and a fail event.
+    for (auto* t : runtime().FindObjectsOfType<Timer>(true)) t->StopTimer();
+}
+
 void GamePlayController::ShowGameComplete() {
+    StopCountdowns();
     Invoke("FinalGameComplete", 0.5f);
 
     auto& prefs = runtime().prefs();
     const std::string key = PrefKeys::Star(LevelNo);
     const int old = prefs.GetInt(key, 0);
-    if (!isCargoAuto) {
+    if (jobPayCollected_) {
+        // What the board and the delivery screen showed is what is paid.
+        earnedCoinCount = coins;
+        newStar = 3;
+    } else if (!isCargoAuto) {
         earnedCoinCount = 300;
         newStar = 3;
     } else if (maxtarget > 0) {
@@ -216,9 +239,7 @@ void GamePlayController::ShowGameComplete() {
         }
     }
     SetText(EarnedCoinText, std::to_string(earnedCoinCount));
-    prefs.SetInt(
-        PrefKeys::BusTotalCoins,
-        engine::mathf::SaturatingAdd(prefs.GetInt(PrefKeys::BusTotalCoins, 0), earnedCoinCount));
+    MissionCoins::Instance().Earn(earnedCoinCount);
     if (old < newStar) prefs.SetInt(key, newStar);
 }
 
@@ -231,11 +252,23 @@ void GamePlayController::FinalGameComplete() {
         lockFrom += 1;
         prefs.SetInt(PrefKeys::lockFrom, lockFrom);
     }
+    UnlockOnLevelMap();
     rt.time().timeScale = kCompleted;
     if (IsShown(GameCompleteController)) return;
     SetActive(GameCompleteController, true);
     AdInitializer::ShowGameCompleteScreenAdd();
     AdInitializer::LogLevelCompleteEvent(LevelNo);
+}
+
+void GamePlayController::UnlockOnLevelMap() {
+    // The level map counts unlocked levels ("UnlockedLevelsCount"); finishing the newest one
+    // opens the next, so the map follows the player even if it was never opened (a stored 0
+    // reads as 1).
+    auto& prefs = runtime().prefs();
+    const int unlocked = std::max(1, prefs.GetInt(PrefKeys::UnlockedLevelsCount));
+    const int total = std::max(1, prefs.GetInt(PrefKeys::TotalLevels, game::kLevelCount));
+    if (LevelNo == unlocked - 1 && unlocked < total)
+        prefs.SetInt(PrefKeys::UnlockedLevelsCount, unlocked + 1);
 }
 
 void GamePlayController::ShowFailure(engine::Ref<engine::GameObject>& screen, bool rereadLevel) {
@@ -292,8 +325,8 @@ void GamePlayController::NextClick() {
     ButtonSound();
     rt.time().timeScale = kRunning;
     LevelNo = engine::mathf::SaturatingAdd(LevelNo, 1);
-    if (LevelNo >= kLevelCount) LevelNo = rt.random().Range(1, kLastUnlockingLevel + 1);
-    rt.prefs().SetInt(PrefKeys::SelectedState, LevelNo);
+    if (LevelNo >= game::kLevelCount) LevelNo = rt.random().Range(1, kLastUnlockingLevel + 1);
+    MissionChoice::Instance().ChooseUnlockedLevel(LevelNo);
     rt.scenes().LoadScene(SceneNames::GamePlay);
 }
 
@@ -334,6 +367,7 @@ const engine::OperationTable* GamePlayController::Operations() const {
                                   .Add("ResetTarget", &C::ResetTarget)
                                   .Add("JeepGameCompleted", &C::JeepGameCompleted)
                                   .Add("ShowGameComplete", &C::ShowGameComplete)
+                                  .Add("CollectJobPay", &C::CollectJobPay)
                                   .Add("FinalGameComplete", &C::FinalGameComplete)
                                   .Add("TuKhichMeriPhoto", &C::TuKhichMeriPhoto)
                                   .Add("TimesUp", &C::TimesUp)

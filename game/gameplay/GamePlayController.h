@@ -100,12 +100,27 @@ public:
 
     // The level index "SelectedState" names, or 0 (with an error line) when it names no level.
     int StoredLevelIndex() const;
+
+    // The delivery screen's Collect: completes the mission paying the delivered job's price.
+    void CollectJobPay();
+
+    // The level being played, checked once at start: zones ask here instead of the store.
+    int Level() const { return LevelNo; }
+    // The vehicle the player drives now; a coupled rig replaces the solo truck.
+    engine::GameObject* PlayerVehicle() const { return SelectedRickShaw.get(); }
+    // Makes `vehicle` the player's (tagged as such) and tells the markers that follow it.
+    void SetPlayerVehicle(engine::GameObject* vehicle);
+    engine::Event<>& OnPlayerVehicleChanged() { return playerVehicleChanged_; }
     // `distance` as the counter shows it: one decimal digit and " KM".
     static std::string FormatDistance(float kilometres);
 
     const engine::OperationTable* Operations() const override;
 
 private:
+    engine::Event<> playerVehicleChanged_;
+    bool jobPayCollected_ = false;
+    void StopCountdowns();
+    void UnlockOnLevelMap();
     void ButtonSound();
     void ShowFailure(engine::Ref<engine::GameObject>& screen, bool rereadLevel);
     void SendToVehicle(const char* message);

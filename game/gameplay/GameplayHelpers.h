@@ -4,16 +4,12 @@
 #include <string>
 
 #include "engine/Runtime.h"
+#include "engine/SafeRefs.h"
 
 namespace game::gameplay {
 
-inline void SetActive(const engine::Ref<engine::GameObject>& o, bool value) {
-    if (auto* g = o.get()) g->SetActive(value);
-}
-
-inline void SetText(const engine::Ref<engine::Text>& t, std::string value) {
-    if (auto* x = t.get()) x->text = std::move(value);
-}
+using engine::SetActive;
+using engine::SetText;
 
 template <class T>
 bool ValidIndex(const T& array, int index) {

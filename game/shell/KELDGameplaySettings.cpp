@@ -95,7 +95,13 @@ ProductInfo ProductFromJson(const json& j, int index) {
         WrongType("Products[" + std::to_string(index) + "]");
         return p;
     }
-    Read(j, "ProductId", p.ProductId);
+    // A product's id is its place in the catalogue, whatever the file says: purchases and
+    // their "Product" + id keys must never point at another product.
+    if (j.contains("ProductId") &&
+        !(j["ProductId"].is_number_integer() && j["ProductId"].get<long long>() == index))
+        engine::LogWarning("Products[" + std::to_string(index) +
+                           "]: ProductId is the product's place in the list, " +
+                           std::to_string(index) + "; the file's value is ignored");
     Read(j, "ProductName", p.ProductName);
     Read(j, "Consumeable", p.Consumeable);
     Read(j, "AmmountToAddWhenPurchased", p.AmmountToAddWhenPurchased);

@@ -1,13 +1,11 @@
 #include "kits/analytics/Analytics.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Runtime.h"
+#include "engine/SafeFile.h"
 
 namespace kits {
 
@@ -56,12 +54,13 @@ void Analytics::Append(const ProgressionEvent& event) {
     const std::string& folder = engine::RT().app().dataPath;
     if (folder.empty()) return;  // no data folder: the session's events stay in memory
     const auto path = std::filesystem::path(folder) / kFileName;
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    if (out) out << ToJsonLine(event) << '\n';
-    if (!out && !writeFailedLogged_) {
+    // One write of the whole line, appended, never through a link planted under the name.
+    std::string line = ToJsonLine(event);
+    line += '\n';
+    std::string error;
+    if (!engine::AppendToFile(path.string(), line, error) && !writeFailedLogged_) {
         writeFailedLogged_ = true;
-        engine::LogError("Analytics: cannot write " + path.string() + " (" + std::strerror(errno) +
-                         "); events are kept in memory only");
+        engine::LogError("Analytics: " + error + "; events are kept in memory only");
     }
 }
 

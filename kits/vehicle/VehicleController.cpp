@@ -11,6 +11,15 @@ namespace {
 constexpr float kKmhToMs = 1.0f / 3.6f;
 // Below this the truck counts as standing, so a gear change or a key reversal can take effect.
 constexpr float kStandstill = 0.3f;
+// The body lagging or running ahead of the arcade speed by more than this was stopped or
+// thrown by something: the arcade speed follows the body.
+constexpr float kContactSlip = 0.15f;
+constexpr float kContactSlipShare = 0.1f;
+
+engine::Vec3 Flat(engine::Vec3 v) {
+    v.y = 0;
+    return v.Normalized();
+}
 
 float Clamp(float v, float lo, float hi) {
     return std::isfinite(v) ? std::clamp(v, lo, hi) : 0;
@@ -72,21 +81,70 @@ bool VehicleController::IsDriven() const {
 void VehicleController::StopAtOnce() {
     speed_ = 0;
     wheelAngle_ = 0;
-    if (auto* rb = gameObject().GetComponent<engine::Rigidbody>()) rb->velocity = {};
+    if (auto* rb = gameObject().GetComponent<engine::Rigidbody>()) {
+        rb->velocity = {};
+        rb->angularVelocity = {};
+    }
+    for (auto& t : trailers_)
+        if (auto* rb = t.get()) {
+            rb->velocity = {};
+            rb->angularVelocity = {};
+        }
 }
 
 void VehicleController::SetSpeed(float metresPerSecond) {
     speed_ = Clamp(metresPerSecond, -maxReverseSpeed * kKmhToMs, maxForwardSpeed * kKmhToMs);
+    if (auto* rb = gameObject().GetComponent<engine::Rigidbody>())
+        rb->velocity = Flat(transform().forward()) * speed_;
+}
+
+float VehicleController::bodySpeed() const {
+    auto* rb = gameObject().GetComponent<engine::Rigidbody>();
+    if (!rb) return speed_;
+    return engine::Vec3::Dot(rb->velocity, Flat(transform().forward()));
+}
+
+void VehicleController::OnEnable() {
+    trailersKnown_ = false;
+}
+
+void VehicleController::OnCollisionEnter(const engine::Collision& c) {
+    auto* rb = gameObject().GetComponent<engine::Rigidbody>();
+    if (!rb) return;
+    // The speed the hit took: how the relative velocity changed over the step.
+    engine::Vec3 otherNow{};
+    if (c.collider)
+        if (auto* other = c.collider->attachedRigidbody()) otherNow = other->velocity;
+    engine::Vec3 change = c.relativeVelocity - (rb->velocity - otherNow);
+    change.y = 0;
+    const float lost = change.Length();
+    if (!(lost >= bumpSpeed)) return;
+    ++bumps_;
+    lastBump_ = lost;
+    if (!bumpClip_) bumpClip_ = runtime().resources().LoadAudioClip("bump");
+    if (!bumpClip_) return;
+    if (!bumpSource_) {
+        auto* source = gameObject().AddComponent<engine::AudioSource>();
+        source->playOnAwake = false;
+        source->spatialBlend = 1.0f;
+        bumpSource_ = source;
+    }
+    // Louder for a harder hit, full at 10 m/s (36 km/h).
+    bumpSource_->PlayOneShot(bumpClip_, std::clamp(lost / 10.0f, 0.2f, 1.0f));
 }
 
 void VehicleController::Awake() {
-    // Trigger zones only see bodies, so every vehicle carries one: moved by this controller,
-    // never turned over by the physics step.
+    // Trigger zones only see bodies, so every vehicle carries one: a dynamic body that this
+    // controller drives and the physics step stops against whatever is solid.
     auto* rb = gameObject().GetComponent<engine::Rigidbody>();
     if (!rb) rb = gameObject().AddComponent<engine::Rigidbody>();
-    rb->isKinematic = true;
+    rb->isKinematic = false;
     rb->useGravity = false;
-    rb->constraints |= engine::kFreezeRotation;
+    rb->mass = mass;
+    rb->drag = 0;
+    // It turns about the up axis only.
+    rb->constraints |= engine::kFreezeRotationX | engine::kFreezeRotationZ;
+    rb->constraints &= ~static_cast<uint32_t>(engine::kFreezeRotationY);
     if (!gameObject().GetComponent<engine::Collider>()) {
         auto* box = gameObject().AddComponent<engine::BoxCollider>();
         box->size = {2.5f, 3.0f, 7.0f};
@@ -132,6 +190,17 @@ void VehicleController::FixedUpdate() {
     if (startTimer_ > 0) startTimer_ = std::max(0.0f, startTimer_ - dt);
     const bool pulling = engineRunning && startTimer_ <= 0;
 
+    auto* rb = gameObject().GetComponent<engine::Rigidbody>();
+    auto& t = transform();
+    const engine::Vec3 fwd = Flat(t.forward());
+    const engine::Vec3 right{fwd.z, 0, -fwd.x};
+    if (rb) {
+        // Something stopped or threw the body since the last step: the arcade speed follows.
+        const float along = engine::Vec3::Dot(rb->velocity, fwd);
+        if (std::fabs(along - speed_) > kContactSlip + kContactSlipShare * std::fabs(speed_))
+            speed_ = along;
+    }
+
     const float dir = reverse_ ? -1.0f : 1.0f;
     const float vmax = (reverse_ ? maxReverseSpeed : maxForwardSpeed) * kKmhToMs;
     float v = speed_;
@@ -157,24 +226,38 @@ void VehicleController::FixedUpdate() {
     const float limit = maxSteerAngle * (1.0f - 0.5f * std::min(1.0f, std::fabs(v) / fwdMax));
     wheelAngle_ =
         engine::mathf::MoveTowards(wheelAngle_, steer * limit, steerRate * maxSteerAngle * dt);
+    float yawRate = 0;  // degrees per second
+    if (std::fabs(v) > 1e-4f && wheelBase > 0)
+        yawRate = v / wheelBase * std::tan(wheelAngle_ * engine::kDeg2Rad) * engine::kRad2Deg;
 
-    auto& t = transform();
-    if (std::fabs(v) > 1e-4f && wheelBase > 0) {
-        const float yawRate =
-            v / wheelBase * std::tan(wheelAngle_ * engine::kDeg2Rad) * engine::kRad2Deg;
+    if (!rb) {
         t.Rotate({0, yawRate * dt, 0}, true);
+        t.set_position(t.position() + Flat(t.forward()) * (v * dt));
+        return;
     }
-    engine::Vec3 fwd = t.forward();
-    fwd.y = 0;
-    fwd = fwd.Normalized();
-    auto* rb = gameObject().GetComponent<engine::Rigidbody>();
-    const engine::Vec3 next = t.position() + fwd * (v * dt);
-    if (rb) {
-        rb->MovePosition(next);
-        rb->velocity = fwd * v;
-    } else {
-        t.set_position(next);
+    if (!trailersKnown_) {
+        // The bodies hitched to this one: the drive pulls them too.
+        trailersKnown_ = true;
+        trailers_.clear();
+        for (auto* joint : gameObject().GetComponentsInChildren<engine::HingeJoint>())
+            if (joint->connectedBody.get() == rb)
+                if (auto* body = joint->gameObject().GetComponent<engine::Rigidbody>())
+                    trailers_.push_back(body);
     }
+    float rigMass = rb->mass;
+    for (auto& tr : trailers_)
+        if (auto* body = tr.get(); body && body->isActiveAndEnabled()) rigMass += body->mass;
+
+    // The drive: the speed the model asks for, along the heading, for the whole rig.
+    const float along = engine::Vec3::Dot(rb->velocity, fwd);
+    rb->AddForce(fwd * ((v - along) * rigMass), engine::ForceMode::Impulse);
+    // The tyres: sideways slip is taken out up to what they grip.
+    const float side = engine::Vec3::Dot(rb->velocity, right);
+    const float hold = std::max(0.0f, grip) * dt;
+    rb->AddForce(right * std::clamp(-side, -hold, hold), engine::ForceMode::VelocityChange);
+    // The steering: the turn the wheels ask for.
+    const float turn = (yawRate - rb->angularVelocity.y) * engine::kDeg2Rad;
+    rb->AddTorque({0, turn, 0}, engine::ForceMode::VelocityChange);
 }
 
 void VehicleController::OnDisable() {

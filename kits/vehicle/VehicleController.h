@@ -2,6 +2,14 @@
 // The arcade truck model. It integrates at the physics step, so a run at a given frame rate
 // always drives the same way. Players drive it through the keyboard when it is the driven
 // vehicle, and the on-screen buttons reach it by the named messages of its Operations().
+//
+// The truck is a dynamic body: the arcade model says how fast it should go and how fast it
+// turns, and it gets there through impulses on the body, so walls, barriers and parked rigs
+// stop it. Its tyres grip sideways up to `grip`: thrown into a bend too fast, it slides. A hit
+// that takes speed off it is a bump: counted, and played as a sound.
+#include <memory>
+#include <vector>
+
 #include "engine/Runtime.h"
 
 namespace kits {
@@ -19,6 +27,9 @@ public:
     float wheelBase = 4.5f;            // metres between the axles
     float steerRate = 2.5f;            // how fast the wheels follow the input, per second
     float engineStartDuration = 1.2f;  // seconds of cranking before the engine pulls
+    float mass = 8000.0f;              // kg, the body's mass
+    float grip = 8.0f;                 // m/s², the sideways pull the tyres hold
+    float bumpSpeed = 1.0f;            // m/s of speed lost in a hit that counts as a bump
     // Reads arrows/WASD and space while this is the driven vehicle.
     bool keyboardInput = true;
 
@@ -63,8 +74,16 @@ public:
     // Sets the speed along the heading, m/s, within the gear's limits (a vehicle placed rolling).
     void SetSpeed(float metresPerSecond);
 
+    // Bumps so far and the speed the last one took (m/s).
+    int bumps() const { return bumps_; }
+    float lastBumpSpeed() const { return lastBump_; }
+    // The body's speed along the heading as the last physics step left it, m/s.
+    float bodySpeed() const;
+
     void Awake() override;
+    void OnEnable() override;
     void FixedUpdate() override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
     void Update() override;
     void OnDisable() override;
 
@@ -79,6 +98,12 @@ private:
     float speed_ = 0;
     float wheelAngle_ = 0;
     float startTimer_ = 0;
+    int bumps_ = 0;
+    float lastBump_ = 0;
+    bool trailersKnown_ = false;
+    std::vector<engine::Ref<engine::Rigidbody>> trailers_;
+    std::shared_ptr<engine::AudioClip> bumpClip_;
+    engine::Ref<engine::AudioSource> bumpSource_;
 };
 
 }  // namespace kits

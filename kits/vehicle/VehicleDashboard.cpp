@@ -1,5 +1,7 @@
 #include "kits/vehicle/VehicleDashboard.h"
 
+#include "kits/vehicle/VehicleTags.h"
+
 #include <string>
 
 namespace kits {
@@ -23,7 +25,7 @@ VehicleController* VehicleDashboard::DrivenVehicle() {
     if (auto* v = st.driven.get(); v && v->isActiveAndEnabled()) return v;
     // Nothing shown yet, or the shown vehicle was swapped out: the player's vehicle is the one
     // tagged "Player".
-    for (auto* o : engine::RT().FindGameObjectsWithTag("Player")) {
+    for (auto* o : engine::RT().FindGameObjectsWithTag(kPlayerTag)) {
         if (!o->activeInHierarchy()) continue;
         if (auto* v = o->GetComponent<VehicleController>(); v && v->enabled()) return v;
     }

@@ -73,6 +73,11 @@ TEST(CommandLine, RejectsWhatItCannotRun) {
         {{"--screenshot", "a.png"}, "--screenshot needs --at S"},
         {{"--headless", "--at", "1"}, "--at only goes with --screenshot"},
         {{"--script", "s.hr"}, "--script needs --headless (or --screenshot)"},
+        {{"--headless", "--seconds", "86401"},
+         "--seconds takes at most 86400 (a day), not '86401'"},
+        {{"--headless", "--script", "/"}, "--script takes a script file, and '/' is a folder"},
+        {{"--screenshot", "shot.jpg", "--at", "1"},
+         "--screenshot saves a PNG: give a file name ending in .png, not 'shot.jpg'"},
     };
     for (const auto& c : cases) {
         CommandLine cl;
@@ -174,6 +179,40 @@ TEST_F(Binary, FreshDataNeverEmptiesTheHomeFolder) {
     EXPECT_TRUE(fs::exists(dir_ / "keep.txt"));
 }
 
+// --fresh-data once emptied any folder but / and $HOME, a folder of documents included. Now only
+// a folder the game made (its marker file), an empty one, or one holding nothing but the game's
+// own files is emptied; anything else is refused with the reason and exit 2.
+TEST_F(Binary, FreshDataEmptiesOnlyAFolderTheGameMade) {
+    const fs::path docs = dir_ / "docs";
+    fs::create_directories(docs);
+    Write("docs/notes.txt", "mine");
+    Result refused = Play("--headless --seconds 0 --fresh-data --data-dir " + docs.string());
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_NE(refused.err.find("--fresh-data refuses to empty " + docs.string() +
+                               ": it holds notes.txt, and it has no .haulroad-data file"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_EQ(Slurp(docs / "notes.txt"), "mine");
+    EXPECT_FALSE(fs::exists(docs / ".haulroad-data"));  // nor is it claimed afterwards
+
+    // A marker planted as a link does not count.
+    fs::create_symlink(dir_ / "anything", docs / ".haulroad-data");
+    EXPECT_EQ(Play("--headless --seconds 0 --fresh-data --data-dir " + docs.string()).code, 2);
+    EXPECT_EQ(Slurp(docs / "notes.txt"), "mine");
+
+    // An empty folder is taken and marked; a folder of an older build's files only is emptied.
+    const fs::path empty = dir_ / "empty";
+    fs::create_directories(empty);
+    EXPECT_EQ(Play("--headless --seconds 0 --fresh-data --data-dir " + empty.string()).code, 0);
+    EXPECT_TRUE(fs::is_regular_file(empty / ".haulroad-data"));
+    const fs::path older = dir_ / "older";
+    fs::create_directories(older);
+    Write("older/prefs.sqlite", "");
+    Write("older/SaveData.xml", "<UserData />");
+    EXPECT_EQ(Play("--headless --seconds 0 --fresh-data --data-dir " + older.string()).code, 0);
+    EXPECT_FALSE(fs::exists(older / "SaveData.xml"));
+}
+
 TEST_F(Binary, LogLevelFiltersTheConsoleAndTheLogFileKeepsAll) {
     Result info = Play(Headless("--seconds 0.1"));
     EXPECT_EQ(info.code, 0);
@@ -189,9 +228,17 @@ TEST_F(Binary, LogLevelFiltersTheConsoleAndTheLogFileKeepsAll) {
 }
 
 TEST_F(Binary, WithoutADisplayItSaysHowToRunHeadless) {
+    // Exit code 3 lets the play command fall back to the headless demo; a display variable
+    // that names no reachable display counts as no display.
     Result r = Play("--data-dir " + (dir_ / "data").string());
-    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.code, 3);
     EXPECT_NE(r.out.find("haulroad --headless"), std::string::npos) << r.out;
+    // The system's X11 and D-Bus libraries keep a little memory when a display cannot open;
+    // that is theirs, not the game's, so the leak checker is off for this one run.
+    Result unreachable =
+        Play("--data-dir " + (dir_ / "data").string(), "ASAN_OPTIONS=detect_leaks=0 DISPLAY=:97");
+    EXPECT_EQ(unreachable.code, 3);
+    EXPECT_EQ(unreachable.err.find("XDG_RUNTIME_DIR"), std::string::npos) << unreachable.err;
 }
 
 TEST_F(Binary, ScreenshotsAreSavedOffscreenAsPng) {
@@ -218,5 +265,19 @@ TEST_F(Binary, ScreenshotsAreSavedOffscreenAsPng) {
         << broken.err;
 }
 
+TEST_F(Binary, HelpDescribesEveryOptionAndVersionPrintsTheVersion) {
+    Result help = Play("--help");
+    EXPECT_EQ(help.code, 0);
+    for (const char* option :
+         {"--headless", "--script", "--seconds", "--fps", "--seed", "--clock", "--scene",
+          "--data-dir", "--fresh-data", "--log-level", "--log", "--screenshot", "--version",
+          "docs/runner.md", "prefs.sqlite", "Escape"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    Result version = Play("--version");
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out.rfind("haulroad ", 0), 0u) << version.out;
+}
+
 }  // namespace
+
 }  // namespace app

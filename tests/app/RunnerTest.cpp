@@ -280,6 +280,15 @@ TEST_F(RunnerTest, DumpsPrintPrefsAsJsonAndTheTree) {
     ASSERT_EQ(Run("dump prefs"), kExitOk);
     EXPECT_EQ(out(), "{\"a\": 2.0, \"b\": -3, \"c\": 0.1, \"d\": \"say \\\"hi\\\"\"}\n");
 
+    // A key that is not UTF-8 once aborted the runner with an uncaught exception.
+    rt_->prefs().DeleteAll();
+    rt_->prefs().SetInt("Lkw\xFF", 1);
+    rt_->prefs().SetInt("\xC3\xA4\xC3", 2);  // a whole sequence, then a cut one
+    rt_->prefs().SetInt("\xED\xA0\x80", 3);  // a surrogate
+    out_.str("");
+    ASSERT_EQ(Run("dump prefs"), kExitOk) << err();
+    EXPECT_EQ(out(), "{\"Lkw\\\\xFF\": 1, \"\xC3\xA4\\\\xC3\": 2, \"\\\\xED\\\\xA0\\\\x80\": 3}\n");
+
     out_.str("");
     ASSERT_EQ(Run("scene Other\ndump tree"), kExitOk) << err();
     EXPECT_EQ(out(), "Other Root [Untagged] active\n");
@@ -386,6 +395,24 @@ TEST_F(RunnerTest, StateCommandsReachThePlatform) {
     EXPECT_TRUE(rt_->applicationPaused());
     ASSERT_EQ(Run("resume\n"), kExitOk);
     EXPECT_FALSE(rt_->applicationPaused());
+}
+
+// Huge advances overflowed a signed integer or a float-to-int conversion (the analytics file
+// then recorded the year -219246472): each is refused with a reason, and the clock stays.
+TEST_F(RunnerTest, ClockAdvanceIsBounded) {
+    ASSERT_EQ(Run("clock set 2026-12-23T08:30:00+01:00"), kExitOk);
+    for (const char* hours : {"1e300", "-1e300", "2562047788015215", "878401", "NaN", "inf"}) {
+        err_.str("");
+        EXPECT_EQ(Run(std::string("clock advance ") + hours), kExitError) << hours;
+        EXPECT_NE(err().find(hours), std::string::npos) << err();
+    }
+    EXPECT_EQ(rt_->Now().ToIso8601(), "2026-12-23T08:30:00+01:00");
+    // Within bounds one at a time, but not added up past the year 9999.
+    ASSERT_EQ(Run("clock set 9990-01-01T00:00:00Z\nclock advance 87600"), kExitOk);
+    err_.str("");
+    EXPECT_EQ(Run("clock advance 87600"), kExitError);
+    EXPECT_NE(err().find("the clock would leave the years 1 to 9999"), std::string::npos) << err();
+    EXPECT_EQ(rt_->Now().Year(), 9999);
 }
 
 TEST_F(RunnerTest, QuitEndsTheScriptAndTellsTheGameOnce) {

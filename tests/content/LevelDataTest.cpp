@@ -177,6 +177,33 @@ TEST(LevelFiles, ParseRejectsWhatCannotMakeAMissionAndSaysWhy) {
     EXPECT_FLOAT_EQ(good.goal.z, 50);
 }
 
+// A sprite name that would leave the sprite folder was dropped by the sprite lookup without a
+// word; the level still plays without that picture, and the log says which name and where.
+TEST(LevelFiles, SpriteNamesLeavingTheSpriteFolderAreLogged) {
+    engine::Runtime rt;
+    auto cap = std::make_shared<engine::CaptureSink>();
+    rt.log().AddSink(cap);
+    const std::string text = R"({"name":"x","kind":"job","start":{"x":0,"z":0},
+        "pickup":{"x":0,"z":50},"trailer":{"x":0,"z":9},"jobs":[
+        {"place":"a","price":1,"icon":"../../../etc/passwd","lock":"Lock","delivery":{"x":0,"z":90}},
+        {"place":"b","price":1,"icon":"Icon","lock":"/abs/lock","delivery":{"x":0,"z":90}},
+        {"place":"c","price":1,"icon":"a\\b","delivery":{"x":0,"z":90}}]})";
+    LevelData level;
+    std::string error;
+    ASSERT_TRUE(content::ParseLevel(text, level, error)) << error;
+    ASSERT_EQ(level.jobs.size(), 3u);
+    EXPECT_EQ(level.jobs[0].icon, "");
+    EXPECT_EQ(level.jobs[0].lock, "Lock");
+    EXPECT_EQ(level.jobs[1].icon, "Icon");
+    EXPECT_EQ(level.jobs[1].lock, "");
+    EXPECT_EQ(level.jobs[2].icon, "");
+    EXPECT_TRUE(cap->Contains(engine::LogLevel::Warning,
+                              "Level file: level.jobs[0].icon \"../../../etc/passwd\" names a "
+                              "file outside the sprite folder"));
+    EXPECT_TRUE(cap->Contains("level.jobs[1].lock \"/abs/lock\""));
+    EXPECT_EQ(cap->Count("outside the sprite folder"), 3u);
+}
+
 TEST(LevelFiles, RoadsAreAuthoredByTheirEnds) {
     LevelData l;
     std::string error;

@@ -70,15 +70,19 @@ TEST(Physics, TriggerEnterStayAndExitReachBothSidesAtPhysicsSteps) {
     EXPECT_EQ(s.zoneLog->count.count("hit Car"), 0u);
 }
 
-TEST(Physics, MovingBodiesMeetSolidCollidersOnBothSides) {
+TEST(Physics, MovingBodiesMeetSolidCollidersOnBothSidesAndStopThere) {
     Scene s(/*zoneIsTrigger=*/false);
     s.body->velocity = {50, 0, 0};  // 1 m per physics step
-    s.rt.Run(0.06f, 50);            // three steps: the car's centre is now inside the zone
+    s.rt.Run(0.06f, 50);            // three steps: the car reaches the box and is stopped
     EXPECT_EQ(s.zoneLog->count["hit Car"], 1);
     EXPECT_EQ(s.carLog->count["hit Zone"], 1);
     EXPECT_EQ(s.zoneLog->count.count("enter Car"), 0u);
+    s.rt.Run(0.1f, 50);  // the box is solid: the car stays against it, never through
+    EXPECT_LT(s.car->transform().position().x, -0.9f);
     EXPECT_EQ(s.zoneLog->count.count("unhit Car"), 0u);
-    s.rt.Run(0.1f, 50);  // and out through the far side: no solver here, only contacts
+    // Thrown back the way it came, it leaves the box.
+    s.body->velocity = {-10, 0, 0};
+    s.rt.Run(0.1f, 50);
     EXPECT_EQ(s.zoneLog->count["unhit Car"], 1);
     EXPECT_EQ(s.carLog->count["unhit Zone"], 1);
     EXPECT_EQ(s.zoneLog->count["hit Car"], 1);

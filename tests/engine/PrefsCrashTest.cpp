@@ -1,6 +1,8 @@
 // A player's progress must survive the game being killed at any instant: a child process writes
-// frame after frame of preferences and the test kills it with SIGKILL at a random moment, then
-// opens the store the way the next launch would.
+// frame after frame of preferences, handing each frame's batch to the store's writer thread as
+// the game does, and the test kills it with SIGKILL at a random moment, then opens the store the
+// way the next launch would. Every batch the writer acknowledged must be there, whole.
+// HAULROAD_PREFS_CRASH_TRIALS raises the number of kills for a long run.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -24,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kTrials = 250;
+constexpr int kDefaultTrials = 120;
 constexpr int kBatch = 20;
 constexpr unsigned kSeed = 0x4a55;
 
@@ -41,8 +43,14 @@ std::string Name(char prefix, int i) {
 }
 
 struct Shared {
-    std::atomic<int> inCommit;
+    std::atomic<int> inFlight;  // batches handed to the writer and not yet acknowledged
 };
+
+int Trials() {
+    const char* env = std::getenv("HAULROAD_PREFS_CRASH_TRIALS");
+    int n = env ? std::atoi(env) : 0;
+    return n > 0 ? n : kDefaultTrials;
+}
 
 // The game's frame loop, reduced to its preference writes. Never returns.
 [[noreturn]] void RunChild(const std::string& folder, int reportFd, Shared* shared) {
@@ -55,6 +63,9 @@ struct Shared {
         intKeys[i] = Name('k', i);
         stringKeys[i] = Name('s', i);
     }
+    // Batch number n (counted from 1 in this process) carries frame firstSeq + n.
+    const int firstSeq = seq;
+    uint64_t reported = 0;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < deadline) {
         ++seq;
@@ -63,11 +74,14 @@ struct Shared {
             store.SetInt(intKeys[i], seq);
             store.SetString(stringKeys[i], Payload(i, seq));
         }
-        shared->inCommit.store(1);
-        bool ok = store.Commit();
-        shared->inCommit.store(0);
-        if (!ok) _exit(3);
-        if (write(reportFd, &seq, sizeof seq) != sizeof seq) _exit(4);
+        if (!store.Commit() && store.savedBatches() > 0) _exit(3);
+        const uint64_t saved = store.savedBatches();
+        shared->inFlight.store(static_cast<int>(store.handedBatches() - saved));
+        if (saved > reported) {
+            reported = saved;
+            int done = firstSeq + static_cast<int>(saved);
+            if (write(reportFd, &done, sizeof done) != sizeof done) _exit(4);
+        }
     }
     _exit(5);
 }
@@ -138,14 +152,15 @@ TEST(PrefsCrashTest, SigkillAtAnyMomentLeavesWholeBatches) {
 
     std::mt19937 rng(kSeed);
     std::uniform_int_distribution<int> delayUs(0, 2500);
-    int committed = 0;  // the newest frame any child reported as committed
-    int insideCommit = 0;
+    int committed = 0;  // the newest frame any child reported as acknowledged
+    int withBatchesInFlight = 0;
     int trial = 0;
+    const int trials = Trials();
     auto started = std::chrono::steady_clock::now();
-    for (; trial < kTrials; ++trial) {
+    for (; trial < trials; ++trial) {
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
-        shared->inCommit.store(0);
+        shared->inFlight.store(0);
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
@@ -163,13 +178,13 @@ TEST(PrefsCrashTest, SigkillAtAnyMomentLeavesWholeBatches) {
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
-        bool killedInCommit = shared->inCommit.load() != 0;
+        bool killedInFlight = shared->inFlight.load() != 0;
         while (ReadReport(fds[0], seq, 0)) committed = std::max(committed, seq);
         close(fds[0]);
         ASSERT_TRUE(reported) << "trial " << trial << ": the child never committed (exit "
                               << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << ")";
         ASSERT_TRUE(WIFSIGNALED(status)) << "trial " << trial;
-        if (killedInCommit) ++insideCommit;
+        if (killedInFlight) ++withBatchesInFlight;
 
         CopyStore(folder, checkFolder);
         int found = 0;
@@ -181,10 +196,11 @@ TEST(PrefsCrashTest, SigkillAtAnyMomentLeavesWholeBatches) {
     int found = 0;
     EXPECT_EQ(CheckStore(folder, committed, found), "");
     auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started);
-    std::printf("[ prefs crash ] %d kills, %d inside a commit, %d frames committed, %.1f s\n",
-                trial, insideCommit, committed, seconds.count());
-    // A test that never kills mid-commit proves nothing about commits.
-    EXPECT_GT(insideCommit, 0);
+    std::printf(
+        "[ prefs crash ] %d kills, %d with batches in flight, %d frames committed, %.1f s\n", trial,
+        withBatchesInFlight, committed, seconds.count());
+    // A test that never kills while the writer has work proves nothing about the writer.
+    EXPECT_GT(withBatchesInFlight, 0);
 
     munmap(mem, sizeof(Shared));
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <bit>
@@ -10,7 +12,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <sstream>
 #include <memory>
 #include <string>
 
@@ -21,6 +25,13 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 // Floats compare by bits: the store promises the exact value back, NaN and -0 included.
 bool SameValue(const PrefValue& a, const PrefValue& b) {
@@ -284,7 +295,8 @@ TEST_F(PrefsTest, NoFolderIsASilentInMemoryStore) {
 TEST_F(PrefsTest, FailingCommitLogsOnceAndKeepsChangesForTheRetry) {
     auto store = OpenStore();
     store->SetInt("before", 1);
-    ASSERT_TRUE(store->Commit());
+    store->Commit();
+    ASSERT_TRUE(store->Flush());
 
     // Another connection holding the write lock makes every commit fail until it lets go.
     sqlite3* other = nullptr;
@@ -293,15 +305,16 @@ TEST_F(PrefsTest, FailingCommitLogsOnceAndKeepsChangesForTheRetry) {
     store->DeleteKey("before");
     for (int frame = 0; frame < 3; ++frame) {
         store->SetInt("during", frame);
-        EXPECT_FALSE(store->Commit());
-        EXPECT_EQ(store->dirtyCount(), 2u);
+        store->Commit();
+        EXPECT_FALSE(store->Flush());
+        EXPECT_FALSE(store->Commit());  // nothing new, and the writer has a failure to retry
     }
     EXPECT_EQ(log_->Count("PlayerPrefs: commit to " + StorePath() + " failed"), 1u);
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 
-    EXPECT_TRUE(store->Commit());
-    EXPECT_EQ(store->dirtyCount(), 0u);
+    EXPECT_TRUE(store->Flush());
+    EXPECT_EQ(store->savedBatches(), store->handedBatches());
     store.reset();
     auto reopened = OpenStore();
     EXPECT_FALSE(reopened->HasKey("before"));
@@ -309,7 +322,7 @@ TEST_F(PrefsTest, FailingCommitLogsOnceAndKeepsChangesForTheRetry) {
     EXPECT_EQ(log_->lines().size(), 1u);
 }
 
-TEST_F(PrefsTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
+TEST_F(PrefsTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
     std::string header("SQLite format 3\0", 16);
     const std::pair<const char*, std::string> cases[] = {
         {"text", "these are not the preferences you are looking for\n"},
@@ -326,16 +339,203 @@ TEST_F(PrefsTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
             EXPECT_TRUE(store->isPersistent()) << what;
             EXPECT_TRUE(store->All().empty()) << what;
             EXPECT_TRUE(log_->Contains(LogLevel::Error, "is damaged")) << what;
+            EXPECT_TRUE(log_->Contains("kept its 0 readable rows")) << what;
             store->SetInt("fresh", 1);
-            EXPECT_TRUE(store->Commit()) << what;
+            store->Commit();
+            EXPECT_TRUE(store->Flush()) << what;
         }
-        std::ifstream aside(StorePath() + ".corrupt", std::ios::binary);
-        std::string kept((std::istreambuf_iterator<char>(aside)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(kept, bytes) << what;
+        EXPECT_EQ(Slurp(StorePath() + ".damaged-1"), bytes) << what;
         auto reopened = OpenStore();
         EXPECT_EQ(reopened->GetInt("fresh"), 1) << what;
         EXPECT_EQ(log_->lines().size(), 1u) << what;
     }
+}
+
+// Three stores as a player's disk could leave them, each with 42 rows (Level00Name..Level19Name,
+// Level40Name..Level59Name, Coins, UnlockedLevelsCount):
+// - a page in use is also on the free list: everything reads, the old store opened it without
+//   a word, and the first page it allocated overwrote live rows;
+// - a page's free-space list is broken: everything reads, and every commit that touches the
+//   page failed with "database disk image is malformed", for ever;
+// - one page is unreadable: the rows Level12Name..Level18Name on it are gone, the rest reads.
+TEST_F(PrefsTest, DamagedStoreFixturesAreSalvagedIntoAFreshStore) {
+    const fs::path fixtures = fs::path(__FILE__).parent_path() / "fixtures";
+    struct Case {
+        const char* file;
+        size_t kept;
+        const char* lost;
+    } cases[] = {
+        {"prefs-page-also-on-free-list.sqlite", 42, "no row was lost"},
+        {"prefs-free-space-damaged.sqlite", 42, "no row was lost"},
+        {"prefs-unreadable-page.sqlite", 35,
+         "the rows after \"Level11Name\" and before \"Level19Name\" could not be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        log_->Clear();
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        const std::string original = Slurp((fixtures / c.file).string());
+        ASSERT_FALSE(original.empty());
+        // An earlier backup is never overwritten.
+        std::ofstream(StorePath() + ".damaged-1") << "an earlier backup";
+        std::ofstream(StorePath(), std::ios::binary) << original;
+        {
+            auto store = OpenStore();
+            ASSERT_TRUE(store->isPersistent());
+            EXPECT_EQ(store->All().size(), c.kept);
+            EXPECT_EQ(store->GetInt("Coins"), 1250);
+            EXPECT_EQ(store->GetInt("UnlockedLevelsCount"), 7);
+            EXPECT_EQ(store->GetString("Level59Name"), std::string(300, 'x'));
+            EXPECT_EQ(log_->Count("is damaged"), 1u);
+            EXPECT_TRUE(log_->Contains("kept its " + std::to_string(c.kept) + " readable rows"));
+            EXPECT_TRUE(log_->Contains(c.lost));
+            // A mission's worth of commits, each touching the damaged page of the second file.
+            for (int frame = 0; frame < 50; ++frame) {
+                store->SetInt("Coins", 1250 + frame);
+                store->SetString("Level" + std::to_string(60 + frame) + "Name",
+                                 std::string(300, 'y'));
+                EXPECT_TRUE(store->Commit() || frame == 0);
+            }
+            EXPECT_TRUE(store->Flush());
+        }
+        EXPECT_EQ(Slurp(StorePath() + ".damaged-1"), "an earlier backup");
+        EXPECT_EQ(Slurp(StorePath() + ".damaged-2"), original);
+        log_->Clear();
+        auto reopened = OpenStore();
+        EXPECT_EQ(reopened->GetInt("Coins"), 1299);
+        EXPECT_EQ(reopened->All().size(), c.kept + 50);
+        EXPECT_EQ(log_->lines().size(), 0u);
+    }
+}
+
+// Damage that shows only when a commit writes: the writer salvages what the file still has,
+// adds every value of the session, and goes on committing to the fresh store.
+TEST_F(PrefsTest, DamageFoundByACommitIsSalvagedWithTheSessionsValues) {
+    auto store = OpenStore();
+    for (int i = 0; i < 20; ++i) store->SetInt("key" + std::to_string(i), i);
+    store->Commit();
+    ASSERT_TRUE(store->Flush());
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        log_->Clear();
+        store->InjectWriteFailure(SQLITE_CORRUPT);
+        store->SetInt("round", round);
+        store->DeleteKey("key" + std::to_string(round));
+        store->Commit();
+        EXPECT_TRUE(store->Flush());
+        EXPECT_EQ(log_->Count("is damaged"), 1u);
+        EXPECT_TRUE(
+            log_->Contains("moved it to " + StorePath() + ".damaged-" + std::to_string(round)));
+        EXPECT_TRUE(log_->Contains("and every value of this session in a fresh store"));
+        EXPECT_TRUE(fs::exists(StorePath() + ".damaged-" + std::to_string(round)));
+        store->SetInt("after", round);
+        store->Commit();
+        EXPECT_TRUE(store->Flush());
+    }
+    store.reset();
+    auto reopened = OpenStore();
+    EXPECT_EQ(reopened->GetInt("round"), 2);
+    EXPECT_EQ(reopened->GetInt("after"), 2);
+    EXPECT_FALSE(reopened->HasKey("key1"));
+    EXPECT_FALSE(reopened->HasKey("key2"));
+    EXPECT_EQ(reopened->GetInt("key19"), 19);
+    EXPECT_EQ(reopened->All().size(), 20u);
+}
+
+// Commits into an unlinked file succeed and keep nothing; the writer sees the file is gone and
+// writes the whole store anew.
+TEST_F(PrefsTest, DataFolderDeletedWhilePlayingIsWrittenAnew) {
+    auto store = OpenStore();
+    store->SetInt("coins", 300);
+    store->SetString("name", "Ana");
+    store->Commit();
+    ASSERT_TRUE(store->Flush());
+    fs::remove_all(folder_);
+    store->SetInt("stars", 3);
+    store->Commit();
+    EXPECT_TRUE(store->Flush());
+    EXPECT_TRUE(
+        log_->Contains(LogLevel::Warning, "is gone or was replaced; writing the whole store anew"));
+    EXPECT_TRUE(fs::exists(StorePath()));
+    store.reset();
+    auto reopened = OpenStore();
+    EXPECT_EQ(reopened->GetInt("coins"), 300);
+    EXPECT_EQ(reopened->GetString("name"), "Ana");
+    EXPECT_EQ(reopened->GetInt("stars"), 3);
+}
+
+// Runs `body` in a child process (it changes process-wide limits) and returns its exit status.
+int InChild(const std::function<int()>& body) {
+    pid_t pid = fork();
+    if (pid == 0) _exit(body());
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+// A full disk at launch (here: a file-size limit of 0) puts the store in memory; when space comes
+// back a later commit opens it and writes every value, the old ones included.
+TEST_F(PrefsTest, DiskFullAtLaunchIsRetriedAtLaterCommits) {
+    OpenStore()->SetInt("old", 5);  // committed on destruction
+    const std::string folder = folder_;
+    int status = InChild([&] {
+        Runtime rt;
+        auto log = std::make_shared<CaptureSink>();
+        rt.log().AddSink(log);
+        rlimit none{0, RLIM_INFINITY};
+        if (setrlimit(RLIMIT_FSIZE, &none) != 0) return 10;
+        fs::remove(fs::path(folder) / "prefs.sqlite-wal");
+        fs::remove(fs::path(folder) / "prefs.sqlite-shm");
+        PreferenceStore store;
+        if (store.Open(folder) || store.isPersistent()) return 11;
+        if (!log->Contains("values stay in memory and later commits try to open it again"))
+            return 12;
+        store.SetInt("during", 1);
+        if (store.Commit() || store.Flush()) return 13;
+        rlimit back{RLIM_INFINITY, RLIM_INFINITY};
+        if (setrlimit(RLIMIT_FSIZE, &back) != 0) return 14;
+        store.SetInt("after", 2);
+        store.Commit();
+        if (!store.Flush() || !store.isPersistent()) return 15;
+        if (!log->Contains("opened after all; writing every value kept in memory")) return 16;
+        return 0;
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    auto reopened = OpenStore();
+    EXPECT_EQ(reopened->GetInt("old"), 5);
+    EXPECT_EQ(reopened->GetInt("during"), 1);
+    EXPECT_EQ(reopened->GetInt("after"), 2);
+}
+
+// Past the file-size limit the kernel sends SIGXFSZ, which killed the game with nothing logged;
+// now the failed write is a commit failure like any other and the smaller commits go on.
+TEST_F(PrefsTest, FileSizeLimitIsACommitFailureNotADeath) {
+    const std::string folder = folder_;
+    int status = InChild([&] {
+        Runtime rt;
+        auto log = std::make_shared<CaptureSink>();
+        rt.log().AddSink(log);
+        PreferenceStore store;
+        if (!store.Open(folder)) return 10;
+        rlimit small{256 * 1024, RLIM_INFINITY};
+        if (setrlimit(RLIMIT_FSIZE, &small) != 0) return 11;
+        store.SetString("huge", std::string(4 << 20, 'h'));
+        store.Commit();
+        if (store.Flush()) return 12;
+        if (!log->Contains(LogLevel::Error, "PlayerPrefs: commit to")) return 13;
+        store.DeleteKey("huge");
+        store.SetInt("small", 1);
+        store.Commit();
+        if (!store.Flush()) return 14;
+        return 0;
+    });
+    ASSERT_FALSE(WIFSIGNALED(status)) << "killed by signal " << WTERMSIG(status);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    auto reopened = OpenStore();
+    EXPECT_EQ(reopened->GetInt("small"), 1);
+    EXPECT_FALSE(reopened->HasKey("huge"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/gameplay/SoundController.h"
 #include "kits/vehicle/FollowCamera.h"
 #include "kits/vehicle/VehicleController.h"
+#include "kits/vehicle/VehicleTags.h"
 
 namespace content {
 
@@ -28,7 +29,7 @@ GameObject* TruckBody(engine::Runtime& rt, const std::string& name, Color body, 
     rb->constraints = engine::kFreezeRotation;
     o->AddComponent<engine::MeshRenderer>()->color = body;
     auto* sensor = rt.CreateObject("CarCollider", &o->transform());
-    sensor->set_tag("Car Collider");
+    sensor->set_tag(kits::kCarColliderTag);
     auto* sensorBox = sensor->AddComponent<engine::BoxCollider>();
     sensorBox->size = size;
     sensorBox->center = centre;
@@ -75,7 +76,7 @@ GameObject* BuildRig(engine::Runtime& rt, const char* name, Color trailer) {
     v->maxForwardSpeed = 60;
     v->acceleration = 1.9f;
     v->brakeDeceleration = 6.0f;
-    Block(rt, o, "TrailerBody", {0, 1.6f, -10.0f}, {2.6f, 3.2f, 12.0f}, 0, trailer);
+    RigTrailer(rt, o, trailer);
     o->SetActive(false);
     return o;
 }

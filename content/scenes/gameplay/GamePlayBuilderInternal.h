@@ -8,6 +8,7 @@
 #include "engine/Runtime.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/LevelInfo.h"
+#include "kits/vehicle/OnScreenSteering.h"
 
 namespace content::detail {
 
@@ -39,6 +40,10 @@ struct Hud {
     GameObject* steeringSwitch = nullptr;
     GameObject* arrowIcon = nullptr;
     GameObject* steeringIcon = nullptr;
+    GameObject* steeringWheel = nullptr;
+    GameObject* steerLeft = nullptr;
+    GameObject* steerRight = nullptr;
+    kits::OnScreenSteering* steering = nullptr;
     GameObject* blackout = nullptr;
     GameObject* jobBoard = nullptr;
     std::vector<GameObject*> jobRows;

@@ -1,8 +1,11 @@
 #include "content/scenes/gameplay/GamePlayBuilderParts.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "content/scenes/gameplay/GamePlayBuilderInternal.h"
 #include "kits/vehicle/FollowCamera.h"
+#include "kits/vehicle/Trailer.h"
 
 namespace content {
 
@@ -40,6 +43,44 @@ void CountdownStarter::Begin() {
 const engine::OperationTable* CountdownStarter::Operations() const {
     static const auto table = engine::OperationTable().Add("Begin", &CountdownStarter::Begin);
     return &table;
+}
+
+void BoomGate::FixedUpdate() {
+    auto* animator = gameObject().GetComponent<engine::Animator>();
+    auto* box = gameObject().GetComponent<engine::BoxCollider>();
+    if (!box) return;
+    const bool open = animator && animator->GetBool("Open");
+    bool solid = !open;
+    if (solid && !box->enabled()) {
+        auto& t = transform();
+        const engine::Vec3 f = t.forward();
+        const float yaw = std::atan2(f.x, f.z) * engine::kRad2Deg;
+        solid = !runtime().physics().AnyBodyInBox(t.position(), t.lossyScale(), yaw,
+                                                  /*onlyTriggerBlind=*/true);
+    }
+    if (box->enabled() != solid) box->set_enabled(solid);
+}
+
+engine::GameObject* RigTrailer(engine::Runtime& rt, engine::GameObject* truck,
+                               engine::Color color) {
+    constexpr float kLength = 12.0f, kBehind = -10.0f;
+    constexpr float kHitch = -3.0f;      // on the truck, just inside its rear
+    constexpr float kJackKnife = 70.0f;  // degrees either way
+    auto* o = detail::Block(rt, truck, "TrailerBody", {0, 1.6f, kBehind}, {2.6f, 3.2f, kLength}, 0,
+                            color);
+    auto* body = o->AddComponent<engine::Rigidbody>();
+    body->mass = 6000;
+    auto* box = o->AddComponent<engine::BoxCollider>();
+    box->meetsTriggers = false;
+    auto* hinge = o->AddComponent<engine::HingeJoint>();
+    hinge->connectedBody = truck->GetComponent<engine::Rigidbody>();
+    // The block's scale is its size: the anchor is in its own units.
+    hinge->anchor = {0, 0, (kHitch - kBehind) / kLength};
+    hinge->useLimits = true;
+    hinge->minAngle = -kJackKnife;
+    hinge->maxAngle = kJackKnife;
+    o->AddComponent<kits::Trailer>()->axle = -3.5f;
+    return o;
 }
 
 void BoomGate::Update() {

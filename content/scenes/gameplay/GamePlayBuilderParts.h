@@ -37,15 +37,22 @@ public:
     const engine::OperationTable* Operations() const override;
 };
 
-// The boom of a barrier: drawn across the road while closed, lifted out of the way while the
-// barrier's animator says "Open".
+// The boom of a barrier: drawn across the road and solid while closed, lifted out of the way
+// while the barrier's animator says "Open". A boom that closes on a truck pushes it out; one that
+// would close on a trailer (which the barrier's zone cannot see) waits until the trailer is
+// through, so a rig is never caught by its own trailer.
 class BoomGate : public engine::Component {
 public:
+    void FixedUpdate() override;
     void Update() override;
 
 private:
     int shown_ = -1;
 };
+
+// The trailer of a prebuilt rig: a body of its own behind `truck`, hitched to it by a hinge with
+// a jack-knife limit. It is solid but meets no triggers, so zones see the rig as one truck.
+engine::GameObject* RigTrailer(engine::Runtime& rt, engine::GameObject* truck, engine::Color color);
 
 // The dialog animations' visible part: the show clip fades the panel in at its start, the hide
 // clip fades it out at its end.

@@ -1,7 +1,7 @@
 // The driving tutorial of the first level: one hint per control, each control appearing with
 // its hint and reporting back when it is used.
 #include "content/scenes/gameplay/GamePlayBuilderInternal.h"
-#include "content/scenes/gameplay/GamePlayBuilderUi.h"
+#include "content/ui/Ui.h"
 #include "game/gameplay/tutorial/TutorialCompleteTests.h"
 #include "game/gameplay/tutorial/TutorialManager.h"
 
@@ -34,15 +34,16 @@ void BuildTutorial(engine::Runtime& rt, GameObject* levelRoot, const SceneRefs& 
         {"HintWelcome", "Welcome, driver! This is your first haul.", nullptr, "", 1.0f},
         {"HintGear", "Tap D / R to choose forward or reverse.", hud.gearButton, "DriveCarPressed",
          0.5f},
-        {"HintRace", "Hold RACE (or the up arrow) to drive.", hud.raceButton, "RacePressed", 0.5f},
-        {"HintBrake", "BRAKE (or space) slows the truck down.", hud.brakeButton, "BrakePressed",
-         0.5f},
+        {"HintRace", "Hold RACE (or Up / W) to drive.", hud.raceButton, "RacePressed", 0.5f},
+        {"HintBrake", "BRAKE (or Space / Down) slows the truck down.", hud.brakeButton,
+         "BrakePressed", 0.5f},
         {"HintSteering", "This switch changes between wheel and arrow steering.",
          hud.steeringSwitch, "ControlCarPressed", 0.5f},
     };
     for (const Step& s : steps) {
-        auto* hint = ui::Panel(rt, canvas, s.name, ui::At(0.5f, 1, 0, -112, 720, 72), ui::kPanel);
-        ui::Label(rt, hint, "Text", s.hint, ui::At(0, 0.5f, 20, 0, 540, 60), 22,
+        auto* hint =
+            ui::Panel(rt, canvas, s.name, ui::At(0.5f, 1, 0, -112, 720, 72), ui::theme().hudPanel);
+        ui::Label(rt, hint, "Text", ui::At(0, 0.5f, 20, 0, 540, 60), s.hint, 22,
                   engine::Color::White(), engine::TextAnchor::MiddleLeft);
         game::TutorialHelp help;
         help.HelpGO = hint;
@@ -54,8 +55,8 @@ void BuildTutorial(engine::Runtime& rt, GameObject* levelRoot, const SceneRefs& 
                 b->onClick.AddListener(engine::BindOperation(reports, s.report));
         } else {
             // The first step has no control to teach: it is done when the player says so.
-            auto* ok = ui::MakeButton(rt, hint, "TutorialOkButton", "OK",
-                                      ui::At(1, 0.5f, -16, 0, 120, 52), ui::kGoButton);
+            auto* ok = ui::Button(rt, hint, "TutorialOkButton", ui::At(1, 0.5f, -16, 0, 120, 52),
+                                  "OK", ui::theme().goButton);
             ok->onClick.AddListener(engine::BindOperation(manager, "TutorialHelpDidCompleted", 0));
         }
     }

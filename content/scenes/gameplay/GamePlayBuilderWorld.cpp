@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "kits/vehicle/VehicleTags.h"
 #include "content/scenes/gameplay/GamePlayBuilderInternal.h"
 #include "content/scenes/gameplay/GamePlayBuilderParts.h"
 #include "game/gameplay/zones/ActivateCity.h"
@@ -144,9 +145,11 @@ void BuildJobMission(engine::Runtime& rt, GameObject* root, const LevelData& lev
     MapMarker(rt, root, "PickupMapPoint", level.pickup.x, level.pickup.z)->set_tag("mapPoint");
 
     auto* trailer = Child(rt, root, "Trailer");
-    trailer->set_tag("Trailer");
+    trailer->set_tag(kits::kTrailerTag);
     Place(trailer, Ground(level.trailer.x, level.trailer.z), level.trailer.yaw);
-    Block(rt, trailer, "Body", {0, 1.6f, 0}, {2.6f, 3.2f, 12}, 0, kTrailer);
+    // A parked trailer is solid scenery: a truck stops against it.
+    Block(rt, trailer, "Body", {0, 1.6f, 0}, {2.6f, 3.2f, 12}, 0, kTrailer)
+        ->AddComponent<engine::BoxCollider>();
     Block(rt, trailer, "Hitch", {0, 0.6f, 6.3f}, {0.6f, 0.4f, 0.8f}, 0, {0.2f, 0.2f, 0.2f, 1});
     // The coupling zone rides on the trailer, so it goes when the trailer is hitched.
     const Area couple = CouplingArea(level);
@@ -334,8 +337,10 @@ BuiltLevel BuildLevel(engine::Runtime& rt, const LevelData& level, const SceneRe
         for (size_t k = 0; k < city.blocks.size(); ++k) {
             const Area& b = city.blocks[k];
             const float height = 4.0f + static_cast<float>((k * 7) % 5) * 2.0f;
+            // Buildings are solid: the block's scale is its size, so the unit box fits it.
             Block(rt, o, "Building" + std::to_string(k + 1), Ground(b.x, b.z, height / 2),
-                  {b.width, height, b.length}, b.yaw, colour);
+                  {b.width, height, b.length}, b.yaw, colour)
+                ->AddComponent<engine::BoxCollider>();
         }
         o->SetActive(city.active);
         cities[city.name] = o;
@@ -357,6 +362,8 @@ BuiltLevel BuildLevel(engine::Runtime& rt, const LevelData& level, const SceneRe
         auto* animator = boom->AddComponent<engine::Animator>();
         animator->DeclareParameter("Open");
         animator->DeclareParameter("Close");
+        // Solid while closed; BoomGate switches it with the boom.
+        boom->AddComponent<engine::BoxCollider>();
         boom->AddComponent<BoomGate>();
         Block(rt, zone, "Post", {a.width / 2 + 0.5f, 1, 0}, {0.8f, 2, 0.8f}, 0, kLine);
         zone->AddComponent<game::BarrierController>()->Barrier = boom;

@@ -1,7 +1,7 @@
 // The loading scenes: the wanted scene is read back from the preference store and loaded in the
 // background behind a progress bar, a percentage and a black overlay that fades.
 #include "content/Scenes.h"
-#include "content/scenes/shell/ShellUi.h"
+#include "content/ui/Ui.h"
 #include "game/shell/ASyncSceneLoader.h"
 #include "game/shell/LoadCustomSceneOnStart.h"
 #include "game/shell/ZRP_UIFade.h"
@@ -10,7 +10,7 @@ namespace content {
 
 namespace {
 
-using namespace shellui;
+using namespace ui;
 
 struct LoadingLook {
     const char* title;
@@ -19,18 +19,19 @@ struct LoadingLook {
 };
 
 void BuildLoading(engine::Runtime& rt, const LoadingLook& look) {
-    MakeCamera(rt);
-    auto* canvas = MakeCanvas(rt, "LoadingCanvas");
-    FullPanel(rt, "LoadingBackground", canvas, look.background);
-    Label(rt, "LoadingTitle", canvas, {0, 120, 900, 80}, look.title, 48);
-    auto* bar = Bar(rt, "LoadingBar", canvas, {0, -120, 800, 28});
+    Camera(rt);
+    auto* canvas = Canvas(rt, "LoadingCanvas");
+    Panel(rt, canvas, "LoadingBackground", Fill(), look.background);
+    Label(rt, canvas, "LoadingTitle", Centered(0, 120, 900, 80), look.title, 48);
+    auto* bar = Bar(rt, canvas, "LoadingBar", Centered(0, -120, 800, 28));
     engine::Slider* second =
-        look.secondBar ? Bar(rt, "LoadingBarAlternative", canvas, {0, -170, 800, 12}) : nullptr;
-    auto* percentage = Label(rt, "LoadingPercentage", canvas, {-20, -60, 120, 40}, "0", 30);
-    Label(rt, "LoadingPercentSign", canvas, {40, -60, 40, 40}, "%", 30);
+        look.secondBar ? Bar(rt, canvas, "LoadingBarAlternative", Centered(0, -170, 800, 12))
+                       : nullptr;
+    auto* percentage = Label(rt, canvas, "LoadingPercentage", Centered(-20, -60, 120, 40), "0", 30);
+    Label(rt, canvas, "LoadingPercentSign", Centered(40, -60, 40, 40), "%", 30);
 
     // Last, so it covers everything while black.
-    auto* black = FullPanel(rt, "BlackOverlay", canvas, engine::Color::Black());
+    auto* black = Panel(rt, canvas, "BlackOverlay", Fill(), engine::Color::Black());
     black->GetComponent<engine::Image>()->raycastTarget = false;
     black->AddComponent<engine::CanvasGroup>()->set_alpha(1);
     auto* fade = black->AddComponent<game::ZRP_UIFade>();

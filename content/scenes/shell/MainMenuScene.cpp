@@ -3,8 +3,9 @@
 #include <array>
 
 #include "content/Scenes.h"
+#include "content/ShopData.h"
 #include "content/scenes/gameplay/BlackOutFlash.h"
-#include "content/scenes/shell/ShellUi.h"
+#include "content/ui/Ui.h"
 #include "game/progress/selection/BusSelection.h"
 #include "game/progress/selection/EnvSelection.h"
 #include "game/progress/selection/LoadingSpin.h"
@@ -17,6 +18,8 @@
 #include "game/progress/garage/VehiclesController.h"
 #include "game/shell/SceneLoader.h"
 #include "game/shell/SceneNames.h"
+#include "game/progress/store/BalanceLabel.h"
+#include "game/progress/store/GameIds.h"
 
 namespace content {
 
@@ -24,38 +27,15 @@ namespace {
 
 using engine::GameObject;
 using engine::Runtime;
-using namespace shellui;
+using namespace ui;
 
-constexpr int kLevelCount = 10;
-
-// The trucks the mission can spawn ("SelectedBus"); 1 and 2 are bought with mission coins.
-struct MissionTruck {
-    const char* caption;
-    const char* blurb;
-    int price;  // 0: free
-};
-constexpr std::array<MissionTruck, 3> kMissionTrucks = {{
-    {"Hauler", "Steady two-axle truck for every job", 0},
-    {"Tanker King", "Heavier, stronger, slower to stop", 500},
-    {"Heavy Tipper", "Top power for the longest hauls", 1000},
-}};
-constexpr int kEnvironmentPrice = 300;
-
-// Garage vehicles, bought with wallet coins.
-struct GarageVehicle {
-    const char* name;
-    const char* drive;
-    float speed, brakes, power, acceleration, nos;
-    int price;
-    engine::Color paint;
-};
-constexpr std::array<GarageVehicle, 5> kGarage = {{
-    {"Road Runner", "4x2", 8.6f, 6.0f, 9.0f, 7.5f, 3.2f, 0, {0.85f, 0.25f, 0.2f, 1}},
-    {"Mountain Goat", "6x6", 6.5f, 7.0f, 8.5f, 5.5f, 2.0f, 1500, {0.3f, 0.6f, 0.3f, 1}},
-    {"Long Hauler", "6x4", 7.0f, 8.0f, 9.5f, 4.5f, 3.0f, 3000, {0.25f, 0.4f, 0.8f, 1}},
-    {"City Sprinter", "4x2", 9.2f, 7.5f, 6.0f, 8.8f, 5.0f, 5000, {0.9f, 0.8f, 0.2f, 1}},
-    {"Titan", "8x8", 7.8f, 9.0f, 10.0f, 6.2f, 6.0f, 8000, {0.5f, 0.5f, 0.55f, 1}},
-}};
+// A coin label that follows its balance's changes instead of being set once at start.
+engine::Text* FollowBalance(engine::Text* label, game::Currency currency) {
+    auto* follow = label->gameObject().AddComponent<game::BalanceLabel>();
+    follow->currency = currency;
+    follow->label = label;
+    return label;
+}
 
 std::shared_ptr<engine::Material> MakeMaterial(const char* name) {
     auto m = std::make_shared<engine::Material>();
@@ -68,15 +48,15 @@ void On(engine::Button* b, std::function<void()> fn) {
 }
 
 // A lock overlay over its parent, with a caption and, for things for sale, a buy button.
-GameObject* LockOverlay(Runtime& rt, const std::string& name, GameObject* parent, Box box,
+GameObject* LockOverlay(Runtime& rt, GameObject* parent, const std::string& name, const Rect& box,
                         const std::string& caption) {
-    auto* lock = Panel(rt, name, parent, {0, 0, box.w, box.h}, kLock);
-    Label(rt, name + "Label", lock, {0, box.h * 0.25f, box.w, 30}, caption, 18);
+    auto* lock = Panel(rt, parent, name, Centered(0, 0, box.w(), box.h()), theme().lock);
+    Label(rt, lock, name + "Label", Centered(0, box.h() * 0.25f, box.w(), 30), caption, 18);
     return lock;
 }
 
 GameObject* FullScreen(Runtime& rt, const std::string& name, GameObject* parent) {
-    return Panel(rt, name, parent, {0, 0, 1280, 720}, kPanel);
+    return Panel(rt, parent, name, Centered(0, 0, 1280, 720), theme().panel);
 }
 
 struct Panels {
@@ -93,54 +73,64 @@ struct Panels {
     engine::Text* menuCoins;
     engine::Button* garageButton;
     engine::Button* levelMapButton;
+    // The trucks the mission can spawn ("SelectedBus"; 1 and 2 cost mission coins), the road and
+    // the garage's vehicles (wallet coins).
+    ShopData shop;
 };
 
 void BuildMenuPanel(Runtime& rt, Panels& p, game::MainMenu* menu) {
-    auto* panel = Group(rt, "MainMenuPanel", p.canvas, {0, 0, 1280, 720});
+    auto* panel = Panel(rt, p.canvas, "MainMenuPanel", Centered(0, 0, 1280, 720));
     p.menu = panel;
-    Label(rt, "MenuTitle", panel, {0, 250, 800, 90}, "HAULROAD", 64);
-    Label(rt, "MissionCoinsCaption", panel, {440, 320, 200, 30}, "Mission coins", 18);
-    p.menuCoins = Label(rt, "MissionCoinsText", panel, {440, 290, 200, 36}, "0", 28);
-    On(MakeButton(rt, "PlayButton", panel, {0, 120, 320, 64}, "Play"),
+    Label(rt, panel, "MenuTitle", Centered(0, 250, 800, 90), "HAULROAD", 64);
+    Label(rt, panel, "MissionCoinsCaption", Centered(440, 320, 200, 30), "Mission coins", 18);
+    p.menuCoins =
+        FollowBalance(Label(rt, panel, "MissionCoinsText", Centered(440, 290, 200, 36), "0", 28),
+                      game::Currency::MissionCoins);
+    On(Button(rt, panel, "PlayButton", Centered(0, 120, 320, 64), "Play"),
        engine::BindOperation(menu, "PlayClick"));
-    On(MakeButton(rt, "FreeDriveButton", panel, {0, 40, 320, 56}, "Free drive"),
+    On(Button(rt, panel, "FreeDriveButton", Centered(0, 40, 320, 56), "Free drive"),
        engine::BindOperation(menu, "FreeClick"));
-    p.garageButton = MakeButton(rt, "GarageButton", panel, {0, -36, 320, 56}, "Garage");
-    p.levelMapButton = MakeButton(rt, "LevelMapButton", panel, {0, -112, 320, 56}, "Level map");
-    On(MakeButton(rt, "SettingsButton", panel, {-220, -260, 200, 50}, "Settings", kQuietButton),
+    p.garageButton = Button(rt, panel, "GarageButton", Centered(0, -36, 320, 56), "Garage");
+    p.levelMapButton = Button(rt, panel, "LevelMapButton", Centered(0, -112, 320, 56), "Level map");
+    On(Button(rt, panel, "SettingsButton", Centered(-220, -260, 200, 50), "Settings",
+              theme().quietButton),
        engine::BindOperation(menu, "SettingClick"));
-    On(MakeButton(rt, "MoreAppsButton", panel, {0, -260, 200, 50}, "More games", kQuietButton),
+    On(Button(rt, panel, "MoreAppsButton", Centered(0, -260, 200, 50), "More games",
+              theme().quietButton),
        engine::BindOperation(menu, "MoreAppsClick"));
-    On(MakeButton(rt, "RateUsButton", panel, {220, -260, 200, 50}, "Rate us", kQuietButton),
+    On(Button(rt, panel, "RateUsButton", Centered(220, -260, 200, 50), "Rate us",
+              theme().quietButton),
        engine::BindOperation(menu, "rateUs"));
 }
 
 void BuildLevelPanel(Runtime& rt, Panels& p) {
     auto* panel = FullScreen(rt, "LevelPanel", p.canvas);
     p.level = panel;
-    Label(rt, "LevelPanelTitle", panel, {0, 290, 800, 60}, "Choose a mission", 40);
+    Label(rt, panel, "LevelPanelTitle", Centered(0, 290, 800, 60), "Choose a mission", 40);
     auto* states = panel->AddComponent<game::StateSelection>();
     auto* tasks = panel->AddComponent<game::TaskSelection>();
-    for (int i = 0; i < kLevelCount; ++i) {
+    for (int i = 0; i < game::kLevelCount; ++i) {
         const std::string n = std::to_string(i + 1);
         const float x = -420.0f + 210.0f * static_cast<float>(i % 5);
         const float y = i < 5 ? 140.0f : -90.0f;
         // Children in this order: 0 caption, 1 lock overlay.
         auto* button =
-            MakeButton(rt, "Level" + n + "Button", panel, {x, y, 170, 100}, "Level " + n);
-        LockOverlay(rt, "Level" + n + "Lock", &button->gameObject(), {0, 0, 170, 100}, "Locked");
-        auto* stars = Group(rt, "Level" + n + "Stars", panel, {x, y - 75, 120, 34});
+            Button(rt, panel, "Level" + n + "Button", Centered(x, y, 170, 100), "Level " + n);
+        LockOverlay(rt, &button->gameObject(), "Level" + n + "Lock", Centered(0, 0, 170, 100),
+                    "Locked");
+        auto* stars = Panel(rt, panel, "Level" + n + "Stars", Centered(x, y - 75, 120, 34));
         for (int s = 0; s < 3; ++s)
-            Panel(rt, "Level" + n + "Star" + std::to_string(s + 1), stars,
-                  {-40.0f + 40.0f * static_cast<float>(s), 0, 30, 30}, kStarUnlit);
+            Panel(rt, stars, "Level" + n + "Star" + std::to_string(s + 1),
+                  Centered(-40.0f + 40.0f * static_cast<float>(s), 0, 30, 30), theme().starUnlit);
         tasks->Tasks.emplace_back(&button->gameObject());
         tasks->LevelStars.emplace_back(stars);
         On(button, engine::BindOperation(tasks, "SelectLevelNum", i));
         On(button, engine::BindOperation(tasks, "SelectBus", PathOf(&button->gameObject())));
     }
-    On(MakeButton(rt, "LevelPanelBackButton", panel, {-220, -290, 240, 56}, "Back", kQuietButton),
+    On(Button(rt, panel, "LevelPanelBackButton", Centered(-220, -290, 240, 56), "Back",
+              theme().quietButton),
        engine::BindOperation(states, "backPresed"));
-    On(MakeButton(rt, "ChangeTruckButton", panel, {220, -290, 240, 56}, "Change truck"),
+    On(Button(rt, panel, "ChangeTruckButton", Centered(220, -290, 240, 56), "Change truck"),
        engine::BindOperation(tasks, "Close"));
 
     states->MainMenu = p.menu;
@@ -154,34 +144,38 @@ void BuildVehiclePanel(Runtime& rt, Panels& p) {
     auto* panel = FullScreen(rt, "VehiclePanel", p.canvas);
     p.vehicle = panel;
     auto* buses = panel->AddComponent<game::BusSelection>();
-    Label(rt, "VehiclePanelTitle", panel, {0, 290, 800, 60}, "Choose your truck", 40);
-    buses->TotalCoins = Label(rt, "VehicleCoinsText", panel, {480, 290, 200, 40}, "0", 28);
-    for (size_t i = 0; i < kMissionTrucks.size(); ++i) {
-        const auto& truck = kMissionTrucks[i];
+    Label(rt, panel, "VehiclePanelTitle", Centered(0, 290, 800, 60), "Choose your truck", 40);
+    buses->TotalCoins =
+        FollowBalance(Label(rt, panel, "VehicleCoinsText", Centered(480, 290, 200, 40), "0", 28),
+                      game::Currency::MissionCoins);
+    for (size_t i = 0; i < p.shop.trucks.size(); ++i) {
+        const auto& truck = p.shop.trucks[i];
         const std::string n = std::to_string(i);
         const float x = -400.0f + 400.0f * static_cast<float>(i);
-        auto* button = MakeButton(rt, "Truck" + n + "Button", panel, {x, 60, 320, 200},
-                                  truck.caption, {0.95f, 0.95f, 0.95f, 1});
+        auto* button = Button(rt, panel, "Truck" + n + "Button", Centered(x, 60, 320, 200),
+                              truck.caption, {0.95f, 0.95f, 0.95f, 1});
         On(button, engine::BindOperation(buses, "SelectBusNum", static_cast<int>(i)));
         On(button, engine::BindOperation(buses, "SelectBus"));
         buses->Buss.emplace_back(&button->gameObject());
         buses->images.emplace_back(
-            &Label(rt, "Truck" + n + "Preview", panel, {x, -80, 360, 40}, truck.blurb, 18)
+            &Label(rt, panel, "Truck" + n + "Preview", Centered(x, -80, 360, 40), truck.blurb, 18)
                  ->gameObject());
         if (truck.price > 0) {
             // Beside the button, not inside it, so the overlay catches the pointer.
-            auto* holder = Group(rt, "Truck" + n + "LockHolder", panel, {x, 60, 320, 200});
-            auto* lock = LockOverlay(rt, "Truck" + n + "Lock", holder, {0, 0, 320, 200},
+            auto* holder = Panel(rt, panel, "Truck" + n + "LockHolder", Centered(x, 60, 320, 200));
+            auto* lock = LockOverlay(rt, holder, "Truck" + n + "Lock", Centered(0, 0, 320, 200),
                                      std::to_string(truck.price) + " mission coins");
-            auto* buy = MakeButton(rt, "BuyTruck" + n + "Button", lock, {0, -40, 180, 50}, "Buy");
+            auto* buy =
+                Button(rt, lock, "BuyTruck" + n + "Button", Centered(0, -40, 180, 50), "Buy");
             On(buy,
                engine::BindOperation(buses, i == 1 ? "PurchaseBus1" : "PurchaseBus2", truck.price));
             (i == 1 ? buses->LockBus1 : buses->LockBus2) = holder;
         }
     }
-    On(MakeButton(rt, "VehicleBackButton", panel, {-220, -290, 240, 56}, "Back", kQuietButton),
+    On(Button(rt, panel, "VehicleBackButton", Centered(-220, -290, 240, 56), "Back",
+              theme().quietButton),
        engine::BindOperation(buses, "Close"));
-    On(MakeButton(rt, "VehiclePlayButton", panel, {220, -290, 240, 56}, "Play"),
+    On(Button(rt, panel, "VehiclePlayButton", Centered(220, -290, 240, 56), "Play"),
        engine::BindOperation(buses, "PlayClick"));
     buses->BlackOut = p.blackOut;
     buses->LoadingSpin = p.spinner;
@@ -191,31 +185,32 @@ void BuildEnvPanel(Runtime& rt, Panels& p) {
     auto* panel = FullScreen(rt, "EnvPanel", p.canvas);
     p.env = panel;
     auto* envs = panel->AddComponent<game::EnvSelection>();
-    Label(rt, "EnvPanelTitle", panel, {0, 290, 800, 60}, "Choose the road", 40);
-    envs->TotalCoins = Label(rt, "EnvCoinsText", panel, {480, 290, 200, 40}, "0", 28);
+    Label(rt, panel, "EnvPanelTitle", Centered(0, 290, 800, 60), "Choose the road", 40);
+    envs->TotalCoins =
+        FollowBalance(Label(rt, panel, "EnvCoinsText", Centered(480, 290, 200, 40), "0", 28),
+                      game::Currency::MissionCoins);
     const char* captions[] = {"Coast highway", "Mountain pass"};
     for (int i = 0; i < 2; ++i) {
         const std::string n = std::to_string(i);
-        const Box box{-220.0f + 440.0f * static_cast<float>(i), 40, 380, 220};
+        const Rect box = Centered(-220.0f + 440.0f * static_cast<float>(i), 40, 380, 220);
         // Children in this order: 0 lock overlay, 1 caption.
-        auto* button =
-            MakeButton(rt, "Env" + n + "Button", panel, box, "", {0.55f, 0.75f, 0.9f, 1});
-        auto* lock = LockOverlay(rt, "Env" + n + "Lock", &button->gameObject(), box,
-                                 std::to_string(kEnvironmentPrice) + " mission coins");
+        auto* button = Button(rt, panel, "Env" + n + "Button", box, "", {0.55f, 0.75f, 0.9f, 1});
+        auto* lock = LockOverlay(rt, &button->gameObject(), "Env" + n + "Lock", box,
+                                 std::to_string(p.shop.roadPrice) + " mission coins");
         if (i == 0) {
             lock->SetActive(false);  // the first road is free
         } else {
-            On(MakeButton(rt, "BuyEnv1Button", lock, {0, -50, 180, 50}, "Buy"),
-               engine::BindOperation(envs, "PurchaseEnv1", kEnvironmentPrice));
+            On(Button(rt, lock, "BuyEnv1Button", Centered(0, -50, 180, 50), "Buy"),
+               engine::BindOperation(envs, "PurchaseEnv1", p.shop.roadPrice));
             envs->LockEnv1 = &button->gameObject();
         }
-        auto* caption = Label(rt, "Env" + n + "ButtonLabel", &button->gameObject(),
-                              {0, -80, box.w, 40}, captions[i], 22);
+        auto* caption = Label(rt, &button->gameObject(), "Env" + n + "ButtonLabel",
+                              Centered(0, -80, box.w(), 40), captions[i], 22);
         caption->color = {0.08f, 0.08f, 0.1f, 1};
         On(button, engine::BindOperation(envs, "SelectEnvNum", i));
         On(button, engine::BindOperation(envs, "SelectEnv", PathOf(&button->gameObject())));
     }
-    On(MakeButton(rt, "EnvBackButton", panel, {0, -290, 240, 56}, "Back", kQuietButton),
+    On(Button(rt, panel, "EnvBackButton", Centered(0, -290, 240, 56), "Back", theme().quietButton),
        engine::BindOperation(envs, "Close"));
     envs->busSelection = p.vehicle;
     envs->LoadingSpin = p.spinner;
@@ -223,18 +218,19 @@ void BuildEnvPanel(Runtime& rt, Panels& p) {
 }
 
 void BuildSmallPanels(Runtime& rt, Panels& p, game::MainMenu* menu) {
-    p.settings = Panel(rt, "SettingsPanel", p.canvas, {0, 0, 620, 420}, kPanel);
-    Label(rt, "SettingsTitle", p.settings, {0, 150, 500, 60}, "Settings", 36);
-    On(MakeButton(rt, "SettingsCloseButton", p.settings, {0, -150, 220, 56}, "Close"),
+    p.settings = Panel(rt, p.canvas, "SettingsPanel", Centered(0, 0, 620, 420), theme().panel);
+    Label(rt, p.settings, "SettingsTitle", Centered(0, 150, 500, 60), "Settings", 36);
+    On(Button(rt, p.settings, "SettingsCloseButton", Centered(0, -150, 220, 56), "Close"),
        SetActiveListener(p.settings, false));
 
-    p.levelSelection = Panel(rt, "LevelSelectionPanel", p.canvas, {0, 0, 620, 320}, kPanel);
-    Label(rt, "LevelSelectionTitle", p.levelSelection, {0, 100, 500, 60}, "Level map", 36);
+    p.levelSelection =
+        Panel(rt, p.canvas, "LevelSelectionPanel", Centered(0, 0, 620, 320), theme().panel);
+    Label(rt, p.levelSelection, "LevelSelectionTitle", Centered(0, 100, 500, 60), "Level map", 36);
     auto* loader = p.levelSelection->AddComponent<game::SceneLoader>();
-    On(MakeButton(rt, "OpenLevelMapButton", p.levelSelection, {0, 0, 300, 56}, "Open the map"),
+    On(Button(rt, p.levelSelection, "OpenLevelMapButton", Centered(0, 0, 300, 56), "Open the map"),
        engine::BindOperation(loader, "LoadScene", std::string(game::SceneNames::LevelSelection)));
-    On(MakeButton(rt, "LevelSelectionCloseButton", p.levelSelection, {0, -100, 220, 50}, "Close",
-                  kQuietButton),
+    On(Button(rt, p.levelSelection, "LevelSelectionCloseButton", Centered(0, -100, 220, 50),
+              "Close", theme().quietButton),
        engine::BindOperation(menu, "close"));
 }
 
@@ -271,14 +267,14 @@ void BuildLookPanel(Runtime& rt, Panels& p) {
     tanker->transform().set_position({6, 0, 0});
 
     // The strip of tabs; its sub-menus open beside it.
-    auto* strip = Panel(rt, "SelectionMenu", p.menu, {-520, 20, 200, 380}, kPanel);
+    auto* strip = Panel(rt, p.menu, "SelectionMenu", Centered(-520, 20, 200, 380), theme().panel);
     auto* animator = strip->AddComponent<engine::Animator>();
     animator->SetBool("isSlideOut", true);  // starts tucked away: the first press opens it
     look->SlideIn = res.MakeSprite("LookSlideIn", 32, 32);
     look->SlideOut = res.MakeSprite("LookSlideOut", 32, 32);
     strip->GetComponent<engine::Image>()->sprite = look->SlideOut;
     look->SelectionMenu = strip;
-    On(MakeButton(rt, "LookButton", p.menu, {-520, 260, 200, 50}, "Look"),
+    On(Button(rt, p.menu, "LookButton", Centered(-520, 260, 200, 50), "Look"),
        engine::BindOperation(look, "OpenSelectionMenu"));
 
     struct Menu {
@@ -321,13 +317,13 @@ void BuildLookPanel(Runtime& rt, Panels& p) {
     int index = 0;
     for (const Menu& m : menus) {
         const float y = 130.0f - 86.0f * static_cast<float>(index);
-        On(MakeButton(rt, m.tab, strip, {0, y, 170, 60}, m.caption, kQuietButton),
+        On(Button(rt, strip, m.tab, Centered(0, y, 170, 60), m.caption, theme().quietButton),
            engine::BindOperation(look, "SubMenuSelection", index));
-        auto* sub = Panel(rt, m.name, p.menu, {-300, 20, 220, 380}, kPanel);
+        auto* sub = Panel(rt, p.menu, m.name, Centered(-300, 20, 220, 380), theme().panel);
         int k = 0;
         for (const auto& [name, caption] : m.buttons) {
-            auto* b = MakeButton(rt, name, sub,
-                                 {0, 130.0f - 80.0f * static_cast<float>(k), 180, 56}, caption);
+            auto* b = Button(rt, sub, name,
+                             Centered(0, 130.0f - 80.0f * static_cast<float>(k), 180, 56), caption);
             On(b, engine::BindOperation(look, m.op, k));
             lists[index]->emplace_back(&b->gameObject());
             ++k;
@@ -342,11 +338,11 @@ void BuildGarage(Runtime& rt, Panels& p) {
     auto* panel = FullScreen(rt, "GaragePanel", p.canvas);
     p.garage = panel;
     auto* garage = panel->AddComponent<game::VehiclesController>();
-    Label(rt, "GarageTitle", panel, {0, 310, 600, 60}, "Garage", 40);
+    Label(rt, panel, "GarageTitle", Centered(0, 310, 600, 60), "Garage", 40);
     int id = 0;
-    for (const auto& v : kGarage) {
-        auto* o =
-            Panel(rt, "GarageVehicle" + std::to_string(id), panel, {0, 150, 420, 160}, v.paint);
+    for (const auto& v : p.shop.garage) {
+        auto* o = Panel(rt, panel, "GarageVehicle" + std::to_string(id), Centered(0, 150, 420, 160),
+                        v.paint);
         auto* specs = o->AddComponent<game::VehicleSpecifications>();
         specs->Name = v.name;
         specs->DriveTerrain = v.drive;
@@ -362,56 +358,64 @@ void BuildGarage(Runtime& rt, Panels& p) {
         lock->prefix = "Vehicle";
         garage->Vehicles.emplace_back(o);
     }
-    auto* lockIcon = Panel(rt, "GarageLockIcon", panel, {0, 150, 140, 80}, kLock);
-    Label(rt, "GarageLockIconLabel", lockIcon, {0, 0, 140, 80}, "Locked", 22);
+    auto* lockIcon = Panel(rt, panel, "GarageLockIcon", Centered(0, 150, 140, 80), theme().lock);
+    Label(rt, lockIcon, "GarageLockIconLabel", Centered(0, 0, 140, 80), "Locked", 22);
     garage->LockIcon = lockIcon;
-    garage->Name = Label(rt, "GarageNameText", panel, {0, 255, 500, 40}, "", 30);
-    garage->DriveTrain = Label(rt, "GarageDriveTrainText", panel, {0, 50, 300, 30}, "", 22);
-    garage->NameGlobal = Label(rt, "GarageSelectedNameText", panel, {-440, 300, 320, 30}, "", 20);
+    garage->Name = Label(rt, panel, "GarageNameText", Centered(0, 255, 500, 40), "", 30);
+    garage->DriveTrain = Label(rt, panel, "GarageDriveTrainText", Centered(0, 50, 300, 30), "", 22);
+    garage->NameGlobal =
+        Label(rt, panel, "GarageSelectedNameText", Centered(-440, 300, 320, 30), "", 20);
     garage->TotalPointsTextGlobal =
-        Label(rt, "GarageSelectedPointsText", panel, {-440, 270, 320, 30}, "", 20);
+        Label(rt, panel, "GarageSelectedPointsText", Centered(-440, 270, 320, 30), "", 20);
     const char* ratings[] = {"Speed", "Brakes", "Acceleration", "Power", "Nos"};
     engine::Ref<engine::Slider>* sliders[] = {&garage->Speed, &garage->Brakes,
                                               &garage->Acceleration, &garage->Power, &garage->Nos};
     for (int i = 0; i < 5; ++i) {
         const float y = 0.0f - 38.0f * static_cast<float>(i);
-        Label(rt, std::string("Garage") + ratings[i] + "Caption", panel, {-200, y, 180, 30},
+        Label(rt, panel, std::string("Garage") + ratings[i] + "Caption", Centered(-200, y, 180, 30),
               ratings[i], 20);
-        *sliders[i] =
-            Bar(rt, std::string("Garage") + ratings[i] + "Bar", panel, {60, y, 300, 18}, 10);
+        *sliders[i] = Bar(rt, panel, std::string("Garage") + ratings[i] + "Bar",
+                          Centered(60, y, 300, 18), 10);
     }
-    Label(rt, "GarageTotalPointsCaption", panel, {380, -40, 200, 30}, "Total points", 20);
+    Label(rt, panel, "GarageTotalPointsCaption", Centered(380, -40, 200, 30), "Total points", 20);
     garage->TotalPointsText =
-        Label(rt, "GarageTotalPointsText", panel, {380, -80, 200, 44}, "", 36);
+        Label(rt, panel, "GarageTotalPointsText", Centered(380, -80, 200, 44), "", 36);
 
-    auto* carMenu = Group(rt, "GarageCarMenu", panel, {0, -230, 300, 60});
-    On(MakeButton(rt, "GarageChooseButton", carMenu, {0, 0, 260, 56}, "Choose"),
+    auto* carMenu = Panel(rt, panel, "GarageCarMenu", Centered(0, -230, 300, 60));
+    On(Button(rt, carMenu, "GarageChooseButton", Centered(0, 0, 260, 56), "Choose"),
        engine::BindOperation(garage, "NextBtnPressed"));
     garage->CarMenu = carMenu;
-    auto* buy = MakeButton(rt, "GaragePurchaseButton", panel, {0, -230, 260, 56}, "");
-    Label(rt, "GarageBuyLabel", &buy->gameObject(), {-60, 0, 120, 56}, "Buy for", 20)->color = {
-        0.08f, 0.08f, 0.1f, 1};
+    auto* buy = Button(rt, panel, "GaragePurchaseButton", Centered(0, -230, 260, 56), "");
+    Label(rt, &buy->gameObject(), "GarageBuyLabel", Centered(-60, 0, 120, 56), "Buy for", 20)
+        ->color = {0.08f, 0.08f, 0.1f, 1};
     garage->VehiclePrice =
-        Label(rt, "GaragePriceText", &buy->gameObject(), {60, 0, 120, 56}, "", 22);
+        Label(rt, &buy->gameObject(), "GaragePriceText", Centered(60, 0, 120, 56), "", 22);
     garage->VehiclePrice->color = {0.08f, 0.08f, 0.1f, 1};
     On(buy, engine::BindOperation(garage, "SelectOrBuy"));
     garage->PurchaseButton = &buy->gameObject();
 
-    auto* next = MakeButton(rt, "GarageNextButton", panel, {320, 150, 90, 90}, ">");
+    auto* next = Button(rt, panel, "GarageNextButton", Centered(320, 150, 90, 90), ">");
     On(next, engine::BindOperation(garage, "NextVehicle"));
     garage->NextBtn = &next->gameObject();
-    auto* prev = MakeButton(rt, "GaragePrevButton", panel, {-320, 150, 90, 90}, "<");
+    auto* prev = Button(rt, panel, "GaragePrevButton", Centered(-320, 150, 90, 90), "<");
     On(prev, engine::BindOperation(garage, "PreviousVehicle"));
     garage->PrevBtn = &prev->gameObject();
-    On(MakeButton(rt, "GarageCancelButton", panel, {-420, -300, 220, 50}, "Cancel", kQuietButton),
+    On(Button(rt, panel, "GarageCancelButton", Centered(-420, -300, 220, 50), "Cancel",
+              theme().quietButton),
        engine::BindOperation(garage, "CancelBtnPressed"));
-    On(MakeButton(rt, "GarageCloseButton", panel, {420, -300, 220, 50}, "Close", kQuietButton),
+    On(Button(rt, panel, "GarageCloseButton", Centered(420, -300, 220, 50), "Close",
+              theme().quietButton),
        SetActiveListener(panel, false));
 
-    auto* dialog = Panel(rt, "GarageNotEnoughCoinsDialog", panel, {0, 0, 520, 260},
+    // The wallet while buying, kept up to date by the wallet itself.
+    Label(rt, panel, "GarageCoinsCaption", Centered(440, 320, 240, 30), "Coins", 18);
+    FollowBalance(Label(rt, panel, "GarageCoinsText", Centered(440, 290, 240, 36), "0", 28),
+                  game::Currency::Coins);
+
+    auto* dialog = Panel(rt, panel, "GarageNotEnoughCoinsDialog", Centered(0, 0, 520, 260),
                          {0.2f, 0.08f, 0.08f, 0.97f});
-    Label(rt, "GarageNotEnoughCoinsText", dialog, {0, 50, 480, 60}, "Not enough coins", 30);
-    On(MakeButton(rt, "GarageNotEnoughCoinsOkButton", dialog, {0, -60, 200, 56}, "OK"),
+    Label(rt, dialog, "GarageNotEnoughCoinsText", Centered(0, 50, 480, 60), "Not enough coins", 30);
+    On(Button(rt, dialog, "GarageNotEnoughCoinsOkButton", Centered(0, -60, 200, 56), "OK"),
        engine::BindOperation(garage, "Ok_NotEnoughCoins"));
     dialog->SetActive(false);
     garage->NotEnoughCoinsDialog = dialog;
@@ -420,19 +424,20 @@ void BuildGarage(Runtime& rt, Panels& p) {
 }  // namespace
 
 void BuildMainMenuScene(Runtime& rt) {
-    MakeCamera(rt);
+    Camera(rt);
     Panels p{};
-    p.canvas = MakeCanvas(rt, "MenuCanvas");
-    FullPanel(rt, "MenuBackground", p.canvas, {0.13f, 0.17f, 0.24f, 1});
+    p.shop = LoadShopData(rt);
+    p.canvas = Canvas(rt, "MenuCanvas");
+    Panel(rt, p.canvas, "MenuBackground", Fill(), {0.13f, 0.17f, 0.24f, 1});
     auto* menu = p.canvas->AddComponent<game::MainMenu>();
 
     // The spinner and the fade overlay exist before the panels that show them, and are placed
     // last in the drawing order below.
-    p.spinner = FullPanel(rt, "LoadingSpinner", nullptr, {0.04f, 0.05f, 0.07f, 0.96f});
-    Label(rt, "LoadingSpinnerText", p.spinner, {0, 0, 600, 60}, "Loading...", 36);
+    p.spinner = Panel(rt, nullptr, "LoadingSpinner", Fill(), {0.04f, 0.05f, 0.07f, 0.96f});
+    Label(rt, p.spinner, "LoadingSpinnerText", Centered(0, 0, 600, 60), "Loading...", 36);
     p.spinner->AddComponent<game::LoadingSpin>();
     p.spinner->SetActive(false);
-    p.blackOut = FullPanel(rt, "BlackOut", nullptr, engine::Color::Black());
+    p.blackOut = Panel(rt, nullptr, "BlackOut", Fill(), engine::Color::Black());
     p.blackOut->GetComponent<engine::Image>()->raycastTarget = false;
     p.blackOut->AddComponent<engine::CanvasGroup>();
     p.blackOut->AddComponent<BlackOutFlash>();
@@ -457,6 +462,9 @@ void BuildMainMenuScene(Runtime& rt) {
     menu->mapSelection = p.level;
     menu->BusSelection = p.vehicle;
     menu->EnvSelection = p.env;
+    // The truck panel's Play leads on to the road panel (unless free drive skips it), so both
+    // must know each other; the road panel is built after the truck panel.
+    if (auto* buses = p.vehicle->GetComponent<game::BusSelection>()) buses->EnvSelection = p.env;
     menu->LevelSelection = p.levelSelection;
     menu->blackOut = p.blackOut;
     menu->Loading = p.spinner;

@@ -1,7 +1,7 @@
 // The app's first scene: the ad facade starts the ad system and applies the frame settings,
 // then a splash with a progress bar loads the main menu in the background.
 #include "content/Scenes.h"
-#include "content/scenes/shell/ShellUi.h"
+#include "content/ui/Ui.h"
 #include "game/ads/AdInitializer.h"
 #include "game/shell/ASyncSceneLoader.h"
 #include "game/shell/FirstTimeSceneLoad.h"
@@ -12,24 +12,24 @@
 
 namespace content {
 
-using namespace shellui;
+using namespace ui;
 
 void BuildStartupScene(engine::Runtime& rt) {
-    MakeCamera(rt);
+    Camera(rt);
     rt.CreateObject("AdInitializer")->AddComponent<game::AdInitializer>();
 
-    auto* canvas = MakeCanvas(rt, "StartupCanvas");
-    FullPanel(rt, "SplashBackground", canvas, {0.93f, 0.62f, 0.12f, 1});
-    auto* title = Label(rt, "SplashTitle", canvas, {0, 80, 900, 120}, "HAULROAD", 84);
+    auto* canvas = Canvas(rt, "StartupCanvas");
+    Panel(rt, canvas, "SplashBackground", Fill(), {0.93f, 0.62f, 0.12f, 1});
+    auto* title = Label(rt, canvas, "SplashTitle", Centered(0, 80, 900, 120), "HAULROAD", 84);
     title->color = {0.08f, 0.08f, 0.1f, 1};
     auto* welcome =
-        Label(rt, "WelcomeText", canvas, {0, -10, 900, 40}, "Welcome aboard, driver!", 26);
+        Label(rt, canvas, "WelcomeText", Centered(0, -10, 900, 40), "Welcome aboard, driver!", 26);
     welcome->color = title->color;
-    auto* bar = Bar(rt, "StartupBar", canvas, {0, -160, 700, 20});
-    auto* percentage = Label(rt, "StartupPercentage", canvas, {0, -200, 160, 36}, "0", 24);
+    auto* bar = Bar(rt, canvas, "StartupBar", Centered(0, -160, 700, 20));
+    auto* percentage = Label(rt, canvas, "StartupPercentage", Centered(0, -200, 160, 36), "0", 24);
     percentage->color = title->color;
 
-    auto* black = FullPanel(rt, "BlackOverlay", canvas, engine::Color::Black());
+    auto* black = Panel(rt, canvas, "BlackOverlay", Fill(), engine::Color::Black());
     black->GetComponent<engine::Image>()->raycastTarget = false;
     black->AddComponent<engine::CanvasGroup>()->set_alpha(1);
     auto* fade = black->AddComponent<game::ZRP_UIFade>();

@@ -1,6 +1,8 @@
 #include "game/gameplay/markers/MapPoint.h"
 
+#include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/markers/MidPoint.h"
+#include "kits/vehicle/VehicleTags.h"
 
 namespace game {
 
@@ -12,8 +14,18 @@ void MapPoint::Start() {
     if (!instance) return;
     if (auto* icon = instance->GetComponentInChildren<MidPoint>(true)) {
         icon->MapPoint = &gameObject();
-        icon->Player = rt.FindWithTag("Player");
+        icon_ = icon;
     }
+    // The vehicle changes when a trailer is coupled: the controller says so, and the icon is
+    // pointed from the new one. Without a controller the tagged vehicle is found once.
+    controller_ = rt.FindObjectOfType<GamePlayController>(true);
+    if (auto* c = controller_.get()) {
+        engine::Ref<MapPoint> self(this);
+        listener_ = c->OnPlayerVehicleChanged().AddListener([self] {
+            if (auto* p = self.get()) p->FollowPlayer();
+        });
+    }
+    FollowPlayer();
     engine::LogDebug("Initialized all mappoint");
 }
 
@@ -31,12 +43,17 @@ void MapPoint::OnDisable() {
     }
 }
 
-void MapPoint::Update() {
-    auto* instance = MapPointMidPointInstance.get();
-    if (!instance) return;
-    // The vehicle object changes when a trailer is coupled.
-    if (auto* icon = instance->GetComponentInChildren<MidPoint>(true))
-        icon->Player = runtime().FindWithTag("Player");
+void MapPoint::FollowPlayer() {
+    auto* icon = icon_.get();
+    if (!icon) return;
+    if (auto* c = controller_.get())
+        icon->Player = c->PlayerVehicle();
+    else
+        icon->Player = runtime().FindWithTag(kits::kPlayerTag);
+}
+
+void MapPoint::OnDestroy() {
+    if (auto* c = controller_.get()) c->OnPlayerVehicleChanged().RemoveListener(listener_);
 }
 
 }  // namespace game

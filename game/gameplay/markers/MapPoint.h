@@ -5,6 +5,9 @@
 
 namespace game {
 
+class GamePlayController;
+class MidPoint;
+
 class MapPoint : public engine::Component {
 public:
     engine::Template MapPointMidPoint;  // carries a MidPoint; no template, no icon
@@ -13,7 +16,14 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
+    void OnDestroy() override;
+    // Points the icon from the player's vehicle of now.
+    void FollowPlayer();
+
+private:
+    engine::Ref<MidPoint> icon_;
+    engine::Ref<GamePlayController> controller_;
+    int listener_ = 0;
 };
 
 }  // namespace game

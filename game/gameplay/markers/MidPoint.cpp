@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "kits/vehicle/VehicleTags.h"
+
 namespace game {
 
 namespace {
@@ -18,7 +20,8 @@ engine::Vec3 MidPoint::LerpByDistance(engine::Vec3 A, engine::Vec3 B, float x) {
 }
 
 void MidPoint::Start() {
-    Player = runtime().FindWithTag("Player");
+    // Its map point sets the vehicle; an icon placed on its own finds it once.
+    if (!Player) Player = runtime().FindWithTag(kits::kPlayerTag);
     Image = gameObject().GetComponent<engine::SpriteRenderer>();
     if (auto* target = MapPoint.get())
         MapPointImage = target->GetComponent<engine::SpriteRenderer>();

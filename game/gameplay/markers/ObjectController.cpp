@@ -1,6 +1,7 @@
 #include "game/gameplay/markers/ObjectController.h"
 
 #include "game/gameplay/markers/ObjectsHander.h"
+#include "kits/vehicle/VehicleTags.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ constexpr float kRemoveAfter = 0.3f;
 }
 
 void ObjectController::OnTriggerEnter(engine::Collider& other) {
-    if (!other.gameObject().CompareTag("Car Collider")) return;
+    if (!other.gameObject().CompareTag(kits::kCarColliderTag)) return;
     // The checkpoint lingers for a moment before it goes: a second collider of the vehicle (or
     // the vehicle backing through) must not count it twice or complete the mission again.
     if (passed_) return;

@@ -21,6 +21,22 @@ void TutorialCompleteTests::ControlCarPressed() {
     Report(4);
 }
 
+void TutorialCompleteTests::Update() {
+    auto* manager = Manager.get();
+    if (!manager) return;
+    // Only a step whose hint is on screen counts, so its control has been shown first. Driving
+    // forward with the keys also answers the gear hint: forward is the gear they chose.
+    const int step = manager->CurrentHelpToShowShownIndex;
+    if (step < 0 || static_cast<size_t>(step) >= manager->Tutorial.size()) return;
+    auto* hint = manager->Tutorial[static_cast<size_t>(step)].HelpGO.get();
+    if (!hint || !hint->activeSelf()) return;
+    auto& in = runtime().input();
+    const bool forward = in.GetKey("up") || in.GetKey("w");
+    const bool braking = in.GetKey("space") || in.GetKey("down") || in.GetKey("s");
+    if (forward && (step == 1 || step == 2)) Report(step);
+    if (braking && step == 3) Report(step);
+}
+
 void TutorialCompleteTests::AllHelpDone() {
     runtime().Destroy(this);
 }

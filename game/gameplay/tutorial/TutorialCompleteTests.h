@@ -1,5 +1,6 @@
 #pragma once
-// Connects the driving controls to the tutorial: each control reports its step when pressed.
+// Connects the driving controls to the tutorial: each control reports its step when pressed,
+// and so do the keys the race and brake hints name, so a keyboard driver is not held on a hint.
 #include "engine/Runtime.h"
 
 namespace game {
@@ -15,6 +16,7 @@ public:
     void BrakePressed();       // step 3
     void ControlCarPressed();  // step 4
     void AllHelpDone();
+    void Update() override;
 
     const engine::OperationTable* Operations() const override;
 

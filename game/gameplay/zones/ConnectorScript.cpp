@@ -24,7 +24,7 @@ void ConnectorScript::Start() {
         accept->onClick.AddListener(engine::BindOperation(this, "jobSelected"));
 
     auto& prefs = runtime().prefs();
-    const int level = prefs.GetInt(PrefKeys::SelectedState, 0);
+    const int level = LevelOfMission();
     const int unlocked = prefs.GetInt(PrefKeys::UnlockedJobs(level), PrefKeys::UnlockedJobsDefault);
     const size_t n = static_cast<size_t>(std::max(0, unlocked));
     for (size_t i = 0; i < availableJobs.size() && i < n; ++i) availableJobs[i].isJobLocked = false;

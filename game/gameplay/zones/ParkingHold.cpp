@@ -3,8 +3,14 @@
 #include <algorithm>
 
 #include "game/gameplay/GamePlayController.h"
+#include "game/progress/selection/MissionChoice.h"
 
 namespace game {
+
+int ParkingHold::LevelOfMission() const {
+    if (auto* c = HoldController()) return c->Level();
+    return MissionChoice::Instance().Level();
+}
 
 void ParkingHold::Start() {
     ShowIndicator(false);

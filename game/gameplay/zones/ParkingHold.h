@@ -31,6 +31,10 @@ protected:
     // a completion runs exactly once per hold.
     virtual void OnHoldCompleted() = 0;
 
+    // The level being played, as the mission controller checked it; without a controller (a
+    // zone tried on its own) the mission choice's checked level.
+    int LevelOfMission() const;
+
     void ShowIndicator(bool shown) const;
     void SetIndicatorFill(float fill) const;
     void ResetHold();

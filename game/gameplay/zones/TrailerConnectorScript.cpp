@@ -2,6 +2,7 @@
 
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/GameplayHelpers.h"
+#include "kits/vehicle/VehicleTags.h"
 #include "game/progress/store/PrefKeys.h"
 #include "kits/vehicle/VehicleController.h"
 #include "kits/vehicle/VehicleDashboard.h"
@@ -15,7 +16,7 @@ void DestroyTagged(engine::Runtime& rt, std::string_view tag) {
     if (auto* o = rt.FindWithTag(tag)) {
         // Untagged at once: the destroy lands at the end of the frame, and until then nothing
         // may take the old object for the one now carrying the tag.
-        o->set_tag("Untagged");
+        o->set_tag(kits::kUntaggedTag);
         rt.Destroy(o);
     }
 }
@@ -61,8 +62,8 @@ void TrailerConnectorScript::ActivateTruckWithTralli() {
     }
     const auto k = static_cast<size_t>(i);
 
-    DestroyTagged(rt, "Player");
-    DestroyTagged(rt, "Trailer");
+    DestroyTagged(rt, kits::kPlayerTag);
+    DestroyTagged(rt, kits::kTrailerTag);
 
     gameplay::SetActive(finalConnecters[k], true);
     gameplay::SetActive(finalMapMidPoints[k], true);
@@ -72,15 +73,17 @@ void TrailerConnectorScript::ActivateTruckWithTralli() {
     truck->transform().set_position(place.position());
     truck->transform().set_rotation(place.rotation());
 
-    if (auto* c = gPController.get()) c->SelectedRickShaw = truck;
     truck->SetActive(true);
-    truck->set_tag("Player");
+    if (auto* c = gPController.get())
+        c->SetPlayerVehicle(truck);
+    else
+        truck->set_tag(kits::kPlayerTag);
     coupled_ = true;
 
     gameplay::SetActive(directionalArrows[k], true);
     gameplay::SetActive(blackout, false);
 
-    LevelNo = rt.prefs().GetInt(PrefKeys::SelectedState, 0);
+    LevelNo = LevelOfMission();
 
     if (!MyAssets.empty()) {
         for (auto* holder : rt.FindGameObjectsWithTag(MyAssets.front())) {

@@ -25,7 +25,7 @@ void finalConnecter::MissionCompleted() {
     gameplay::SetText(gameCompleteCoins, std::to_string(c ? c->coins : 0));
 
     auto& prefs = runtime().prefs();
-    const std::string key = PrefKeys::UnlockedJobs(prefs.GetInt(PrefKeys::SelectedState, 0));
+    const std::string key = PrefKeys::UnlockedJobs(LevelOfMission());
     prefs.SetInt(key,
                  engine::mathf::SaturatingAdd(prefs.GetInt(key, PrefKeys::UnlockedJobsDefault), 1));
 

@@ -1,7 +1,8 @@
 #include "game/progress/garage/VehicleLockController.h"
 
 #include "game/progress/store/PrefKeys.h"
-#include "game/progress/selection/SelectionHelpers.h"
+#include "game/progress/store/CoinsManager.h"
+#include "game/progress/store/Purchase.h"
 
 namespace game {
 
@@ -28,12 +29,14 @@ void VehicleLockController::Purchase() {
     auto& prefs = runtime().prefs();
     const std::string key = UnlockKey();
     if (!islocked || prefs.GetInt(key) == 1) return;  // owned already: no second charge
-    const int c = prefs.GetInt(PrefKeys::TotalCoins);
-    totalCoins = selection::SaturatingSub(c, price);
-    prefs.SetInt(PrefKeys::TotalCoins, totalCoins);
-    prefs.SetInt(key, 1);
-    engine::LogDebug("Vehicle Lock Controller ... " + key);
-    islocked = false;
+    // The garage checks the balance before it asks; the purchase path checks again, so a short
+    // wallet can never go below zero.
+    game::Purchase(Currency::Coins, price, [&] {
+        prefs.SetInt(key, 1);
+        engine::LogDebug("Vehicle Lock Controller ... " + key);
+        islocked = false;
+    });
+    totalCoins = CoinsManager::Instance().GetCoins();
 }
 
 const engine::OperationTable* VehicleLockController::Operations() const {

@@ -1,9 +1,11 @@
 #include "game/progress/selection/BusSelection.h"
 
 #include "game/ads/AdInitializer.h"
+#include "game/progress/store/MissionCoins.h"
 #include "game/progress/store/PrefKeys.h"
 #include "game/progress/selection/SelectionHelpers.h"
 #include "game/progress/selection/SelectionState.h"
+#include "game/progress/selection/MissionChoice.h"
 
 namespace game {
 
@@ -16,9 +18,9 @@ int& BusSelection::BIKEIndex() {
 void BusSelection::Start() {
     auto& prefs = runtime().prefs();
     SetActive(EnvSelection, false);
-    prefs.SetInt(PrefKeys::SelectedEnv, 0);
+    MissionChoice::Instance().ChooseRoad(0);
     SetActive(LoadingSpin, false);
-    totalCoinsCount = prefs.GetInt(PrefKeys::BusTotalCoins);
+    totalCoinsCount = MissionCoins::Instance().Get();
     selection::SetText(TotalCoins, totalCoinsCount);
     selection::SetChildActive(LockBus1, 0, prefs.GetInt(PrefKeys::LockBus1) == 0);
     selection::SetChildActive(LockBus2, 0, prefs.GetInt(PrefKeys::LockBus2) == 0);
@@ -26,7 +28,7 @@ void BusSelection::Start() {
 }
 
 void BusSelection::Refresh() {
-    const int selected = runtime().prefs().GetInt(PrefKeys::SelectedBus);
+    const int selected = MissionChoice::Instance().Truck();
     for (size_t i = 0; i < Buss.size(); ++i) {
         auto* button = Buss[i].get();
         auto* image = button ? button->GetComponent<engine::Image>() : nullptr;
@@ -39,7 +41,7 @@ void BusSelection::Refresh() {
 }
 
 void BusSelection::SelectBusNum(int n) {
-    runtime().prefs().SetInt(PrefKeys::SelectedBus, n);
+    MissionChoice::Instance().ChooseTruck(n);
 }
 
 void BusSelection::SelectBus() {
@@ -54,13 +56,13 @@ void BusSelection::PlayClick() {
     else
         SetActive(EnvSelection, true);
     gameObject().SetActive(false);
-    engine::LogDebug("Selected Bus " + std::to_string(prefs.GetInt(PrefKeys::SelectedBus)));
+    engine::LogDebug("Selected Bus " + std::to_string(MissionChoice::Instance().Truck()));
 }
 
 void BusSelection::Purchase(const engine::Ref<engine::GameObject>& lock, std::string_view key,
                             int price) {
-    int balance = 0;
-    if (!selection::BuyWithMissionCoins(key, price, balance)) return;
+    if (!selection::BuyWithMissionCoins(key, price)) return;
+    const int balance = MissionCoins::Instance().Get();
     SetActive(BlackOut, true);
     selection::SetChildActive(lock, 0, false);
     totalCoinsCount = balance;

@@ -1,8 +1,10 @@
 #include "game/progress/selection/EnvSelection.h"
 
+#include "game/progress/store/MissionCoins.h"
 #include "game/progress/store/PrefKeys.h"
 #include "game/progress/selection/SelectionHelpers.h"
 #include "game/progress/selection/SelectionState.h"
+#include "game/progress/selection/MissionChoice.h"
 
 namespace game {
 
@@ -14,13 +16,13 @@ std::string& EnvSelection::levelName() {
 
 void EnvSelection::Start() {
     auto& prefs = runtime().prefs();
-    totalCoinsCount = prefs.GetInt(PrefKeys::BusTotalCoins);
+    totalCoinsCount = MissionCoins::Instance().Get();
     selection::SetText(TotalCoins, totalCoinsCount);
     selection::SetChildActive(LockEnv1, 0, prefs.GetInt(PrefKeys::LockEnv1) == 0);
 }
 
 void EnvSelection::SelectEnvNum(int n) {
-    runtime().prefs().SetInt(PrefKeys::SelectedEnv, n);
+    MissionChoice::Instance().ChooseRoad(n);
 }
 
 void EnvSelection::SelectEnv(engine::GameObject* button) {
@@ -32,13 +34,12 @@ void EnvSelection::SelectEnv(engine::GameObject* button) {
     SetActive(BlackOut, true);
     SetActive(LoadingSpin, true);
     gameObject().SetActive(false);
-    engine::LogDebug("Selected Env " +
-                     std::to_string(runtime().prefs().GetInt(PrefKeys::SelectedEnv)));
+    engine::LogDebug("Selected Env " + std::to_string(MissionChoice::Instance().Road()));
 }
 
 void EnvSelection::PurchaseEnv1(int price) {
-    int balance = 0;
-    if (!selection::BuyWithMissionCoins(PrefKeys::LockEnv1, price, balance)) return;
+    if (!selection::BuyWithMissionCoins(PrefKeys::LockEnv1, price)) return;
+    const int balance = MissionCoins::Instance().Get();
     SetActive(BlackOut, true);
     selection::SetChildActive(LockEnv1, 0, false);
     totalCoinsCount = balance;

@@ -1,6 +1,7 @@
 #include "game/progress/selection/MainMenu.h"
 
 #include "game/ads/AdInitializer.h"
+#include "game/progress/store/MissionCoins.h"
 #include "game/progress/store/PrefKeys.h"
 #include "game/progress/selection/SelectionHelpers.h"
 #include "game/progress/selection/StoreLinks.h"
@@ -13,7 +14,7 @@ void MainMenu::Start() {
     for (auto* panel : {&mapSelection, &SettingController, &BusSelection, &EnvSelection,
                         &LevelSelection, &Loading})
         SetActive(*panel, false);
-    selection::SetText(TotalCoins, runtime().prefs().GetInt(PrefKeys::BusTotalCoins));
+    selection::SetText(TotalCoins, MissionCoins::Instance().Get());
 }
 
 void MainMenu::PlayClick() {

@@ -7,6 +7,7 @@
 #include "game/shell/KELDApplication.h"
 #include "game/shell/KELDGameplaySettings.h"
 #include "game/shell/SceneNames.h"
+#include "game/progress/selection/MissionChoice.h"
 
 namespace game {
 
@@ -68,7 +69,8 @@ void SelectionSceneButtons::LevelDidSelected(int n) {
 }
 
 void SelectionSceneButtons::NextButtonPressed() {
-    runtime().prefs().SetInt(PrefKeys::SelectedLevel, sLevelNo);
+    // The level picked on the map is the level played: the choice stores both keys.
+    if (!MissionChoice::Instance().ChooseLevel(sLevelNo)) return;
     KELDApplication::LoadLevel(SceneNames::Gameplay);
 }
 

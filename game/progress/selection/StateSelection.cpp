@@ -2,13 +2,14 @@
 
 #include "game/progress/store/PrefKeys.h"
 #include "game/progress/selection/SelectionHelpers.h"
+#include "game/progress/selection/MissionChoice.h"
 
 namespace game {
 
 using selection::SetActive;
 
 void StateSelection::stateSelected(int stateNo) {
-    runtime().prefs().SetInt(PrefKeys::SelectedState, stateNo);
+    if (!MissionChoice::Instance().ChooseLevel(stateNo)) return;  // locked: nothing starts
     SetActive(blackOut, true);
     gameObject().SetActive(false);
     SetActive(loadingSpin, true);

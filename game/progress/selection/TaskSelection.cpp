@@ -6,6 +6,7 @@
 #include "game/progress/store/PrefKeys.h"
 #include "game/progress/selection/SelectionHelpers.h"
 #include "game/progress/selection/SelectionState.h"
+#include "game/progress/selection/MissionChoice.h"
 
 namespace game {
 
@@ -45,7 +46,8 @@ void TaskSelection::StarAssignment(int level) {
 }
 
 void TaskSelection::SelectLevelNum(int n) {
-    runtime().prefs().SetInt(PrefKeys::SelectedState, n);
+    // A locked level is refused here, before anything is stored; its button then starts nothing.
+    MissionChoice::Instance().ChooseLevel(n);
 }
 
 void TaskSelection::SelectBus(engine::GameObject* button) {
@@ -57,8 +59,7 @@ void TaskSelection::SelectBus(engine::GameObject* button) {
     SetActive(BlackOut, true);
     SetActive(LoadingSpin, true);
     gameObject().SetActive(false);
-    engine::LogDebug("Selected task " +
-                     std::to_string(runtime().prefs().GetInt(PrefKeys::SelectedState)));
+    engine::LogDebug("Selected task " + std::to_string(MissionChoice::Instance().Level()));
 }
 
 void TaskSelection::Close() {

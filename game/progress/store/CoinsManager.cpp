@@ -8,12 +8,6 @@
 
 namespace game {
 
-int SaturatingAdd(int a, int b) {
-    int sum = 0;
-    if (!__builtin_add_overflow(a, b, &sum)) return sum;
-    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
-}
-
 CoinsManager& CoinsManager::Instance() {
     return engine::RT().State<CoinsManager>();
 }
@@ -42,17 +36,38 @@ bool CoinsManager::CanPurchase(float price) const {
     return static_cast<double>(GetCoins()) >= std::trunc(static_cast<double>(price));
 }
 
+void CoinsManager::Store(std::string_view key, int value) {
+    auto& prefs = engine::RT().prefs();
+    const bool changed = prefs.GetInt(key) != value;
+    prefs.SetInt(key, value);
+    if (changed) changed_.Invoke();
+}
+
 void CoinsManager::ResetCoins() {
-    engine::RT().prefs().SetInt(PrefKeys::TotalCoins, 0);
+    Store(PrefKeys::TotalCoins, 0);
 }
 
 void CoinsManager::AddCoins(int coins) {
-    engine::RT().prefs().SetInt(PrefKeys::TotalCoins, SaturatingAdd(GetCoins(), coins));
+    Store(PrefKeys::TotalCoins, engine::mathf::SaturatingAdd(GetCoins(), coins));
 }
 
 void CoinsManager::AddDiamonds(int diamonds) {
     engine::LogDebug("Add Diamonds " + std::to_string(diamonds));
-    engine::RT().prefs().SetInt(PrefKeys::TotalDiamonds, SaturatingAdd(GetDiamonds(), diamonds));
+    Store(PrefKeys::TotalDiamonds, engine::mathf::SaturatingAdd(GetDiamonds(), diamonds));
+}
+
+bool CoinsManager::SpendCoins(int price) {
+    const int coins = GetCoins();
+    if (price < 0 || coins < price) return false;
+    Store(PrefKeys::TotalCoins, coins - price);
+    return true;
+}
+
+bool CoinsManager::TrySpendDiamonds(int price) {
+    const int diamonds = GetDiamonds();
+    if (price < 0 || diamonds < price) return false;
+    Store(PrefKeys::TotalDiamonds, diamonds - price);
+    return true;
 }
 
 bool CoinsManager::TryPurchase(int price) {

@@ -1,7 +1,10 @@
 #pragma once
-// The wallet: coins and diamonds kept in the preference store. It holds no state of its own, so
-// every screen that reads the keys directly sees the same balances.
+// The wallet: coins and diamonds kept in the preference store. Every change goes through here
+// and raises OnBalanceChanged, so each coin label follows the balance instead of reading the key
+// once at start.
 #include <string>
+
+#include "engine/Event.h"
 
 namespace game {
 
@@ -22,9 +25,16 @@ public:
     void AddCoins(int coins);
     void AddDiamonds(int diamonds);
     bool TryPurchase(int price);
-};
 
-// Adds two balances, saturating at the int limits.
-int SaturatingAdd(int a, int b);
+    // Takes `price` when the balance covers it; false, and nothing changes, otherwise (also for a
+    // negative price). The purchase path's spend; TryPurchase keeps its own log line and reading.
+    bool SpendCoins(int price);
+    bool TrySpendDiamonds(int price);
+    engine::Event<>& OnBalanceChanged() { return changed_; }
+
+private:
+    void Store(std::string_view key, int value);
+    engine::Event<> changed_;
+};
 
 }  // namespace game

@@ -23,9 +23,10 @@ void AddFloat(pugi::xml_node parent, const char* name, float value) {
 bool ReadFloat(pugi::xml_node parent, const char* name, float& into, std::string& error) {
     pugi::xml_node n = parent.child(name);
     if (!n) return true;
-    auto v = xmltext::ParseFloat(n.child_value());
+    std::string why;
+    auto v = xmltext::ParseFiniteFloat(n.child_value(), why);
     if (!v) {
-        error = std::string(name) + " \"" + n.child_value() + "\" is not a float";
+        error = std::string(name) + " \"" + n.child_value() + "\" " + why;
         return false;
     }
     into = *v;

@@ -47,9 +47,10 @@ std::optional<UserData> UserData::Deserialize(std::string_view text, std::string
                                std::pair{"z", &out._iUser.z}}) {
         auto n = user.child(name);
         if (!n) continue;
-        auto v = xmltext::ParseFloat(n.child_value());
+        std::string why;
+        auto v = xmltext::ParseFiniteFloat(n.child_value(), why);
         if (!v) {
-            error = std::string(name) + " \"" + n.child_value() + "\" is not a float";
+            error = std::string(name) + " \"" + n.child_value() + "\" " + why;
             return std::nullopt;
         }
         *field = *v;

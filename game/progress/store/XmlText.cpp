@@ -1,12 +1,9 @@
 #include "game/progress/store/XmlText.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "engine/SafeFile.h"
 
 namespace game::xmltext {
 
@@ -56,47 +53,25 @@ std::optional<int> ParseInt(std::string_view text) {
     return value;
 }
 
+std::optional<float> ParseFiniteFloat(std::string_view text, std::string& error) {
+    auto v = ParseFloat(text);
+    if (!v) {
+        error = "is not a float";
+        return std::nullopt;
+    }
+    if (!std::isfinite(*v)) {
+        error = "is not a finite number";
+        return std::nullopt;
+    }
+    return v;
+}
+
 bool WriteFileReplacing(const std::string& path, std::string_view bytes, std::string& error) {
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (out) out.flush();
-        if (!out) {
-            error = "cannot write " + temp + ": " + std::strerror(errno);
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        error = "cannot replace " + path + ": " + ec.message();
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return engine::WriteFileAtomic(path, bytes, error);
 }
 
 std::optional<std::string> ReadFile(const std::string& path, std::string& error) {
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
-        error = "cannot read " + path + ": not a file";
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + path + ": " + std::strerror(errno);
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read " + path;
-        return std::nullopt;
-    }
-    return text.str();
+    return engine::ReadFileLimited(path, error, {.maxBytes = engine::kDataFileMaxBytes});
 }
 
 }  // namespace game::xmltext

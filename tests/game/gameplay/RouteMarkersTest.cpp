@@ -111,10 +111,13 @@ TEST(MapPoint, MakesItsIconFollowsItsEnabledStateAndTheNewPlayerAfterASwap) {
     EXPECT_TRUE(instance->activeSelf());
     EXPECT_EQ(log->Count("script was removed"), 2u);
 
+    // Without a mission controller to announce the swap, the point is told to follow again.
     first->set_tag("Untagged");
     second->set_tag("Player");
     second->transform().set_position({0, 0, 50});
     rt.Step(0.02f);
+    EXPECT_EQ(icon->Player.get(), first) << "no lookup by tag per frame";
+    point->FollowPlayer();
     rt.Step(0.02f);
     EXPECT_EQ(icon->Player.get(), second);
     ExpectNear(instance->transform().position(), {0, 0, 65}, "icon from the new truck");

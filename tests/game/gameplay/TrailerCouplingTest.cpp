@@ -215,12 +215,15 @@ TEST(JobBoard, UnlockCountComesFromTheLevelsKeyAndGrowsWithEachDelivery) {
             EXPECT_EQ(j.pickup->availableJobs[i].isJobLocked, c.locked[i])
                 << c.what << " job " << i;
     }
+    // The delivery counts for the level the controller plays, not whatever the store says.
     JobLevel j;
-    j.rt.prefs().SetInt("SelectedState", 4);
+    j.rt.prefs().SetInt("SelectedState", 7);
+    j.m.gp->LevelNo = 4;
     j.deliveryZones[0]->MissionCompleted();
     j.deliveryZones[0]->MissionCompleted();
     EXPECT_EQ(j.rt.prefs().GetInt("UnlockedJobs4", 0), 3);
     EXPECT_FALSE(j.rt.prefs().HasKey("UnlockedJobs0"));
+    EXPECT_FALSE(j.rt.prefs().HasKey("UnlockedJobs7"));
 }
 
 TEST(JobAccept, PlacesTheTrailerPaysTheJobAndRemovesThePickupZone) {

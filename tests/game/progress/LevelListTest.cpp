@@ -93,19 +93,59 @@ TEST(LevelList, BrokenOrForeignTextsGiveNothingWithALogLine) {
     }
     cap->Clear();
     EXPECT_FALSE(game::LevelContainer::Load(TempFile("missing.xml").string()));
-    EXPECT_TRUE(cap->Contains(engine::LogLevel::Error, "cannot open"));
+    EXPECT_TRUE(cap->Contains(engine::LogLevel::Error, "no file"));
+}
+
+// "INF" and "NaN" are XML Schema floats, but no level starts at infinity: the list is refused
+// with a line that says why, and the caller keeps what it had.
+TEST(LevelList, NonFiniteStartPositionsAreRefused) {
+    engine::Runtime rt;
+    auto cap = std::make_shared<engine::CaptureSink>();
+    rt.log().AddSink(cap);
+    for (const char* value : {"INF", "-INF", "NaN", " +INF "}) {
+        cap->Clear();
+        const std::string text = std::string("<LevelContainer><Levels><Level><StartPosition><z>") +
+                                 value + "</z></StartPosition></Level></Levels></LevelContainer>";
+        EXPECT_FALSE(game::LevelContainer::LoadFromText(text)) << value;
+        EXPECT_TRUE(cap->Contains(engine::LogLevel::Error, "is not a finite number")) << value;
+    }
+}
+
+// The level list is read like every data file: never through a link, and never past 1 MiB.
+TEST(LevelList, LinkedAndOversizedFilesAreNotRead) {
+    engine::Runtime rt;
+    auto cap = std::make_shared<engine::CaptureSink>();
+    rt.log().AddSink(cap);
+    const auto real = TempFile("real.xml");
+    const auto link = TempFile("link.xml");
+    ASSERT_TRUE(game::LevelContainer{}.Save(real.string()));
+    fs::remove(link);
+    fs::create_symlink(real, link);
+    EXPECT_FALSE(game::LevelContainer::Load(link.string()));
+    EXPECT_TRUE(cap->Contains(engine::LogLevel::Error, "it is a link"));
+
+    cap->Clear();
+    const auto big = TempFile("big.xml");
+    {
+        std::ofstream out(big, std::ios::binary);
+        out << "<LevelContainer><Levels>" << std::string((1 << 20) + 1, ' ')
+            << "</Levels></LevelContainer>";
+    }
+    EXPECT_FALSE(game::LevelContainer::Load(big.string()));
+    EXPECT_TRUE(cap->Contains(engine::LogLevel::Error, "larger than 1048576 bytes"));
+    for (const auto& p : {real, link, big}) fs::remove(p);
 }
 
 TEST(LevelList, ReadersAcceptWellFormedEquivalents) {
     engine::Runtime rt;
     auto list = game::LevelContainer::LoadFromText(
         "\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n<LevelContainer><Levels>"
-        "<Level><DifficultyFactor> +4 </DifficultyFactor><StartPosition><z>INF</z><x>\n2\n</x>"
+        "<Level><DifficultyFactor> +4 </DifficultyFactor><StartPosition><z>1E+20</z><x>\n2\n</x>"
         "</StartPosition></Level><Level /></Levels></LevelContainer>");
     ASSERT_TRUE(list);
     ASSERT_EQ(list->Levels.size(), 2u);
     EXPECT_EQ(list->Levels[0].DifficultyFactor, 4);
-    EXPECT_EQ(list->Levels[0].StartPosition, (engine::Vec3{2, 0, INFINITY}));
+    EXPECT_EQ(list->Levels[0].StartPosition, (engine::Vec3{2, 0, 1e20f}));
     EXPECT_EQ(list->Levels[1].DifficultyFactor, 0);
 }
 

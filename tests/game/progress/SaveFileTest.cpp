@@ -2,8 +2,10 @@
 // buttons, and loads that must leave everything as it was.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/Runtime.h"
@@ -13,6 +15,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using game::UserData;
 
 const std::string kSavedBytes =
     "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>"
@@ -144,6 +147,81 @@ TEST_F(SaveFile, UnwritableFolderEndsTheSaveWithAnErrorButKeepsTheText) {
     EXPECT_EQ(saver->_data, kSavedBytes);
     EXPECT_TRUE(cap->Contains(engine::LogLevel::Error, "Save: "));
     EXPECT_FALSE(cap->Contains("File written."));
+}
+
+// A temporary file planted as a link under the name the old writer used, and the save file
+// itself as a link: the save lands in the data folder as a regular file and nothing outside
+// it changes.
+TEST_F(SaveFile, PlantedLinksAreReplacedNeverWrittenThrough) {
+    rt->Step(1 / 60.f);
+    const fs::path outside = dir / "outside";
+    fs::create_directories(outside);
+    const fs::path victim = outside / "victim.txt";
+    const fs::path other = outside / "other.txt";
+    WriteBytes(victim, "keep me");
+    WriteBytes(other, "keep me too");
+    fs::create_symlink(victim, dir / "SaveData.xml.tmp");
+    fs::create_symlink(other, dir / "SaveData.xml");
+    Press("Save");
+    EXPECT_TRUE(cap->Contains("File written."));
+    EXPECT_EQ(ReadBytes(victim), "keep me");
+    EXPECT_EQ(ReadBytes(other), "keep me too");
+    EXPECT_FALSE(fs::is_symlink(dir / "SaveData.xml"));
+    EXPECT_EQ(ReadBytes(dir / "SaveData.xml"), kSavedBytes);
+    // Only the planted link is left beside the save: no temporary file of the writer stays.
+    for (auto& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        EXPECT_TRUE(name == "SaveData.xml" || name == "SaveData.xml.tmp" || name == "outside" ||
+                    name.starts_with("prefs.sqlite"))
+            << name;
+    }
+}
+
+TEST_F(SaveFile, LinkedOversizedAndNonFiniteSavesAreRefused) {
+    rt->Step(1 / 60.f);
+    UserData far;
+    far._iUser = {100, 200, 300, "Far"};
+    const fs::path elsewhere = dir / "elsewhere.xml";
+    WriteBytes(elsewhere, far.Serialize());
+    fs::create_symlink(elsewhere, dir / "SaveData.xml");
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        const char* logged;
+    } cases[] = {
+        {"link", [] {}, "it is a link"},
+        {"1 GiB",
+         [&] {
+             fs::remove(dir / "SaveData.xml");
+             // Sparse: the test costs no disk, the reader still sees a 1 GiB file.
+             WriteBytes(dir / "SaveData.xml", "<UserData>");
+             fs::resize_file(dir / "SaveData.xml", uintmax_t{1} << 30);
+         },
+         "larger than 1048576 bytes"},
+        {"INF",
+         [&] {
+             WriteBytes(dir / "SaveData.xml",
+                        "<UserData><_iUser><x>INF</x><y>0</y><z>0</z></_iUser></UserData>");
+         },
+         "x \"INF\" is not a finite number"},
+        {"NaN",
+         [&] {
+             WriteBytes(dir / "SaveData.xml",
+                        "<UserData><_iUser><x>1</x><y>NaN</y><z>0</z></_iUser></UserData>");
+         },
+         "y \"NaN\" is not a finite number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.plant();
+        cap->Clear();
+        player->transform().set_position({3, 4, 5});
+        const auto started = std::chrono::steady_clock::now();
+        Press("Load");
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+        EXPECT_EQ(player->transform().position(), (engine::Vec3{3, 4, 5}));
+        EXPECT_TRUE(cap->Contains(engine::LogLevel::Error, c.logged));
+    }
 }
 
 TEST(UserData, NamesAreEscapedAndMissingFieldsKeepTheirDefaults) {

@@ -73,8 +73,9 @@ TEST(GameplaySettings, ReadsAuthoredFieldsAndKeepsDefaultsForWrongTypes) {
         "ButtonsTypeInLevelSelection": 1, "ButtonsTypeInLevelSelectionIndex": 1,
         "HoursToCheckBeforeNextReward": 12.5, "DailyRewards": false, "MAIN_MENU_NAME": "Menu2",
         "Products": [{"ProductName": "Horn", "PurchaseWithCoins": true, "PriceInCoins": 0},
-                     {"ProductName": "Nitro", "Consumeable": true, "PurchaseWithCoins": true,
-                      "PriceInCoins": 0, "AmmountToAddWhenPurchased": 5}]})");
+                     {"ProductId": 7, "ProductName": "Nitro", "Consumeable": true,
+                      "PurchaseWithCoins": true, "PriceInCoins": 0,
+                      "AmmountToAddWhenPurchased": 5}]})");
     engine::Runtime rt(Options(dir));
     auto cap = std::make_shared<engine::CaptureSink>();
     rt.log().AddSink(cap);
@@ -96,7 +97,8 @@ TEST(GameplaySettings, ReadsAuthoredFieldsAndKeepsDefaultsForWrongTypes) {
     ASSERT_EQ(products.size(), 2u);
     EXPECT_EQ(&products, &game::KELDGameplaySettings::Instance().Products);
     EXPECT_EQ(products[0].ProductId, 0);
-    EXPECT_EQ(products[1].ProductId, 1);
+    EXPECT_EQ(products[1].ProductId, 1) << "the id is the place in the list, not the file's 7";
+    EXPECT_TRUE(cap->Contains("ProductId is the product's place in the list"));
     EXPECT_EQ(products[0].PurchasedCount, 1);
     EXPECT_EQ(rt.prefs().GetInt("Product0"), 1);
     EXPECT_EQ(products[1].PurchasedCount, 15);

@@ -188,13 +188,15 @@ public:
     void OnTriggerEnter(engine::Collider&) override { ++entered; }
 };
 
-TEST(VehicleController, CarriesAKinematicBodyThatTriggerZonesSee) {
+TEST(VehicleController, CarriesADynamicBodyThatTriggerZonesSee) {
     engine::Runtime rt;
     auto* v = MakeTruck(rt);
     auto* rb = v->gameObject().GetComponent<engine::Rigidbody>();
     ASSERT_NE(rb, nullptr);
-    EXPECT_TRUE(rb->isKinematic);
-    EXPECT_EQ(rb->constraints & engine::kFreezeRotation, engine::kFreezeRotation);
+    // Dynamic: Box2D makes no contacts between kinematic and static bodies, and walls stop it.
+    EXPECT_FALSE(rb->isKinematic);
+    EXPECT_EQ(rb->constraints & engine::kFreezeRotationY, 0u);  // it turns
+    EXPECT_GT(rb->mass, 1000.0f);
     ASSERT_NE(v->gameObject().GetComponent<engine::BoxCollider>(), nullptr);
 
     ZoneProbe* probe;

@@ -127,7 +127,13 @@ TEST_F(SceneTest, ButtonsGoThroughTheLoadingScene) {
         {"ProductsPurchaseButtonPressed", "ProductPurchase", "ProductBackScene", "MainMenu"},
         {"BackButtonPress", "MainMenu", "", ""},
     };
+    // A locked level is refused before anything is stored or loaded.
     s->LevelDidSelected(6);
+    ASSERT_TRUE(s->CallOperation("NextButtonPressed"));
+    EXPECT_FALSE(rt.prefs().HasKey("SelectedLevel"));
+    EXPECT_EQ(rt.prefs().GetString("KELDSceneToLoadName"), "");
+
+    rt.prefs().SetInt("UnlockedLevelsCount", 7);
     for (const Row& r : rows) {
         ASSERT_TRUE(s->CallOperation(r.op)) << r.op;
         EXPECT_EQ(rt.prefs().GetString("KELDSceneToLoadName"), r.target) << r.op;
@@ -136,6 +142,7 @@ TEST_F(SceneTest, ButtonsGoThroughTheLoadingScene) {
         }
     }
     EXPECT_EQ(rt.prefs().GetInt("SelectedLevel"), 6);
+    EXPECT_EQ(rt.prefs().GetInt("SelectedState"), 6) << "the level picked is the level played";
     rt.Step(0.02f);
     EXPECT_EQ(rt.scenes().currentSceneName(), "KELDInGameLoadingAnimated");
 }

@@ -254,6 +254,12 @@ TEST_F(MenuTest, StatePanelStoresTheLevelAndItsBackReturnsToTheMenu) {
 
     Show(m.levelPanel);
     m.states->stateSelected(3);
+    EXPECT_FALSE(rt.prefs().HasKey("SelectedState")) << "level 3 is locked";
+    EXPECT_TRUE(m.levelPanel->activeSelf());
+    EXPECT_FALSE(m.spinner->activeSelf());
+
+    rt.prefs().SetInt("lockFrom", 3);
+    m.states->stateSelected(3);
     EXPECT_EQ(rt.prefs().GetInt("SelectedState"), 3);
     EXPECT_FALSE(m.levelPanel->activeSelf());
     EXPECT_TRUE(m.spinner->activeSelf());

@@ -1,35 +1,35 @@
-#include "game/gameplay/zones/ParkingHandler.h"
+#include "game/gameplay/zones/CutSceneZone.h"
 
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/GameplayHelpers.h"
 
 namespace game {
 
-GamePlayController* ParkingHandler::HoldController() const {
+GamePlayController* CutSceneZone::HoldController() const {
     return gPController.get();
 }
 
-void ParkingHandler::Awake() {
+void CutSceneZone::Awake() {
     gameplay::SetActive(animation, false);
 }
 
-void ParkingHandler::OnHoldCompleted() {
-    auto& rt = runtime();
+void CutSceneZone::OnHoldCompleted() {
     if (auto* marker = gameObject().GetComponent<engine::MeshRenderer>())
         marker->set_enabled(false);
-    if (auto* vehicle = rt.FindWithTag("Player")) vehicle->SetActive(false);
+    if (auto* c = gPController.get())
+        if (auto* vehicle = c->PlayerVehicle()) vehicle->SetActive(false);
     gameplay::SetActive(mainCam, false);
     gameplay::SetActive(animation, true);
     Invoke("CompleteMission", invokeTime);
 }
 
-void ParkingHandler::CompleteMission() {
+void CutSceneZone::CompleteMission() {
     if (auto* c = gPController.get()) c->ShowGameComplete();
 }
 
-const engine::OperationTable* ParkingHandler::Operations() const {
+const engine::OperationTable* CutSceneZone::Operations() const {
     static const auto table =
-        engine::OperationTable().Add("CompleteMission", &ParkingHandler::CompleteMission);
+        engine::OperationTable().Add("CompleteMission", &CutSceneZone::CompleteMission);
     return &table;
 }
 

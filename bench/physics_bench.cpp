@@ -1,0 +1,125 @@
+// A town's worth of static scenery must cost the physics step almost nothing: only the bodies
+// that move are worked on, and a step that changes nothing in the world allocates nothing.
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#include "bench/BenchRatio.h"
+
+// The counting operator new below is freed with free(); g++ cannot see they pair up.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#include "engine/Runtime.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+constexpr float kStep = 0.02f;
+constexpr double kFrameNs = 16.7e6;
+constexpr int kMovers = 20;
+
+// Blocks on a grid, one in twenty a trigger zone, and bodies crossing it that bounce off blocks
+// and are thrown again when they stop.
+struct Town {
+    engine::Runtime rt;
+    std::vector<engine::Rigidbody*> movers;
+
+    explicit Town(int blocks) {
+        engine::Runtime::BuildScope build(rt);
+        const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(blocks))));
+        for (int i = 0; i < blocks; ++i) {
+            auto* o = rt.CreateObject("Block");
+            o->transform().set_position(
+                {static_cast<float>(i % side) * 20.0f, 0, static_cast<float>(i / side) * 20.0f});
+            auto* box = o->AddComponent<engine::BoxCollider>();
+            box->size = {6, 4, 6};
+            box->isTrigger = i % 20 == 0;
+        }
+        for (int k = 0; k < kMovers; ++k) {
+            auto* o = rt.CreateObject("Mover");
+            o->transform().set_position({10.0f + 20.0f * static_cast<float>(k % 5), 0,
+                                         10.0f + 20.0f * static_cast<float>(k / 5)});
+            o->AddComponent<engine::BoxCollider>()->size = {2.5f, 3, 7};
+            auto* rb = o->AddComponent<engine::Rigidbody>();
+            rb->mass = 8000;
+            movers.push_back(rb);
+        }
+    }
+    void Throw(int salt) {
+        for (size_t k = 0; k < movers.size(); ++k) {
+            auto* rb = movers[k];
+            if (rb->velocity.SqrLength() > 1.0f) continue;
+            const float a = static_cast<float>((k * 37 + static_cast<size_t>(salt) * 11) % 360) *
+                            engine::kDeg2Rad;
+            rb->velocity = {std::sin(a) * 14.0f, 0, std::cos(a) * 14.0f};
+        }
+    }
+    void Step(int i) {
+        Throw(i);
+        rt.physics().Step(kStep);
+    }
+};
+
+void BM_PhysicsStep(benchmark::State& state) {
+    Town town(static_cast<int>(state.range(0)));
+    int i = 0;
+    for (int w = 0; w < 50; ++w) town.Step(i++);  // bodies, fixtures and pools made
+    for (auto _ : state) town.Step(i++);
+}
+BENCHMARK(BM_PhysicsStep)->Arg(1000)->Arg(10000);
+
+// Allocations of steady steps: bodies moving and meeting blocks and zones, nothing added.
+long SteadyAllocations(int blocks, int steps) {
+    Town town(blocks);
+    int i = 0;
+    for (int w = 0; w < 500; ++w) town.Step(i++);
+    const long before = allocations.load();
+    for (int s = 0; s < steps; ++s) town.Step(i++);
+    return allocations.load() - before;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int status = bench::RunTargets(
+        argc, argv,
+        {
+            {"physics_step_1k_static_of_frame", "BM_PhysicsStep/1000", "", 0.01, kFrameNs},
+            {"physics_step_10k_static_of_frame", "BM_PhysicsStep/10000", "", 0.06, kFrameNs},
+        });
+    const int steps = 1000;
+    const long n = SteadyAllocations(10000, steps);
+    const double perStep = static_cast<double>(n) / steps;
+    const bool ok = n == 0;
+    std::printf("physics_steady_step_allocations ratio=%.4g target=0 %s\n", perStep,
+                ok ? "ok" : "FAIL");
+    std::fflush(stdout);
+    return status == 0 && ok ? 0 : 1;
+}

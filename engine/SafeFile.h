@@ -1,0 +1,46 @@
+#pragma once
+// Files the game writes and reads in its data folder, done so that neither a crash, a full disk
+// nor a planted link can cost the player a file or write one somewhere else.
+//
+// WriteFileAtomic follows the pattern of Android's AtomicFile: the bytes go to a temporary file
+// with a unique name, created exclusively in the same folder without following links; the file
+// is synced, renamed over the old one, and the folder is synced so the rename itself is durable.
+// A reader sees either the old file or the new one, never a half-written one.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Replaces the file at `path` with `bytes`. The folder must exist. A link at `path` is
+// replaced by the file, never written through. False (and `error` set) on failure; a failed
+// write leaves the old file as it was and no temporary file behind.
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string& error);
+
+// Appends `bytes` in one write to the file at `path`, creating it when missing; never through
+// a link. False (and `error` set) on failure.
+bool AppendToFile(const std::string& path, std::string_view bytes, std::string& error);
+
+struct ReadLimits {
+    size_t maxBytes = 1 << 20;
+    // Data-folder files are never read through a link; assets may be links (a packaged build
+    // links its asset folders).
+    bool followLinks = false;
+};
+
+// The whole file when it is a regular file of at most `limits.maxBytes` bytes (and not a link,
+// unless allowed); nullopt with `error` set otherwise. A missing file is nullopt with `error`
+// starting with "no file".
+std::optional<std::string> ReadFileLimited(const std::string& path, std::string& error,
+                                           ReadLimits limits = {});
+
+// Makes a write past the process's file-size limit fail with EFBIG (an ordinary write error)
+// instead of killing the game with SIGXFSZ. Called by the store and the writers above; safe to
+// call any number of times.
+void IgnoreFileSizeSignal();
+
+// Size cap of the files read from the data folder (the save file, the level list).
+inline constexpr size_t kDataFileMaxBytes = 1 << 20;
+
+}  // namespace engine

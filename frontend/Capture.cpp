@@ -1,0 +1,133 @@
+#include "frontend/Capture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/Log.h"
+#include "frontend/FrameRenderer.h"
+#include "frontend/Painter.h"
+#include "frontend/UiPass.h"
+#include "frontend/WorldPass.h"
+
+namespace frontend {
+
+namespace {
+
+// SDL's video for the length of one capture: a window's driver when one is open, otherwise the
+// offscreen driver whatever the environment asks for, and SDL left as it was found afterwards.
+class VideoForCapture {
+public:
+    VideoForCapture() : own_(!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (!own_) return;
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        ok_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (!ok_) {
+            engine::LogError(std::string("Cannot capture the screen: ") + SDL_GetError());
+            if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+        }
+    }
+    ~VideoForCapture() {
+        if (own_ && ok_) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+        }
+    }
+    VideoForCapture(const VideoForCapture&) = delete;
+    VideoForCapture& operator=(const VideoForCapture&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    bool own_;
+    bool ok_ = true;
+};
+
+engine::Color CameraBackdrop(engine::Runtime& rt) {
+    for (engine::GameObject* o : rt.FindGameObjectsWithTag("MainCamera"))
+        if (auto* cam = o->GetComponent<engine::Camera>(); cam && cam->enabled())
+            return cam->backgroundColor;
+    return {0.08f, 0.09f, 0.1f, 1};
+}
+
+void DrawCameraOnly(engine::Runtime& rt, SDL_Renderer* renderer,
+                    const engine::CaptureRequest& request) {
+    Painter painter(renderer);
+    painter.BeginFrame();
+    painter.Clear(request.clearToColor ? request.clearColor : CameraBackdrop(rt));
+    if (HasWorld(rt)) {
+        WorldView view = FrameWorld(rt);
+        DrawWorld(rt, painter, view, !request.clearToColor);
+        DrawWorldCanvases(rt, painter, view);
+    }
+    painter.EndFrame();
+}
+
+}  // namespace
+
+bool RenderCapture(engine::Runtime& rt, const engine::CaptureRequest& request,
+                   engine::CapturedImage& out) {
+    int w = 0, h = 0;
+    if (!engine::ScreenCapture::CaptureSize(rt, request.scale, w, h)) return false;
+    VideoForCapture video;
+    if (!video.ok()) return false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    bool drawn = false;
+    if (renderer) {
+        // The frame lays out at the screen's size and the renderer scales it up, so a capture
+        // shows what the player sees, only sharper.
+        SDL_RenderSetScale(renderer, static_cast<float>(request.scale),
+                           static_cast<float>(request.scale));
+        if (request.view == engine::CaptureView::Everything) {
+            FrameRenderer frame(renderer);
+            frame.Draw(rt);
+        } else {
+            DrawCameraOnly(rt, renderer, request);
+        }
+        SDL_RenderFlush(renderer);
+        out.width = w;
+        out.height = h;
+        out.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+        const auto* src = static_cast<const uint8_t*>(surface->pixels);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(out.rgba.data() + static_cast<size_t>(y) * w * 4, src + y * surface->pitch,
+                        static_cast<size_t>(w) * 4);
+        drawn = true;
+    } else {
+        engine::LogError(std::string("Cannot capture the screen: ") + SDL_GetError());
+    }
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    return drawn;
+}
+
+bool WriteCapturePng(const engine::CapturedImage& image, const std::string& path) {
+    if (image.empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
+        engine::LogError("Nothing to write to " + path + ": the capture is empty");
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(image.rgba.data()), image.width, image.height, 32, image.width * 4,
+        SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        engine::LogError("Cannot write " + path + ": " + SDL_GetError());
+        return false;
+    }
+    bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (saved)
+        engine::LogInfo("Screen capture saved to " + path);
+    else
+        engine::LogError("Cannot write " + path + ": " + IMG_GetError());
+    return saved;
+}
+
+void InstallScreenCapture(engine::Runtime& rt) {
+    auto& capture = rt.State<engine::ScreenCapture>();
+    capture.render = RenderCapture;
+    capture.writePng = WriteCapturePng;
+}
+
+}  // namespace frontend

@@ -1,0 +1,17 @@
+#pragma once
+// The front end's side of screen capture: frames drawn offscreen through SDL's software
+// renderer at a multiple of the screen size, and pictures written as PNG. Works with a window
+// open and without any display.
+#include "engine/Runtime.h"
+#include "engine/ScreenCapture.h"
+
+namespace frontend {
+
+// Installs the renderer and the PNG writer into rt.State<engine::ScreenCapture>().
+void InstallScreenCapture(engine::Runtime& rt);
+
+bool RenderCapture(engine::Runtime& rt, const engine::CaptureRequest& request,
+                   engine::CapturedImage& out);
+bool WriteCapturePng(const engine::CapturedImage& image, const std::string& path);
+
+}  // namespace frontend

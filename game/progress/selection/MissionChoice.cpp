@@ -1,0 +1,64 @@
+#include "game/progress/selection/MissionChoice.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Runtime.h"
+#include "game/progress/store/GameIds.h"
+#include "game/progress/store/PrefKeys.h"
+
+namespace game {
+
+MissionChoice& MissionChoice::Instance() {
+    return engine::RT().State<MissionChoice>();
+}
+
+int MissionChoice::Level() const {
+    const int stored = engine::RT().prefs().GetInt(PrefKeys::SelectedState, 0);
+    if (stored >= 0 && stored < kLevelCount) return stored;
+    engine::LogError("Stored SelectedState " + std::to_string(stored) + " names no level (0.." +
+                     std::to_string(kLevelCount - 1) + "); playing level 0");
+    return 0;
+}
+
+bool MissionChoice::IsUnlocked(int level) const {
+    if (level < 0 || level >= kLevelCount) return false;
+    auto& prefs = engine::RT().prefs();
+    const int frontier = prefs.GetInt(PrefKeys::lockFrom);
+    const int mapCount = std::max(1, prefs.GetInt(PrefKeys::UnlockedLevelsCount));
+    return level <= frontier || level < mapCount;
+}
+
+bool MissionChoice::ChooseLevel(int level) {
+    if (!IsUnlocked(level)) {
+        engine::LogWarning("Level " + std::to_string(level) + " is locked; it cannot be chosen");
+        return false;
+    }
+    ChooseUnlockedLevel(level);
+    return true;
+}
+
+void MissionChoice::ChooseUnlockedLevel(int level) {
+    auto& prefs = engine::RT().prefs();
+    prefs.SetInt(PrefKeys::SelectedState, level);
+    prefs.SetInt(PrefKeys::SelectedLevel, level);
+    levelChosen_.Invoke();
+}
+
+int MissionChoice::Truck() const {
+    return engine::RT().prefs().GetInt(PrefKeys::SelectedBus);
+}
+
+void MissionChoice::ChooseTruck(int truck) {
+    engine::RT().prefs().SetInt(PrefKeys::SelectedBus, truck);
+}
+
+int MissionChoice::Road() const {
+    return engine::RT().prefs().GetInt(PrefKeys::SelectedEnv);
+}
+
+void MissionChoice::ChooseRoad(int road) {
+    engine::RT().prefs().SetInt(PrefKeys::SelectedEnv, road);
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+// The mission the player chose: level, truck and road. Every screen that picks one goes through
+// here, so the level picked is the level played and a locked level can never be chosen. The
+// stored keys stay as they are ("SelectedState" and "SelectedLevel" name the same level).
+#include "engine/Event.h"
+
+namespace game {
+
+class MissionChoice {
+public:
+    static MissionChoice& Instance();
+
+    // The chosen level, checked: a stored index outside the levels reads as 0, with an error line.
+    int Level() const;
+    // A level is open when the mission's frontier ("lockFrom") or the level map's count
+    // ("UnlockedLevelsCount", a stored 0 read as 1) reaches it.
+    bool IsUnlocked(int level) const;
+    // Refused (false, nothing stored) for a locked level or an index outside the levels.
+    bool ChooseLevel(int level);
+    // Stores the level without the lock check: the mission's own "next" after a level it has
+    // just unlocked, and the wrap-around after the last level.
+    void ChooseUnlockedLevel(int level);
+
+    int Truck() const;
+    void ChooseTruck(int truck);
+    int Road() const;
+    void ChooseRoad(int road);
+
+    // Raised after a level was stored.
+    engine::Event<>& OnLevelChosen() { return levelChosen_; }
+
+private:
+    engine::Event<> levelChosen_;
+};
+
+}  // namespace game

@@ -1,0 +1,174 @@
+// The engine's file helpers: atomic replacement without following links, appends that never
+// write through a link, reads with a size cap, and a file-size limit that is an error rather
+// than a killed process.
+#include "engine/SafeFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SafeFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "haulroad-safefile-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    static std::string Slurp(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static void Put(const fs::path& p, const std::string& bytes) {
+        std::ofstream(p, std::ios::binary) << bytes;
+    }
+    // Every name in the folder, sorted, to see that nothing was left behind.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    fs::path dir_;
+};
+
+TEST_F(SafeFileTest, AtomicWriteCreatesAndReplacesLeavingNoTemporaryFile) {
+    const fs::path file = dir_ / "SaveData.xml";
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomic(file.string(), "first", error)) << error;
+    EXPECT_EQ(Slurp(file), "first");
+    ASSERT_TRUE(WriteFileAtomic(file.string(), std::string(100000, 'x'), error)) << error;
+    EXPECT_EQ(Slurp(file), std::string(100000, 'x'));
+    ASSERT_TRUE(WriteFileAtomic(file.string(), "", error)) << error;
+    EXPECT_EQ(Slurp(file), "");
+    EXPECT_EQ(Names(), std::vector<std::string>{"SaveData.xml"});
+}
+
+TEST_F(SafeFileTest, AtomicWriteReplacesALinkAndNeverWritesThroughOne) {
+    const fs::path victim = dir_ / "victim";
+    Put(victim, "precious");
+    // The fixed temporary name of the old writer, planted as a link, and the file itself.
+    fs::create_symlink(victim, dir_ / "SaveData.xml.tmp");
+    fs::create_symlink(victim, dir_ / "SaveData.xml");
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomic((dir_ / "SaveData.xml").string(), "saved", error)) << error;
+    EXPECT_EQ(Slurp(victim), "precious");
+    EXPECT_FALSE(fs::is_symlink(dir_ / "SaveData.xml"));
+    EXPECT_EQ(Slurp(dir_ / "SaveData.xml"), "saved");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"SaveData.xml", "SaveData.xml.tmp", "victim"}));
+}
+
+TEST_F(SafeFileTest, AtomicWriteFailuresKeepTheOldFileAndLeaveNothingBehind) {
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomic((dir_ / "missing" / "file").string(), "x", error));
+    EXPECT_NE(error.find("the folder cannot be opened"), std::string::npos) << error;
+
+    fs::create_directories(dir_ / "taken");
+    Put(dir_ / "taken" / "inside", "x");
+    error.clear();
+    EXPECT_FALSE(WriteFileAtomic((dir_ / "taken").string(), "x", error));
+    EXPECT_NE(error.find("cannot replace"), std::string::npos) << error;
+    EXPECT_EQ(Names(), std::vector<std::string>{"taken"});
+
+    if (geteuid() != 0) {
+        Put(dir_ / "kept", "old");
+        ASSERT_EQ(chmod(dir_.c_str(), 0500), 0);
+        EXPECT_FALSE(WriteFileAtomic((dir_ / "kept").string(), "new", error));
+        ASSERT_EQ(chmod(dir_.c_str(), 0700), 0);
+        EXPECT_EQ(Slurp(dir_ / "kept"), "old");
+    }
+}
+
+TEST_F(SafeFileTest, AppendAddsToTheEndAndRefusesLinksAndPipes) {
+    const fs::path file = dir_ / "analytics.jsonl";
+    std::string error;
+    ASSERT_TRUE(AppendToFile(file.string(), "a\n", error)) << error;
+    ASSERT_TRUE(AppendToFile(file.string(), "b\n", error)) << error;
+    EXPECT_EQ(Slurp(file), "a\nb\n");
+
+    const fs::path victim = dir_ / "victim";
+    Put(victim, "precious");
+    fs::create_symlink(victim, dir_ / "linked.jsonl");
+    EXPECT_FALSE(AppendToFile((dir_ / "linked.jsonl").string(), "x", error));
+    EXPECT_NE(error.find("it is a link"), std::string::npos) << error;
+    EXPECT_EQ(Slurp(victim), "precious");
+
+    // A pipe with no reader would block an ordinary open for ever.
+    ASSERT_EQ(mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(AppendToFile((dir_ / "pipe").string(), "x", error));
+}
+
+TEST_F(SafeFileTest, ReadsAreCappedAndNeverThroughALinkUnlessAllowed) {
+    const fs::path file = dir_ / "file";
+    Put(file, "0123456789");
+    std::string error;
+    EXPECT_EQ(ReadFileLimited(file.string(), error), "0123456789");
+    EXPECT_EQ(ReadFileLimited(file.string(), error, {.maxBytes = 10}), "0123456789");
+    EXPECT_FALSE(ReadFileLimited(file.string(), error, {.maxBytes = 9}));
+    EXPECT_NE(error.find("larger than 9 bytes"), std::string::npos) << error;
+
+    fs::create_symlink(file, dir_ / "link");
+    EXPECT_FALSE(ReadFileLimited((dir_ / "link").string(), error));
+    EXPECT_NE(error.find("it is a link"), std::string::npos) << error;
+    EXPECT_EQ(ReadFileLimited((dir_ / "link").string(), error, {.followLinks = true}),
+              "0123456789");
+
+    EXPECT_FALSE(ReadFileLimited((dir_ / "missing").string(), error));
+    EXPECT_EQ(error.rfind("no file", 0), 0u) << error;
+    EXPECT_FALSE(ReadFileLimited(dir_.string(), error));
+    EXPECT_NE(error.find("not a file"), std::string::npos) << error;
+    ASSERT_EQ(mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(ReadFileLimited((dir_ / "pipe").string(), error));
+    EXPECT_NE(error.find("not a file"), std::string::npos) << error;
+
+    // A sparse gigabyte is refused from its size alone, at once.
+    Put(dir_ / "huge", "x");
+    fs::resize_file(dir_ / "huge", uintmax_t{1} << 30);
+    EXPECT_FALSE(ReadFileLimited((dir_ / "huge").string(), error, {.maxBytes = kDataFileMaxBytes}));
+}
+
+// Past RLIMIT_FSIZE the kernel sends SIGXFSZ, whose default action kills the process with
+// nothing logged. The helpers ignore it, so the write fails like any other.
+TEST_F(SafeFileTest, AFileSizeLimitIsAWriteErrorNotADeath) {
+    const std::string file = (dir_ / "big").string();
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        rlimit limit{4096, RLIM_INFINITY};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(10);
+        std::string error;
+        if (WriteFileAtomic(file, std::string(100000, 'x'), error)) _exit(11);
+        if (error.find("File too large") == std::string::npos) _exit(12);
+        if (AppendToFile(file + ".log", std::string(100000, 'y'), error)) _exit(13);
+        if (!WriteFileAtomic(file, "small", error)) _exit(14);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Slurp(file), "small");
+    for (const auto& name : Names()) EXPECT_FALSE(name.ends_with(".tmp")) << name;
+}
+
+}  // namespace
+}  // namespace engine
