@@ -1,6 +1,6 @@
 #pragma once
 // Plays animation events on its own object through the tweening library, and puts the object's
-// initial placement and colour back whenever it is enabled or disabled (Part 6.3). The colour
+// initial placement and colour back whenever it is enabled or disabled. The colour
 // and alpha it reads and writes belong to whichever of its sprite renderer, image, text, raw
 // image and canvas group the object has.
 #include <string>
@@ -48,9 +48,10 @@ public:
 
 protected:
     // Whether playing `e` here starts a tween: some kind is enabled, and not only a size change
-    // on an object without a layout rectangle (which counts as no kinds, DECISIONS 6.3).
+    // on an object without a layout rectangle (which counts as no kinds: it would start no tween,
+    // so no handler would ever run).
     bool HasPlayableKinds(const UIAnimationEvent& e) const;
-    // Rule 5 of the Part: play `e` with its handlers, or, when it has no kinds to play, fire
+    // Plays `e` with its handlers, or, when it has no kinds to play, fire
     // its start event and run the completion handler at once.
     void PlayWithHandlers(const UIAnimationEvent& e, const char* startHandler,
                           const char* completeHandler);

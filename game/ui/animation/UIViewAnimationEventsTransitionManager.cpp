@@ -23,7 +23,7 @@ engine::Routine UIViewAnimationEventsTransitionManager::ForwardEnum() {
     ForwardOnShowEvent.Invoke();
 }
 
-// Without a first panel the steps that concern it are skipped (DECISIONS 6.4).
+// Without a first panel the steps that concern it are skipped.
 engine::Routine UIViewAnimationEventsTransitionManager::BackwardEnum() {
     if (auto* v2 = View2.get()) v2->Hide();
     co_await engine::WaitForSeconds(View2HideDuration);

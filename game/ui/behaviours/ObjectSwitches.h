@@ -1,6 +1,6 @@
 #pragma once
 // Activation helpers of the small behaviours: unset entries are skipped, and nothing is
-// switched while the process tears down (DECISIONS 6.6).
+// switched while the process tears down.
 #include <vector>
 
 #include "engine/Runtime.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What the two quality components share: "QualityLevel" is stored and the engine's level set
 // with its expensive changes. A level of -1 (nothing chosen) is neither stored nor applied, and
-// a stored level outside the choices falls back to 1 (DECISIONS 6.7).
+// a stored level outside the choices falls back to 1.
 #include "engine/Runtime.h"
 
 namespace game::qualitylevel {

@@ -2,7 +2,7 @@
 // The colour themes the app ships, from the settings asset "UI Themes"
 // ({"type": "UIThemes", "themes": [{"name", "MainColor", "SecondaryColor", "TextColor",
 // "SecondaryTextColor"}]}); the first is the default. Fresh theme colours (all 0) would make
-// every themed control invisible, so the default is written on the first start (DECISIONS 6.7).
+// every themed control invisible, so the default is written on the first start.
 #include <string>
 #include <vector>
 

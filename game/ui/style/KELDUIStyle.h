@@ -1,6 +1,6 @@
 #pragma once
 // The style asset: one list of named component style records per kind of control. One of the
-// style assets is the current style, which every style lookup reads (Part 6.8).
+// style assets is the current style, which every style lookup reads.
 #include <memory>
 #include <string>
 #include <vector>

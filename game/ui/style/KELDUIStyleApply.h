@@ -1,5 +1,5 @@
 #pragma once
-// Connects one UI control to a style record of the current style (Part 6.2). While a scene is
+// Connects one UI control to a style record of the current style. While a scene is
 // edited (in the editor, not playing) every pass after a frame copies the picked record onto
 // the control, as its sync flags allow, and adds, sets or removes its effects, animator and
 // audio sources. In play the pass does nothing; before the first frame the component only

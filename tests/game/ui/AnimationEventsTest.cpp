@@ -1,4 +1,4 @@
-// Animated views, buttons and toggles of Part 6.3: showing, looping and hiding, the first-tween
+// Animated views, buttons and toggles: showing, looping and hiding, the first-tween
 // rule, "from" jumps, fades of canvas groups and of plain renderers, clicks during a show, and
 // the events with their sounds and listeners.
 #include <gtest/gtest.h>

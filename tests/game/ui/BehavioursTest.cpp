@@ -1,4 +1,4 @@
-// The small behaviours of Part 6.6, one case each from the Part's list and the rest of their
+// The small behaviours: the case that catches each one's fault, and the rest of their
 // rows.
 #include <gtest/gtest.h>
 

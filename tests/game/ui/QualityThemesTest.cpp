@@ -1,6 +1,6 @@
-// Quality levels and colour themes of Part 6.7: the stored level and its fall-backs, what a level
+// Quality levels and colour themes: the stored level and its fall-backs, what a level
 // does, themed buttons, images and texts, the colour picker, and the default theme of a first
-// start (DECISIONS 6.7).
+// start.
 #include <gtest/gtest.h>
 
 #include "game/ui/settings/ColorPick.h"

@@ -1,4 +1,4 @@
-// Interface sounds and volumes of Part 6.5: the mixer lookups, click sounds on every event of a
+// Interface sounds and volumes: the mixer lookups, click sounds on every event of a
 // control, the two volume settings in decibels, the slider label and the two-way toggle.
 #include <gtest/gtest.h>
 

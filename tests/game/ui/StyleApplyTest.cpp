@@ -1,4 +1,4 @@
-// The apply pass of Part 6.2: what it writes to each kind of control and in which order, what it
+// The style apply pass: what it writes to each kind of control and in which order, what it
 // leaves alone, the audio sources it makes and sets, the effects it adds, sets and removes, and
 // the sound wiring before the first frame in play.
 #include <gtest/gtest.h>

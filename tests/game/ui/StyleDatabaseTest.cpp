@@ -1,4 +1,4 @@
-// The style assets and the database of Part 6.8: which style becomes current, the order and
+// The style assets and the database: which style becomes current, the order and
 // names of a refresh, selection by name, the list getters and adders, and the shipped assets.
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-// Panels of views shown and hidden together, and the timed transitions between two panels of
-// Part 6.4, with what their listeners see.
+// Panels of views shown and hidden together, and the timed transitions between two panels,
+// with what their listeners see.
 #include <gtest/gtest.h>
 
 #include "game/ui/animation/UIViewAnimationEventsTransitionManager.h"
