@@ -47,7 +47,8 @@ bool IsGameFileName(const std::string& name) {
                               "SaveData.xml", "analytics.jsonl"})
         if (name == exact) return true;
     return name.starts_with("prefs.sqlite.") ||
-           (name.starts_with("screenshot-") && name.ends_with(".png"));
+           ((name.starts_with("screenshot-") || name.starts_with("Image ")) &&
+            name.ends_with(".png"));
 }
 
 // "": the folder may be emptied; otherwise why not.

@@ -146,6 +146,30 @@ LevelKind ReadKind(const std::string& text, const std::string& where) {
     Fail(where, "unknown kind \"" + text + "\" (job, parking, fuel or checkpoints)");
 }
 
+// The light and weather are the look of a level, not its design: a name the game does not know
+// keeps the level playable in the default light.
+engine::TimeOfDay ReadTimeOfDay(const json& j, LevelData& level) {
+    const std::string text = String(j, "timeOfDay", "level");
+    for (auto t : {engine::TimeOfDay::Morning, engine::TimeOfDay::Noon, engine::TimeOfDay::Evening,
+                   engine::TimeOfDay::Night})
+        if (text == TimeOfDayName(t)) return t;
+    if (!text.empty())
+        level.warnings.push_back("unknown \"timeOfDay\" \"" + text +
+                                 "\" (morning, noon, evening or night); playing at noon");
+    return engine::TimeOfDay::Noon;
+}
+
+engine::Weather ReadWeather(const json& j, LevelData& level) {
+    const std::string text = String(j, "weather", "level");
+    for (auto w : {engine::Weather::Clear, engine::Weather::Rain, engine::Weather::Storm,
+                   engine::Weather::Fog})
+        if (text == WeatherName(w)) return w;
+    if (!text.empty())
+        level.warnings.push_back("unknown \"weather\" \"" + text +
+                                 "\" (clear, rain, storm or fog); playing in clear weather");
+    return engine::Weather::Clear;
+}
+
 JobData ReadJob(const json& j, const std::string& where) {
     if (!j.is_object()) Fail(where, "not an object");
     JobData job;
@@ -177,6 +201,8 @@ void ReadLevel(const json& j, LevelData& level) {
     level.countdown = Number(j, "countdown", where, 0);
     if (level.countdown < 0) Fail(where, "\"countdown\" must not be negative");
     level.tutorial = Bool(j, "tutorial", where, false);
+    level.timeOfDay = ReadTimeOfDay(j, level);
+    level.weather = ReadWeather(j, level);
     if (const json* roads = Array(j, "roads", where))
         for (size_t i = 0; i < roads->size(); ++i)
             level.roads.push_back(
@@ -254,6 +280,34 @@ struct LevelCache {
 
 }  // namespace
 
+const char* TimeOfDayName(engine::TimeOfDay time) {
+    switch (time) {
+        case engine::TimeOfDay::Morning:
+            return "morning";
+        case engine::TimeOfDay::Noon:
+            return "noon";
+        case engine::TimeOfDay::Evening:
+            return "evening";
+        case engine::TimeOfDay::Night:
+            return "night";
+    }
+    return "noon";
+}
+
+const char* WeatherName(engine::Weather weather) {
+    switch (weather) {
+        case engine::Weather::Clear:
+            return "clear";
+        case engine::Weather::Rain:
+            return "rain";
+        case engine::Weather::Storm:
+            return "storm";
+        case engine::Weather::Fog:
+            return "fog";
+    }
+    return "clear";
+}
+
 const char* LevelKindName(LevelKind kind) {
     switch (kind) {
         case LevelKind::Job:
@@ -328,7 +382,11 @@ LevelData LoadLevel(engine::Runtime& rt, int index) {
     if (root.empty()) {
         error = "no assets folder is set";
     } else if (auto text = ReadFile(LevelPath(root, index))) {
-        if (ParseLevel(*text, level, error)) return level;
+        if (ParseLevel(*text, level, error)) {
+            for (const std::string& w : level.warnings)
+                engine::LogWarning("Level file " + name + ": " + w);
+            return level;
+        }
     } else {
         error = "the file is missing";
     }

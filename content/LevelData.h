@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Look.h"
 #include "engine/Runtime.h"
 #include "game/progress/store/GameIds.h"
 
@@ -29,6 +30,8 @@ struct Area {
 enum class LevelKind { Job, Parking, Fuel, Checkpoints };
 
 const char* LevelKindName(LevelKind kind);
+const char* TimeOfDayName(engine::TimeOfDay time);
+const char* WeatherName(engine::Weather weather);
 
 struct CityData {
     std::string name;
@@ -62,6 +65,11 @@ struct LevelData {
     GroundPoint start;
     float countdown = 0;  // seconds of play before time is up; 0 runs no countdown
     bool tutorial = false;
+    // The light and weather the mission is played in ("timeOfDay": morning, noon, evening or
+    // night; "weather": clear, rain, storm or fog). An unknown name plays noon or clear.
+    engine::TimeOfDay timeOfDay = engine::TimeOfDay::Noon;
+    engine::Weather weather = engine::Weather::Clear;
+    std::vector<std::string> warnings;  // what the reader let pass, logged when the level loads
     std::vector<Area> roads;
     std::vector<CityData> cities;
     std::vector<CitySwitchData> citySwitches;

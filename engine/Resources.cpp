@@ -113,6 +113,13 @@ std::shared_ptr<AudioClip> Resources::LoadAudioClip(const std::string& name) {
         if (size > data->size()) break;
         p += 8 + size + (size & 1);
     }
+    // No sound card plays more than a few hundred thousand samples a second: a rate above that
+    // (or one that reads negative as an int) is a broken header, not a clip.
+    constexpr uint32_t kMaxSampleRate = 768000;
+    if (static_cast<uint32_t>(clip->frequency) > kMaxSampleRate || byteRate > kMaxSampleRate * 32)
+        return ReportMissing(
+            "clip", name,
+            "Audio clip " + name + " at " + path + " has an impossible sample rate; not found");
     clip->length = byteRate ? static_cast<float>(dataSize) / static_cast<float>(byteRate) : 0;
     clips_[name] = clip;
     return clip;

@@ -16,7 +16,7 @@ void FrameRenderer::Draw(engine::Runtime& rt) {
     painter_.Clear(backdrop);
     if (HasWorld(rt)) {
         WorldView view = FrameWorld(rt);
-        DrawWorld(rt, painter_, view);
+        DrawWorld(rt, painter_, view, true, &art_);
         DrawWorldCanvases(rt, painter_, view);
     }
     DrawScreenUi(rt, painter_);

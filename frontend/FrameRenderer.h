@@ -5,6 +5,7 @@
 
 #include "engine/Runtime.h"
 #include "frontend/Painter.h"
+#include "frontend/art/WorldArt.h"
 
 namespace frontend {
 
@@ -16,6 +17,7 @@ public:
 
 private:
     Painter painter_;
+    WorldArt art_;
 };
 
 }  // namespace frontend

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "frontend/art/ArtBook.h"
 
 namespace frontend {
 
@@ -37,9 +38,11 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
     ttfReady_ = TTF_Init() == 0;
     if (!ttfReady_) engine::LogWarning(std::string("Text cannot be drawn: ") + TTF_GetError());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    art_ = std::make_unique<ArtBook>(*this);
 }
 
 Painter::~Painter() {
+    art_.reset();  // its textures go before the renderer's other resources
     for (auto& [k, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [k, t] : sprites_)
@@ -132,7 +135,8 @@ void Painter::Texture(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst,
 }
 
 SDL_Texture* Painter::SpriteTexture(const engine::Sprite& sprite) {
-    if (sprite.path.empty()) return nullptr;
+    if (sprite.path.empty())
+        return ArtBook::IsArtName(sprite.name) ? art_->UiSprite(sprite.name) : nullptr;
     auto it = sprites_.find(sprite.path);
     if (it != sprites_.end()) return it->second;
     SDL_Texture* t = IMG_LoadTexture(renderer_, sprite.path.c_str());

@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@
 #include "engine/Ui.h"
 
 namespace frontend {
+
+class ArtBook;
 
 SDL_Color ToSdl(engine::Color c);
 engine::Color Multiply(engine::Color a, engine::Color b);
@@ -38,6 +41,8 @@ public:
     Painter& operator=(const Painter&) = delete;
 
     SDL_Renderer* sdl() const { return renderer_; }
+    // The pictures drawn in code, baked on first use for as long as this painter lives.
+    ArtBook& art() { return *art_; }
     void BeginFrame();
     void EndFrame();
 
@@ -53,8 +58,9 @@ public:
     // The texture stretched over `dst`, tinted; `src` in texture pixels or the whole texture.
     void Texture(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, engine::Color tint);
 
-    // The sprite's picture, loaded once from its file; nullptr when it has none or it cannot
-    // be read (that is logged once per file).
+    // The sprite's picture, loaded once from its file, or baked when it is one of the game's
+    // drawn sprites ("art_..." without a file); nullptr when it has none or it cannot be read
+    // (that is logged once per file).
     SDL_Texture* SpriteTexture(const engine::Sprite& sprite);
     // Draws text inside `box` as its style says. False when no font can be opened.
     bool Text(std::string_view text, const TextStyle& style, const SDL_FRect& box, engine::Color c);
@@ -81,6 +87,7 @@ private:
     std::unordered_map<std::string, CachedText> texts_;
     std::unordered_map<std::string, std::string> fontPaths_;
     std::set<std::string> unopenedFonts_;
+    std::unique_ptr<ArtBook> art_;
 };
 
 }  // namespace frontend

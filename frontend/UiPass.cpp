@@ -159,9 +159,14 @@ Color ImageColorOf(const engine::Ref<GameObject>& ref, Color fallback) {
 void DrawSliderValue(Pass& pass, engine::Slider& s, const SDL_FRect& box, float alpha) {
     float t = std::clamp(s.normalizedValue(), 0.0f, 1.0f);
     if (!std::isfinite(t)) t = 0;
-    float barH = std::max(4.0f, box.h * 0.3f);
+    float barH = s.interactable ? std::max(4.0f, box.h * 0.3f) : box.h;
     SDL_FRect bar{box.x, box.y + (box.h - barH) * 0.5f, box.w * t, barH};
     pass.painter.FillRect(bar, Faded(ImageColorOf(s.fillRect, kSliderFill), alpha));
+    // A slider nobody can move is a progress bar: a framed track, no knob.
+    if (!s.interactable) {
+        pass.painter.OutlineRect(box, Faded(kEdge, alpha));
+        return;
+    }
     float knob = std::min(box.h, std::max(8.0f, box.w * 0.1f));
     SDL_FRect handle{box.x + box.w * t - knob * 0.5f, box.y + (box.h - knob) * 0.5f, knob, knob};
     Color hc = Multiply(ImageColorOf(s.handleRect, Color::White()), StateColor(s));
@@ -264,7 +269,7 @@ void DrawElement(Pass& pass, GameObject& o, const SDL_FRect& box, float alpha) {
         graphic = true;
     }
     if (auto* slider = dynamic_cast<engine::Slider*>(sel); slider && !graphic) {
-        float h = std::max(4.0f, box.h * 0.3f);
+        float h = slider->interactable ? std::max(4.0f, box.h * 0.3f) : box.h;
         pass.painter.FillRect({box.x, box.y + (box.h - h) * 0.5f, box.w, h}, Faded(kTrack, alpha));
     }
     if (auto* button = dynamic_cast<engine::Button*>(sel); button && !graphic) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Look.h"
+#include "frontend/art/WorldArt.h"
+
 namespace frontend {
 
 using engine::Color;
@@ -122,8 +125,28 @@ int LayerOf(GameObject& o, const engine::Transform* player) {
     return o.GetComponentInParent<engine::Rigidbody>() ? kVehicles : kScenery;
 }
 
+// A Look's footprint: its solid box (enabled or not: a truck on show has its box switched
+// off), else its trigger box (a zone), else its scale.
+LookItem LookOf(engine::Look& look, GameObject& o, size_t order) {
+    engine::BoxCollider* solid = nullptr;
+    engine::BoxCollider* trigger = nullptr;
+    for (auto* b : o.GetComponents<engine::BoxCollider>()) (b->isTrigger ? trigger : solid) = b;
+    Shape s = BoxShape(o.transform(), solid ? solid : trigger);
+    LookItem it;
+    it.look = &look;
+    it.centre = s.centre;
+    it.halfWidth = s.halfX.Length();
+    it.halfLength = s.halfZ.Length();
+    if (it.halfWidth > 0) it.right = s.halfX * (1 / it.halfWidth);
+    if (it.halfLength > 0) it.forward = s.halfZ * (1 / it.halfLength);
+    it.height = std::fabs(o.transform().lossyScale().y);
+    it.order = order;
+    return it;
+}
+
 void CollectItems(engine::Runtime& rt, const WorldView& v, std::vector<Item>& items,
-                  std::vector<GameObject*>& texts) {
+                  std::vector<GameObject*>& texts, std::vector<LookItem>& looks,
+                  std::vector<LookItem>& roads) {
     GameObject* player = rt.FindWithTag("Player");
     const engine::Transform* playerT = player ? &player->transform() : nullptr;
     size_t order = 0;
@@ -132,6 +155,14 @@ void CollectItems(engine::Runtime& rt, const WorldView& v, std::vector<Item>& it
         if (o.destroyed() || !o.activeInHierarchy()) continue;
         ++order;
         if (Enabled<engine::TextMesh>(o)) texts.push_back(&o);
+        if (auto* look = Enabled<engine::Look>(o)) {
+            if (look->kind == engine::LookKind::Hidden) continue;
+            LookItem it = LookOf(*look, o, order);
+            it.player = playerT && o.transform().IsChildOf(playerT);
+            if (look->kind == engine::LookKind::Road) roads.push_back(it);
+            looks.push_back(it);
+            continue;
+        }
         auto* mesh = Enabled<engine::MeshRenderer>(o);
         if (mesh && !mesh->visible) mesh = nullptr;
         Color meshColor =
@@ -231,7 +262,12 @@ WorldView FrameWorld(engine::Runtime& rt) {
     if (!focus) focus = rt.FindWithTag("MainCamera");
     if (focus) v.focus = focus->transform().position();
     float metres = kViewMetres;
-    if (engine::Camera* cam = MainCamera(rt)) {
+    engine::Camera* cam = MainCamera(rt);
+    // A follow camera leads its vehicle: the view centres where it aims.
+    if (auto* lead = cam ? cam->gameObject().GetComponent<engine::ViewFocus>() : nullptr;
+        lead && lead->set && focus && focus != &cam->gameObject())
+        v.focus = lead->point;
+    if (cam) {
         if (cam->orthographic && cam->orthographicSize > 0)
             metres = 2 * cam->orthographicSize;
         else if (cam->fieldOfView > 0)
@@ -247,23 +283,37 @@ bool HasWorld(engine::Runtime& rt) {
     for (const auto& holder : rt.objects()) {
         GameObject& o = *holder;
         if (o.destroyed() || !o.activeInHierarchy()) continue;
-        if (Enabled<engine::MeshRenderer>(o) || Enabled<engine::TextMesh>(o)) return true;
+        if (Enabled<engine::MeshRenderer>(o) || Enabled<engine::TextMesh>(o) ||
+            Enabled<engine::Look>(o))
+            return true;
         for (auto* c : o.GetComponents<engine::Collider>())
             if (c->enabled() && c->isTrigger) return true;
     }
     return false;
 }
 
-void DrawWorld(engine::Runtime& rt, Painter& p, const WorldView& v, bool ground) {
-    if (ground) {
-        p.FillRect({0, 0, v.width, v.height}, kGround);
-        DrawGrid(p, v);
-    }
+void DrawWorld(engine::Runtime& rt, Painter& p, const WorldView& v, bool ground, WorldArt* art) {
+    WorldArt local;
+    if (!art) art = &local;
+    art->Begin(rt);
     std::vector<Item> items;
     std::vector<GameObject*> texts;
-    CollectItems(rt, v, items, texts);
-    for (const Item& item : items) DrawShape(p, item, v);
-    DrawHeading(p, rt, v);
+    std::vector<LookItem> looks, roads;
+    CollectItems(rt, v, items, texts, looks, roads);
+    if (ground) {
+        p.FillRect({0, 0, v.width, v.height}, looks.empty() ? kGround : art->ground());
+        if (looks.empty()) DrawGrid(p, v);
+    }
+    art->DrawGround(p, v, looks);
+    for (Item& item : items) {
+        item.fill = art->Shade(item.fill);
+        DrawShape(p, item, v);
+    }
+    // A heading pointer only where the driven vehicle is still a plain box.
+    bool drawnPlayer = false;
+    for (const LookItem& it : looks) drawnPlayer |= it.player;
+    if (!drawnPlayer) DrawHeading(p, rt, v);
+    art->DrawAbove(rt, p, v, looks, roads);
     DrawWorldTexts(p, texts, v);
 }
 

@@ -5,10 +5,14 @@
 
 namespace frontend {
 
+class WorldArt;
+
 // True when the scene has anything to draw in the world (menus usually do not).
 bool HasWorld(engine::Runtime& rt);
 // Without the ground the world's objects stand on whatever was drawn before (a camera capture
-// that clears to a colour of its own).
-void DrawWorld(engine::Runtime& rt, Painter& painter, const WorldView& view, bool ground = true);
+// that clears to a colour of its own). `art` keeps what the world remembers between frames
+// (skid marks, exhaust); without one a frame is drawn on its own.
+void DrawWorld(engine::Runtime& rt, Painter& painter, const WorldView& view, bool ground = true,
+               WorldArt* art = nullptr);
 
 }  // namespace frontend

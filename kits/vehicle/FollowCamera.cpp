@@ -1,5 +1,6 @@
 #include "kits/vehicle/FollowCamera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kits/vehicle/VehicleDashboard.h"
@@ -21,7 +22,46 @@ void FollowCamera::Start() {
 }
 
 void FollowCamera::LateUpdate() {
+    Wheel();
     Follow(runtime().time().deltaTime, false);
+}
+
+void FollowCamera::Wheel() {
+    const float wheel = runtime().input().GetAxis("Mouse ScrollWheel");
+    if (wheel == 0 || !std::isfinite(wheel)) return;
+    // Up is in: a shorter distance shows less of the world, larger.
+    distance = std::clamp(distance - wheel * wheelStep, minDistance, maxDistance);
+    height = distance * 0.5f;
+}
+
+void FollowCamera::Lead(const engine::Vec3& targetPos, float dt, bool snap) {
+    // The scene gives the camera its ViewFocus; without one there is no top-down view to lead.
+    auto* focus = gameObject().GetComponent<engine::ViewFocus>();
+    if (!focus) return;
+    engine::Vec3 lead{};
+    if (!snap && haveLast_ && dt > 0) {
+        engine::Vec3 velocity = (targetPos - lastTarget_) * (1.0f / dt);
+        velocity.y = 0;
+        lead = velocity * lookAheadSeconds;
+        const float len = lead.Length();
+        // A teleport is not travel: the view jumps with it instead of leading far away.
+        if (!std::isfinite(len) || len > maxLead * 4) {
+            lead = {};
+            snap = true;
+        } else if (len > maxLead) {
+            lead = lead * (maxLead / len);
+        }
+    }
+    lastTarget_ = targetPos;
+    haveLast_ = true;
+    const engine::Vec3 wanted = targetPos + lead;
+    if (snap || !focus->set) {
+        focus->point = wanted;
+    } else {
+        const float k = 1.0f - std::exp(-focusDamping * dt);
+        focus->point = focus->point + (wanted - focus->point) * k;
+    }
+    focus->set = true;
 }
 
 void FollowCamera::Follow(float dt, bool snap) {
@@ -30,6 +70,7 @@ void FollowCamera::Follow(float dt, bool snap) {
     auto& self = transform();
     const auto& aim = goal->transform();
     const engine::Vec3 targetPos = aim.position();
+    Lead(targetPos, dt, snap);
 
     const float wantedYaw = aim.eulerAngles().y;
     const float wantedHeight = targetPos.y + height;

@@ -1,5 +1,6 @@
 #pragma once
 // A chase camera behind and above its target; with no target it follows the driven vehicle.
+#include "engine/Look.h"
 #include "engine/Runtime.h"
 
 namespace kits {
@@ -13,6 +14,14 @@ public:
     float rotationDamping = 3.0f;
     // Looks at this point above the target's origin.
     float lookAtHeight = 1.5f;
+    // The top-down view leads the target by this many seconds of its travel, up to maxLead
+    // metres, and eases there at focusDamping per second.
+    float lookAheadSeconds = 0.9f;
+    float maxLead = 14.0f;
+    float focusDamping = 3.0f;
+    // The mouse wheel moves the camera in or out between these distances.
+    float minDistance = 5.0f, maxDistance = 45.0f;
+    float wheelStep = 20.0f;  // metres per unit of the "Mouse ScrollWheel" axis
 
     engine::GameObject* CurrentTarget() const;
     // Jumps to the resting place behind the target (used on scene start and after swaps).
@@ -23,6 +32,10 @@ public:
 
 private:
     void Follow(float dt, bool snap);
+    void Lead(const engine::Vec3& targetPos, float dt, bool snap);
+    void Wheel();
+    engine::Vec3 lastTarget_{};
+    bool haveLast_ = false;
 };
 
 }  // namespace kits

@@ -92,6 +92,10 @@ TEST(Resources, AMissingOrBrokenResourceIsAbsent) {
     assets.Write("settings/Broken.json", "{ not json");
     assets.Write("sprites/Fake.png", "GIF89a and then some more bytes");
     assets.Write("audio/Short.wav", "RIFF");
+    // A sample rate that reads negative as an int (a fuzzer's find): no clip, one warning.
+    std::string badRate = Wav();
+    badRate.replace(24, 4, std::string("\x11\xff\xff\xff", 4));
+    assets.Write("audio/BadRate.wav", badRate);
     assets.Write("secret.json", "{}");  // "settings/../secret" would reach it
     Runtime rt(RuntimeOptions{.assetsRoot = assets.path().string()});
     auto cap = std::make_shared<CaptureSink>();
@@ -108,6 +112,9 @@ TEST(Resources, AMissingOrBrokenResourceIsAbsent) {
     EXPECT_TRUE(cap->Contains(LogLevel::Error, "Settings asset Broken is not valid JSON"));
     EXPECT_FALSE(r.LoadSprite("Fake"));
     EXPECT_FALSE(r.LoadAudioClip("Short"));
+    EXPECT_FALSE(r.LoadAudioClip("BadRate"));
+    EXPECT_FALSE(r.LoadAudioClip("BadRate"));
+    EXPECT_EQ(cap->Count("BadRate"), 1u) << "reported once, not at every ask";
 
     Runtime bare(RuntimeOptions{.assetsRoot = "/nonexistent/haulroad-assets"});
     EXPECT_FALSE(bare.resources().LoadSettings("GameplaySettings"));

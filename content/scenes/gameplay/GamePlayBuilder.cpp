@@ -2,6 +2,7 @@
 
 #include "content/scenes/gameplay/GamePlayBuilderInternal.h"
 #include "content/scenes/gameplay/GamePlayBuilderParts.h"
+#include "content/scenes/gameplay/GamePlayLooks.h"
 #include "game/gameplay/SoundController.h"
 #include "kits/vehicle/FollowCamera.h"
 #include "kits/vehicle/VehicleController.h"
@@ -95,6 +96,7 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     camera->AddComponent<engine::Camera>()->orthographic = true;
     auto* follow = camera->AddComponent<kits::FollowCamera>();
     camera->AddComponent<TopDownLens>();
+    camera->AddComponent<engine::ViewFocus>();
     camera->AddComponent<engine::AudioListener>();
     refs.mainCamera = camera;
 
@@ -144,6 +146,7 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     c->BlackOut = hud.blackout;
     c->TimeObj = hud.countdownPanel;
     c->GameDriveControlls = hud.controls;
+    DressGamePlay(rt, levels);
 }
 
 }  // namespace content

@@ -27,8 +27,11 @@ void BuildLoading(engine::Runtime& rt, const LoadingLook& look) {
     engine::Slider* second =
         look.secondBar ? Bar(rt, canvas, "LoadingBarAlternative", Centered(0, -170, 800, 12))
                        : nullptr;
-    auto* percentage = Label(rt, canvas, "LoadingPercentage", Centered(-20, -60, 120, 40), "0", 30);
-    Label(rt, canvas, "LoadingPercentSign", Centered(40, -60, 40, 40), "%", 30);
+    // The number ends where the sign begins, a space apart: "0 %", "100 %".
+    auto* percentage = Label(rt, canvas, "LoadingPercentage", Centered(-40, -60, 120, 40), "0", 30,
+                             theme().text, engine::TextAnchor::MiddleRight);
+    Label(rt, canvas, "LoadingPercentSign", Centered(50, -60, 60, 40), "%", 30, theme().text,
+          engine::TextAnchor::MiddleLeft);
 
     // Last, so it covers everything while black.
     auto* black = Panel(rt, canvas, "BlackOverlay", Fill(), engine::Color::Black());

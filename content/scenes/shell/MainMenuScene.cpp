@@ -5,6 +5,7 @@
 #include "content/Scenes.h"
 #include "content/ShopData.h"
 #include "content/scenes/gameplay/BlackOutFlash.h"
+#include "content/scenes/shell/MenuYard.h"
 #include "content/ui/Ui.h"
 #include "game/progress/selection/BusSelection.h"
 #include "game/progress/selection/EnvSelection.h"
@@ -56,7 +57,10 @@ GameObject* LockOverlay(Runtime& rt, GameObject* parent, const std::string& name
 }
 
 GameObject* FullScreen(Runtime& rt, const std::string& name, GameObject* parent) {
-    return Panel(rt, parent, name, Centered(0, 0, 1280, 720), theme().panel);
+    // Opaque: the main panel must not show through a screen that replaces it.
+    engine::Color c = theme().panel;
+    c.a = 1;
+    return Panel(rt, parent, name, Centered(0, 0, 1280, 720), c);
 }
 
 struct Panels {
@@ -116,12 +120,18 @@ void BuildLevelPanel(Runtime& rt, Panels& p) {
         // Children in this order: 0 caption, 1 lock overlay.
         auto* button =
             Button(rt, panel, "Level" + n + "Button", Centered(x, y, 170, 100), "Level " + n);
-        LockOverlay(rt, &button->gameObject(), "Level" + n + "Lock", Centered(0, 0, 170, 100),
-                    "Locked");
+        // A badge in the corner: the number of a locked level still shows.
+        auto* lock = Panel(rt, &button->gameObject(), "Level" + n + "Lock",
+                           At(1, 1, 10, 10, 44, 44), engine::Color::White());
+        lock->GetComponent<engine::Image>()->sprite =
+            rt.resources().MakeSprite("art_lock", 128, 128);
+        Label(rt, lock, "Level" + n + "LockLabel", At(0.5f, 0, -30, -62, 100, 22), "Locked", 15);
         auto* stars = Panel(rt, panel, "Level" + n + "Stars", Centered(x, y - 75, 120, 34));
         for (int s = 0; s < 3; ++s)
             Panel(rt, stars, "Level" + n + "Star" + std::to_string(s + 1),
-                  Centered(-40.0f + 40.0f * static_cast<float>(s), 0, 30, 30), theme().starUnlit);
+                  Centered(-40.0f + 40.0f * static_cast<float>(s), 0, 34, 34), theme().starUnlit)
+                ->GetComponent<engine::Image>()
+                ->sprite = rt.resources().MakeSprite("art_star", 128, 128);
         tasks->Tasks.emplace_back(&button->gameObject());
         tasks->LevelStars.emplace_back(stars);
         On(button, engine::BindOperation(tasks, "SelectLevelNum", i));
@@ -450,6 +460,7 @@ void BuildMainMenuScene(Runtime& rt) {
     BuildEnvPanel(rt, p);
     BuildSmallPanels(rt, p, menu);
     BuildGarage(rt, p);
+    BuildMenuYard(rt);
     p.spinner->transform().SetParent(&p.canvas->transform(), false);
     p.blackOut->transform().SetParent(&p.canvas->transform(), false);
 

@@ -17,15 +17,24 @@ void LightAndSirenManager::EnableSiren(bool on) {
     if (on && siren->playOnAwake && !siren->isPlaying()) siren->Play();
 }
 
+// Every truck of the scene shares the driver's switch, the rigs waiting for a coupling too, so
+// the lights stay on when the truck is swapped for the rig.
+void LightAndSirenManager::SetHeadlights(bool on) {
+    for (auto* look : runtime().FindObjectsOfType<engine::Look>(true))
+        if (look->kind == engine::LookKind::Truck) look->headlights = on;
+}
+
 void LightAndSirenManager::lightsOn() {
     gameplay::SetActive(lightOFF, false);
     gameplay::SetActive(lightON, true);
+    SetHeadlights(true);
     EnableSiren(true);
 }
 
 void LightAndSirenManager::lightsOff() {
     gameplay::SetActive(lightOFF, true);
     gameplay::SetActive(lightON, false);
+    SetHeadlights(false);
     EnableSiren(false);
 }
 

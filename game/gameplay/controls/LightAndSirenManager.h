@@ -1,5 +1,6 @@
 #pragma once
 // The vehicle's light bar and siren; the siren is the audio source on the same object.
+#include "engine/Look.h"
 #include "engine/Runtime.h"
 
 namespace game {
@@ -22,6 +23,7 @@ public:
 
 private:
     void EnableSiren(bool on);
+    void SetHeadlights(bool on);
 };
 
 }  // namespace game

@@ -24,6 +24,9 @@ void CutSceneZone::OnHoldCompleted() {
 }
 
 void CutSceneZone::CompleteMission() {
+    // The cut-scene is over when the mission is: its caption must not show through the
+    // complete screen.
+    gameplay::SetActive(animation, false);
     if (auto* c = gPController.get()) c->ShowGameComplete();
 }
 

@@ -32,6 +32,7 @@ void ParkingHold::Update() {
     TimeValue += runtime().time().deltaTime;
     value = maxValue * std::min(1.0f, std::max(0.0f, TimeValue * (1.0f / kHoldSeconds)));
     SetIndicatorFill(value);
+    ShowFillOnZone(value);
     if (value >= maxValue) {
         ShowIndicator(false);
         ResetHold();
@@ -52,9 +53,16 @@ void ParkingHold::SetIndicatorFill(float fill) const {
         image->set_fillAmount(fill);
 }
 
+void ParkingHold::ShowFillOnZone(float fill) const {
+    // The zone's painted ring fills with the indicator, as a fraction of the whole hold.
+    if (auto* look = gameObject().GetComponent<engine::Look>())
+        look->fill = maxValue > 0 ? std::clamp(fill / maxValue, 0.0f, 1.0f) : 0.0f;
+}
+
 void ParkingHold::ResetHold() {
     TimeValue = 0;
     TimeStarted = false;
+    ShowFillOnZone(0);
 }
 
 }  // namespace game

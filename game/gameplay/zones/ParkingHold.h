@@ -2,6 +2,7 @@
 // The parking hold every stop of a mission completes by: the vehicle stays inside the zone for
 // five seconds while the mission controller's parking indicator fills. The job pickup, coupling,
 // delivery, parking and fuel zones all derive from it and only differ in what completion does.
+#include "engine/Look.h"
 #include "engine/Runtime.h"
 
 namespace game {
@@ -37,6 +38,7 @@ protected:
 
     void ShowIndicator(bool shown) const;
     void SetIndicatorFill(float fill) const;
+    void ShowFillOnZone(float fill) const;
     void ResetHold();
 };
 

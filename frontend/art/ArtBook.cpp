@@ -1,0 +1,393 @@
+#include "frontend/art/ArtBook.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "engine/Log.h"
+#include "frontend/Painter.h"
+
+namespace frontend {
+
+using engine::Color;
+
+namespace {
+
+constexpr float kPx = 16;  // texture pixels per metre of the world pictures
+
+Color Shade(Color c, float k) {
+    return {std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), c.a};
+}
+
+std::string Key(const char* what, int model, Color c) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%s/%d/%.3f,%.3f,%.3f", what, model, c.r, c.g, c.b);
+    return buf;
+}
+
+// Drawing in metres on a picture: x across from the left edge, y back from the front.
+struct Pen {
+    Painter& p;
+    float s;
+    void Box(float x, float y, float w, float h, Color c) const {
+        p.FillRect({x * s, y * s, w * s, h * s}, c);
+    }
+    void Frame(float x, float y, float w, float h, Color c) const {
+        p.OutlineRect({x * s, y * s, w * s, h * s}, c);
+    }
+    void Disc(float cx, float cy, float r, Color c, int segments = 24) const {
+        std::vector<SDL_FPoint> pts{{cx * s, cy * s}};
+        for (int i = 0; i <= segments; ++i) {
+            const float a = 2 * engine::kPi * static_cast<float>(i) / static_cast<float>(segments);
+            pts.push_back({(cx + r * std::cos(a)) * s, (cy + r * std::sin(a)) * s});
+        }
+        p.FillPolygon(pts, c);
+    }
+};
+
+// Across a round body (a tank, a tree's crown) the light falls from the upper left.
+void RoundShading(const Pen& pen, float x, float y, float w, float h, Color base) {
+    constexpr int kStrips = 10;
+    for (int i = 0; i < kStrips; ++i) {
+        const float t = (static_cast<float>(i) + 0.5f) / kStrips;
+        const float k = 0.62f + 0.55f * std::sin(t * engine::kPi) - 0.15f * t;
+        pen.Box(x + w * static_cast<float>(i) / kStrips, y, w / kStrips + 0.02f, h, Shade(base, k));
+    }
+}
+
+void Cab(const Pen& pen, float x, float w, Color paint, bool wide) {
+    const Color glass{0.16f, 0.22f, 0.3f, 1}, dark{0.12f, 0.12f, 0.13f, 1};
+    pen.Box(x + 0.05f, 0, w - 0.1f, 0.28f, dark);                   // bumper
+    pen.Box(x, 0.22f, w, 2.3f, Shade(paint, 0.85f));                // cab sides
+    pen.Box(x + 0.12f, 0.3f, w - 0.24f, 0.55f, glass);              // windscreen
+    pen.Box(x + 0.2f, 0.34f, w - 0.4f, 0.08f, Shade(glass, 1.8f));  // glare on the glass
+    pen.Box(x + 0.1f, 0.95f, w - 0.2f, 1.5f, paint);                // roof
+    pen.Box(x + 0.3f, 1.1f, w - 0.6f, wide ? 1.1f : 0.9f, Shade(paint, 1.18f));  // roof fairing
+    pen.Box(x + 0.15f, 0.05f, 0.42f, 0.16f, {1, 0.97f, 0.82f, 1});               // headlamps
+    pen.Box(x + w - 0.57f, 0.05f, 0.42f, 0.16f, {1, 0.97f, 0.82f, 1});
+    pen.Box(x + 0.05f, 0.24f, 0.18f, 0.1f, {1, 0.6f, 0.1f, 1});  // indicators
+    pen.Box(x + w - 0.23f, 0.24f, 0.18f, 0.1f, {1, 0.6f, 0.1f, 1});
+    // Mirrors on arms beyond the cab.
+    pen.Box(x - 0.3f, 0.55f, 0.32f, 0.08f, dark);
+    pen.Box(x - 0.34f, 0.42f, 0.14f, 0.36f, dark);
+    pen.Box(x + w - 0.02f, 0.55f, 0.32f, 0.08f, dark);
+    pen.Box(x + w + 0.2f, 0.42f, 0.14f, 0.36f, dark);
+}
+
+}  // namespace
+
+ArtBook::~ArtBook() {
+    for (auto& [k, t] : textures_)
+        if (t) SDL_DestroyTexture(t);
+}
+
+SDL_Texture* ArtBook::Bake(const std::string& key, int w, int h, const Drawing& draw,
+                           float pxPerMetre) {
+    auto it = textures_.find(key);
+    if (it != textures_.end()) return it->second;
+    SDL_Renderer* r = painter_.sdl();
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
+                                       std::max(1, w), std::max(1, h));
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_Texture* before = SDL_GetRenderTarget(r);
+        if (SDL_SetRenderTarget(r, t) == 0) {
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+            SDL_RenderClear(r);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            draw(painter_, pxPerMetre);
+            SDL_SetRenderTarget(r, before);
+            ++baked_;
+        } else {
+            SDL_DestroyTexture(t);
+            t = nullptr;
+        }
+    }
+    if (!t) engine::LogWarning("Cannot bake the picture " + key + ": " + SDL_GetError());
+    textures_.emplace(key, t);
+    return t;
+}
+
+ArtPicture ArtBook::Truck(int model, Color paint) {
+    model = std::clamp(model, 0, 2);
+    // Mirrors stand out 0.35 m either side of the 2.5 m body.
+    constexpr float kW = 3.2f, kL = 7.0f, kBody = 2.5f, kX = (kW - kBody) / 2;
+    auto draw = [model, paint](Painter& p, float s) {
+        const Pen pen{p, s};
+        const Color chassis{0.2f, 0.2f, 0.22f, 1}, steel{0.62f, 0.64f, 0.68f, 1};
+        pen.Box(kX + 0.35f, 2.4f, kBody - 0.7f, kL - 2.5f, chassis);  // frame rails
+        pen.Box(kX + 0.15f, 2.6f, 0.35f, 0.9f, steel);                // fuel tank and steps
+        pen.Box(kX + kBody - 0.5f, 2.6f, 0.35f, 0.9f, Shade(steel, 0.8f));
+        pen.Box(kX + 0.25f, 2.45f, 0.22f, 0.22f, {0.35f, 0.35f, 0.37f, 1});  // exhaust stack
+        if (model == 0) {
+            // Hauler: a tractor unit, the fifth wheel bare behind the cab.
+            Cab(pen, kX, kBody, paint, true);
+            pen.Disc(kX + kBody / 2, 5.1f, 0.75f, {0.3f, 0.3f, 0.32f, 1});
+            pen.Box(kX + kBody / 2 - 0.12f, 4.4f, 0.24f, 0.9f, {0.15f, 0.15f, 0.15f, 1});
+            pen.Box(kX + 0.1f, 6.7f, kBody - 0.2f, 0.25f, Shade(paint, 0.7f));  // rear bar
+        } else if (model == 1) {
+            // Tanker King: a rigid truck with its own tank.
+            Cab(pen, kX, kBody, paint, false);
+            RoundShading(pen, kX + 0.1f, 2.7f, kBody - 0.2f, 4.1f, {0.78f, 0.8f, 0.84f, 1});
+            pen.Box(kX + kBody / 2 - 0.08f, 2.8f, 0.16f, 3.9f, Shade(paint, 0.9f));  // walkway
+            for (float y : {3.4f, 5.4f}) pen.Disc(kX + kBody / 2, y, 0.3f, {0.4f, 0.42f, 0.45f, 1});
+        } else {
+            // Heavy Tipper: a ribbed steel body that tips.
+            Cab(pen, kX, kBody, paint, false);
+            pen.Box(kX, 2.75f, kBody, 4.2f, Shade(paint, 0.72f));
+            pen.Box(kX + 0.18f, 2.9f, kBody - 0.36f, 3.9f, {0.42f, 0.34f, 0.26f, 1});  // gravel
+            for (int i = 0; i < 7; ++i)
+                pen.Box(kX, 3.0f + 0.6f * static_cast<float>(i), kBody, 0.1f, Shade(paint, 0.55f));
+            pen.Box(kX, 2.75f, kBody, 0.2f, Shade(paint, 1.1f));  // headboard
+        }
+        pen.Box(kX + 0.05f, kL - 0.2f, 0.4f, 0.16f, {0.55f, 0.05f, 0.05f, 1});  // tail lamps
+        pen.Box(kX + kBody - 0.45f, kL - 0.2f, 0.4f, 0.16f, {0.55f, 0.05f, 0.05f, 1});
+    };
+    SDL_Texture* t = Bake(Key("truck", model, paint), static_cast<int>(kW * kPx),
+                          static_cast<int>(kL * kPx), draw, kPx);
+    return {t, kW, kL};
+}
+
+ArtPicture ArtBook::Trailer(int kind, Color paint) {
+    kind = std::clamp(kind, 0, 2);
+    constexpr float kW = 2.6f, kL = 12.0f;
+    auto draw = [kind, paint](Painter& p, float s) {
+        const Pen pen{p, s};
+        const Color dark{0.14f, 0.14f, 0.15f, 1};
+        if (kind == 0) {
+            pen.Box(0, 0, kW, kL, Shade(paint, 0.8f));
+            pen.Box(0.1f, 0.1f, kW - 0.2f, kL - 0.2f, paint);
+            for (int i = 1; i < 12; ++i)
+                pen.Box(0.1f, static_cast<float>(i) * 1.0f, kW - 0.2f, 0.06f, Shade(paint, 0.78f));
+            pen.Box(0.3f, 0.4f, kW - 0.6f, 0.25f, Shade(paint, 1.25f));  // roof light strip
+        } else if (kind == 1) {
+            pen.Box(0.3f, 0, kW - 0.6f, kL, dark);
+            RoundShading(pen, 0.05f, 0.3f, kW - 0.1f, kL - 0.6f, paint);
+            pen.Box(kW / 2 - 0.15f, 0.6f, 0.3f, kL - 1.2f, {0.35f, 0.36f, 0.38f, 1});  // walkway
+            for (float y : {2.0f, 6.0f, 10.0f}) pen.Disc(kW / 2, y, 0.38f, {0.3f, 0.31f, 0.33f, 1});
+            for (float y : {0.3f, kL - 0.4f})
+                pen.Box(0.05f, y, kW - 0.1f, 0.1f, Shade(paint, 0.6f));
+        } else {
+            // Flatbed: planks, wheels showing, and a load strapped down.
+            for (float y : {8.6f, 9.8f, 11.0f}) {
+                pen.Box(-0.05f, y, 0.35f, 0.9f, dark);
+                pen.Box(kW - 0.3f, y, 0.35f, 0.9f, dark);
+            }
+            pen.Box(0.1f, 0, kW - 0.2f, kL, {0.45f, 0.32f, 0.2f, 1});
+            for (int i = 0; i < 6; ++i)
+                pen.Box(0.1f + 0.4f * static_cast<float>(i), 0, 0.04f, kL,
+                        {0.32f, 0.22f, 0.13f, 1});
+            pen.Box(0.1f, 0, kW - 0.2f, 0.25f, Shade(paint, 0.7f));  // headboard
+            const Color crate{0.72f, 0.55f, 0.3f, 1};
+            for (int i = 0; i < 3; ++i) {
+                const float y = 0.8f + 3.4f * static_cast<float>(i);
+                pen.Box(0.25f, y, kW - 0.5f, 2.9f, crate);
+                pen.Frame(0.25f, y, kW - 0.5f, 2.9f, Shade(crate, 0.6f));
+                pen.Box(0.25f, y + 1.4f, kW - 0.5f, 0.08f, Shade(crate, 0.6f));
+                pen.Box(0.05f, y + 0.7f, kW - 0.1f, 0.1f, {0.9f, 0.55f, 0.1f, 1});  // strap
+            }
+        }
+        pen.Box(0.05f, kL - 0.18f, 0.4f, 0.15f, {0.55f, 0.05f, 0.05f, 1});
+        pen.Box(kW - 0.45f, kL - 0.18f, 0.4f, 0.15f, {0.55f, 0.05f, 0.05f, 1});
+    };
+    SDL_Texture* t = Bake(Key("trailer", kind, paint), static_cast<int>(kW * kPx),
+                          static_cast<int>(kL * kPx), draw, kPx);
+    return {t, kW, kL};
+}
+
+ArtPicture ArtBook::Tree(int model) {
+    model = ((model % 4) + 4) % 4;
+    constexpr float kD = 4.0f;
+    auto draw = [model](Painter& p, float s) {
+        const Pen pen{p, s};
+        const Color greens[] = {{0.2f, 0.42f, 0.18f, 1},
+                                {0.16f, 0.36f, 0.2f, 1},
+                                {0.28f, 0.46f, 0.16f, 1},
+                                {0.22f, 0.38f, 0.26f, 1}};
+        const Color g = greens[model];
+        pen.Disc(2, 2, 1.95f, Shade(g, 0.7f), 28);
+        // Clumps of leaves, lit from the upper left.
+        const float clumps[][3] = {{1.4f, 1.5f, 1.1f},
+                                   {2.6f, 1.6f, 1.0f},
+                                   {2.0f, 2.6f, 1.1f},
+                                   {1.3f, 2.5f, 0.8f},
+                                   {2.7f, 2.6f, 0.8f}};
+        for (int i = 0; i < 5; ++i) {
+            if (model == 3 && i > 2) break;
+            pen.Disc(clumps[i][0], clumps[i][1], clumps[i][2], g, 18);
+            pen.Disc(clumps[i][0] - 0.25f, clumps[i][1] - 0.25f, clumps[i][2] * 0.55f,
+                     Shade(g, 1.3f), 14);
+        }
+    };
+    SDL_Texture* t = Bake(Key("tree", model, {}), static_cast<int>(kD * kPx),
+                          static_cast<int>(kD * kPx), draw, kPx);
+    return {t, kD, kD};
+}
+
+ArtPicture ArtBook::Car(Color paint) {
+    constexpr float kW = 1.9f, kL = 4.4f;
+    auto draw = [paint](Painter& p, float s) {
+        const Pen pen{p, s};
+        const Color glass{0.14f, 0.18f, 0.24f, 1};
+        pen.Box(0.05f, 0.1f, kW - 0.1f, kL - 0.2f, Shade(paint, 0.8f));
+        pen.Box(0.15f, 0.2f, kW - 0.3f, kL - 0.4f, paint);
+        pen.Box(0.2f, 1.2f, kW - 0.4f, 0.6f, glass);                 // windscreen
+        pen.Box(0.25f, 1.8f, kW - 0.5f, 1.3f, Shade(paint, 1.15f));  // roof
+        pen.Box(0.25f, 3.1f, kW - 0.5f, 0.45f, glass);               // rear window
+        pen.Box(0.15f, 0.12f, 0.35f, 0.14f, {1, 0.96f, 0.8f, 1});
+        pen.Box(kW - 0.5f, 0.12f, 0.35f, 0.14f, {1, 0.96f, 0.8f, 1});
+        pen.Box(0.15f, kL - 0.26f, 0.35f, 0.12f, {0.6f, 0.06f, 0.06f, 1});
+        pen.Box(kW - 0.5f, kL - 0.26f, 0.35f, 0.12f, {0.6f, 0.06f, 0.06f, 1});
+    };
+    SDL_Texture* t = Bake(Key("car", 0, paint), static_cast<int>(kW * kPx),
+                          static_cast<int>(kL * kPx), draw, kPx);
+    return {t, kW, kL};
+}
+
+ArtPicture ArtBook::Prop(int model) {
+    model = std::clamp(model, 0, 3);
+    const float w = model == 1 ? 2.5f : 2.4f, l = model == 1 ? 6.1f : 2.4f;
+    auto draw = [model, w, l](Painter& p, float s) {
+        const Pen pen{p, s};
+        if (model == 0) {  // crates on a pallet
+            pen.Box(0, 0, w, l, {0.5f, 0.38f, 0.24f, 1});
+            for (float x : {0.1f, 1.25f})
+                for (float y : {0.1f, 1.25f}) {
+                    pen.Box(x, y, 1.05f, 1.05f, {0.74f, 0.57f, 0.33f, 1});
+                    pen.Frame(x, y, 1.05f, 1.05f, {0.45f, 0.33f, 0.2f, 1});
+                }
+        } else if (model == 1) {  // a shipping container, tinted by its paint
+            pen.Box(0, 0, w, l, {0.75f, 0.75f, 0.75f, 1});
+            for (int i = 0; i < 20; ++i)
+                pen.Box(0.05f, 0.2f + 0.29f * static_cast<float>(i), w - 0.1f, 0.1f,
+                        {0.58f, 0.58f, 0.58f, 1});
+            pen.Frame(0, 0, w, l, {0.4f, 0.4f, 0.4f, 1});
+        } else if (model == 2) {  // oil drums
+            for (float x : {0.6f, 1.8f})
+                for (float y : {0.6f, 1.8f}) {
+                    pen.Disc(x, y, 0.55f, {0.15f, 0.3f, 0.55f, 1}, 16);
+                    pen.Disc(x, y, 0.35f, {0.22f, 0.4f, 0.7f, 1}, 14);
+                }
+        } else {  // a bench under a shelter
+            pen.Box(0, 0.6f, w, 1.2f, {0.35f, 0.38f, 0.42f, 1});
+            pen.Box(0.2f, 0.8f, w - 0.4f, 0.8f, {0.55f, 0.6f, 0.66f, 1});
+        }
+    };
+    SDL_Texture* t = Bake(Key("prop", model, {}), static_cast<int>(w * kPx),
+                          static_cast<int>(l * kPx), draw, kPx);
+    return {t, w, l};
+}
+
+ArtPicture ArtBook::RoofGear() {
+    constexpr float kW = 3.0f, kL = 2.2f;
+    auto draw = [](Painter& p, float s) {
+        const Pen pen{p, s};
+        pen.Box(0, 0, 1.6f, 1.6f, {0.62f, 0.64f, 0.66f, 1});
+        pen.Disc(0.8f, 0.8f, 0.6f, {0.32f, 0.33f, 0.35f, 1}, 18);
+        pen.Disc(0.8f, 0.8f, 0.15f, {0.7f, 0.7f, 0.72f, 1}, 10);
+        pen.Box(2.0f, 0.2f, 0.8f, 0.8f, {0.5f, 0.5f, 0.52f, 1});
+        pen.Box(2.1f, 1.3f, 0.6f, 0.8f, {0.42f, 0.44f, 0.46f, 1});
+    };
+    SDL_Texture* t =
+        Bake("roofgear", static_cast<int>(kW * kPx), static_cast<int>(kL * kPx), draw, kPx);
+    return {t, kW, kL};
+}
+
+SDL_Texture* ArtBook::UiSprite(const std::string& name) {
+    constexpr int kSide = 128;
+    const float c = kSide / 2.0f;
+    if (name == "art_star") {
+        return Bake(
+            name, kSide, kSide,
+            [c](Painter& p, float) {
+                std::vector<SDL_FPoint> pts{{c, c + 6}};
+                for (int i = 0; i <= 10; ++i) {
+                    const float a = -engine::kPi / 2 + engine::kPi * static_cast<float>(i) / 5;
+                    const float r = (i % 2 == 0 ? 60.0f : 25.0f);
+                    pts.push_back({c + r * std::cos(a), c + 6 + r * std::sin(a)});
+                }
+                p.FillPolygon(pts, Color::White());
+            },
+            1);
+    }
+    if (name == "art_ring" || name == "art_dial") {
+        const bool dial = name == "art_dial";
+        return Bake(
+            name, kSide, kSide,
+            [c, dial](Painter& p, float) {
+                std::vector<SDL_Vertex> v;
+                const SDL_Color w{255, 255, 255, 255};
+                constexpr int kSeg = 64;
+                const float outer = 62, inner = dial ? 50 : 46;
+                for (int i = 0; i < kSeg; ++i) {
+                    const float a0 = 2 * engine::kPi * static_cast<float>(i) / kSeg;
+                    const float a1 = 2 * engine::kPi * static_cast<float>(i + 1) / kSeg;
+                    const SDL_FPoint p0{c + outer * std::cos(a0), c + outer * std::sin(a0)};
+                    const SDL_FPoint p1{c + outer * std::cos(a1), c + outer * std::sin(a1)};
+                    const SDL_FPoint q0{c + inner * std::cos(a0), c + inner * std::sin(a0)};
+                    const SDL_FPoint q1{c + inner * std::cos(a1), c + inner * std::sin(a1)};
+                    for (SDL_FPoint pt : {p0, p1, q0, q1, q0, p1}) v.push_back({pt, w, {0, 0}});
+                }
+                p.Triangles(v);
+                if (dial)
+                    for (int i = 0; i <= 12; ++i) {  // ticks every tenth of the scale
+                        const float a = engine::kPi * (0.75f + 1.5f * static_cast<float>(i) / 12);
+                        p.Line({c + 44 * std::cos(a), c + 44 * std::sin(a)},
+                               {c + 36 * std::cos(a), c + 36 * std::sin(a)}, Color::White());
+                    }
+            },
+            1);
+    }
+    if (name == "art_lock") {
+        return Bake(
+            name, kSide, kSide,
+            [c](Painter& p, float) {
+                const Pen pen{p, 1};
+                pen.Disc(c, c, 62, {0.1f, 0.1f, 0.12f, 0.92f}, 32);
+                pen.Disc(c, c - 14, 24, {0.95f, 0.78f, 0.25f, 1}, 24);
+                pen.Disc(c, c - 14, 14, {0.1f, 0.1f, 0.12f, 1}, 20);
+                pen.Box(c - 30, c - 8, 60, 44, {0.95f, 0.78f, 0.25f, 1});
+                pen.Box(c - 5, c + 4, 10, 18, {0.1f, 0.1f, 0.12f, 1});
+            },
+            1);
+    }
+    if (name.rfind("art_truck", 0) == 0 && name.size() == 10) {
+        const int model = std::clamp(name[9] - '0', 0, 2);
+        const Color paints[] = {
+            {0.82f, 0.16f, 0.14f, 1}, {0.16f, 0.4f, 0.82f, 1}, {0.95f, 0.72f, 0.1f, 1}};
+        ArtPicture body = Truck(model, paints[model]);
+        // The preview lies on its side, front to the right, as the panel's tiles are wide.
+        return Bake(
+            name, 224, 128,
+            [body](Painter& p, float) {
+                if (!body.texture) return;
+                const float len = 200, wid = len * body.widthMetres / body.lengthMetres;
+                const float cx = 112, cy = 64;
+                const SDL_Color w{255, 255, 255, 255};
+                const SDL_Color shadow{0, 0, 0, 90};
+                // Front of the picture (v = 0) to the right.
+                auto quad = [&](float dx, float dy, SDL_Color col) {
+                    const SDL_FPoint tl{cx - len / 2 + dx, cy - wid / 2 + dy},
+                        tr{cx + len / 2 + dx, cy - wid / 2 + dy};
+                    const SDL_FPoint bl{cx - len / 2 + dx, cy + wid / 2 + dy},
+                        br{cx + len / 2 + dx, cy + wid / 2 + dy};
+                    // u runs across the truck (top of the preview is its left), v from front to
+                    // back.
+                    std::vector<SDL_Vertex> v{{tr, col, {0, 0}}, {br, col, {1, 0}},
+                                              {bl, col, {1, 1}}, {tr, col, {0, 0}},
+                                              {bl, col, {1, 1}}, {tl, col, {0, 1}}};
+                    p.Triangles(v, body.texture);
+                };
+                quad(6, 8, shadow);
+                for (float x : {cx + len / 2 - 40, cx - len / 2 + 40, cx - len / 2 + 22})
+                    for (float y : {cy - wid / 2 + 4, cy + wid / 2 - 12})
+                        p.FillRect({x - 12, y, 24, 8}, {0.08f, 0.08f, 0.08f, 1});
+                quad(0, 0, w);
+            },
+            1);
+    }
+    return nullptr;
+}
+
+}  // namespace frontend
