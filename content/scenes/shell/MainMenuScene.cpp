@@ -5,6 +5,7 @@
 #include "content/Scenes.h"
 #include "content/ShopData.h"
 #include "content/scenes/gameplay/BlackOutFlash.h"
+#include "content/scenes/shell/SettingsPanel.h"
 #include "content/scenes/shell/MenuYard.h"
 #include "content/ui/Ui.h"
 #include "game/progress/selection/BusSelection.h"
@@ -481,6 +482,8 @@ void BuildMainMenuScene(Runtime& rt) {
     menu->Loading = p.spinner;
     menu->TotalCoins = p.menuCoins;
     menu->SettingController = p.settings;
+    BuildSettingsPanel(rt, {p.canvas, p.settings, p.menu});
+    DressMainMenu(rt, p.canvas);
 }
 
 }  // namespace content
