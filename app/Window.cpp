@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "content/Scenes.h"
 #include "content/scenes/tools/Tools.h"
@@ -117,15 +118,18 @@ int RunWindow(const WindowOptions& options) {
             engine::LogError("No scene named " + first);
             code = 1;
         } else {
-            frontend::FrameRenderer frame(parts.renderer);
+            // Remade when the quality level turns smoothing on or off: the filter is taken by
+            // each picture as it is cached.
+            std::optional<frontend::FrameRenderer> frame(std::in_place, parts.renderer);
+            bool smoothing = true;
             frontend::InputRouter input(rt);
             frontend::AudioPlayer audio;
             audio.Open();
             bool screenshotAsked = false;
             input.onScreenshot = [&] { screenshotAsked = true; };
-            rt.onRender = [&] { frame.Draw(rt); };
+            rt.onRender = [&] { frame->Draw(rt); };
             const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-            const double minFrame = vsync ? 0.0 : 1.0 / RefreshRate(parts.window);
+            const double displayFrame = vsync ? 0.0 : 1.0 / RefreshRate(parts.window);
             Uint64 last = SDL_GetPerformanceCounter();
             SDL_Event e;
             while (!rt.app().quitRequested()) {
@@ -133,7 +137,7 @@ int RunWindow(const WindowOptions& options) {
                     // A paused game does not run; it only redraws and waits for focus.
                     if (SDL_WaitEventTimeout(&e, 100)) input.Handle(e);
                     while (SDL_PollEvent(&e)) input.Handle(e);
-                    frame.Draw(rt);
+                    frame->Draw(rt);
                     SDL_RenderPresent(parts.renderer);
                     audio.Update(rt);
                     last = SDL_GetPerformanceCounter();
@@ -153,6 +157,14 @@ int RunWindow(const WindowOptions& options) {
                     screenshotAsked = false;
                     frontend::SaveScreenshot(rt, ScreenshotPath(rt));
                 }
+                if (rt.quality().smoothingInEffect != smoothing) {
+                    smoothing = rt.quality().smoothingInEffect;
+                    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, smoothing ? "linear" : "nearest");
+                    frame.emplace(parts.renderer);
+                }
+                // The quality level's frame-rate cap, when it is below the display's.
+                const int cap = rt.quality().frameRateCap();
+                const double minFrame = std::max(displayFrame, cap > 0 ? 1.0 / cap : 0.0);
                 double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
                 if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000));
             }

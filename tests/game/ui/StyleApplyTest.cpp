@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ui/style/KELDUIStyleApply.h"
+#include "game/ui/style/KELDUIStyleEditorPass.h"
 #include "kits/uieffects/Gradient.h"
 #include "kits/uieffects/Outline.h"
 #include "kits/uieffects/Shiny.h"
@@ -426,6 +427,47 @@ TEST(StyleApply, InputFieldsPlayOnEveryEditAndOnTheEndOfEditing) {
     f->Type("Ana");
     EXPECT_EQ(typing->playCount(), t0 + 1);
     EXPECT_EQ(done->playCount(), d0 + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The editor's apply pass on a built scene: every styled control, active or not, takes the
+// current style, twice so new sound sources are also set, and the report names each change.
+TEST(StyleEditorPass, AppliesToEveryStyledControlAndReportsWhatChanged) {
+    uitest::Ui ui;
+    auto style = std::make_shared<game::KELDUIStyle>();
+    game::KELDUIStyleComponentText big("Big");
+    big.FontSize = 40;
+    style->TextStyles.push_back(big);
+    game::KELDUIStyleComponentButton loud("Loud");
+    loud.Sound.eventSoundSource.enabled = true;
+    loud.Sound.eventSoundSource.Clip = ui.rt.resources().MakeAudioClip("click", 0.1f);
+    style->ButtonStyles.push_back(loud);
+    game::KELDUIStyle::SetInstance(style);
+    auto* hidden = ui.Control("Hidden");
+    hidden->SetActive(false);
+    hidden->AddComponent<engine::Text>();
+    hidden->AddComponent<game::KELDUIStyleApply>()->Type = game::UIComponentType::Text;
+    auto* button = ui.Control("Go");
+    button->AddComponent<engine::Button>();
+    button->AddComponent<game::KELDUIStyleApply>()->Type = game::UIComponentType::Button;
+
+    const auto before = game::KELDUIStyleEditorPass::Take(ui.rt);
+    game::KELDUIStyleEditorPass::Apply(ui.rt);
+    const auto after = game::KELDUIStyleEditorPass::Take(ui.rt);
+    EXPECT_TRUE(ui.rt.app().isPlaying);  // the application's state is put back
+    const auto lines = game::KELDUIStyleEditorPass::Changes(before, after);
+    auto has = [&](const std::string& text) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l == text; });
+    };
+    EXPECT_TRUE(has("Canvas/Hidden [Text \"Big\"]: fontSize: 14 -> 40"));
+    EXPECT_TRUE(
+        has("Canvas/Go [Button \"Loud\"]: Source1: none -> clip click, group none, "
+            "volume 1, playOnAwake false"));
+    EXPECT_TRUE(game::KELDUIStyleEditorPass::Changes(after, after).empty());
 }
 
 }  // namespace
