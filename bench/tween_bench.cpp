@@ -38,10 +38,12 @@ void BM_TweenFrame(benchmark::State& state) {
     const auto n = static_cast<int>(state.range(0));
     engine::Runtime rt;
     Sinks sinks{std::vector<float>(n), std::vector<engine::Vec3>(n), std::vector<engine::Color>(n)};
+    // Two tweens to an object, as a view's show animation starts them (a scale with a fade,
+    // a move with a colour).
     std::vector<engine::GameObject*> objects;
     for (int i = 0; i < n; ++i) {
-        engine::GameObject* o = rt.CreateObject("o");
-        objects.push_back(o);
+        if (i % 2 == 0) objects.push_back(rt.CreateObject("o"));
+        engine::GameObject* o = objects.back();
         tween::TweenArgs a;
         a.time = TimeOf(i);
         a.easeType = EaseOf(i);

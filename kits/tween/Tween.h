@@ -47,24 +47,26 @@ TweenChannel ChannelOf(TweenKind kind);
 struct Tween {
     enum class Phase : uint8_t { Delay, Run, Wait, Done };
 
-    uint64_t id = 0;
-    TweenKind kind = TweenKind::Scale;
-    bool from = false;  // "from": jump to the given value at launch and play back
-    Phase phase = Phase::Delay;
-    bool backward = false;  // in the backward half of a ping-pong
-    bool begun = false;     // the first cycle began (start values are captured)
-    bool dead = false;      // stopped; dropped at the end of the driver's pass
-    long long launchFrame = 0;
+    // What every frame reads comes first, in one cache line with the vector endpoints.
     float clock = 0;     // seconds into the current phase
-    float waitFor = 0;   // length of the current wait
     float duration = 0;  // of a cycle, once begun
-    TweenArgs args;
-
+    float waitFor = 0;   // length of the current wait
+    TweenKind kind = TweenKind::Scale;
+    Phase phase = Phase::Delay;
+    bool backward = false;                  // in the backward half of a ping-pong
+    bool dead = false;                      // stopped; dropped at the end of the driver's pass
+    EaseType ease = EaseType::easeOutExpo;  // args.easeType, kept here for the frame
+    bool unscaled = false;                  // args.ignoreTimeScale, likewise
+    bool from = false;   // "from": jump to the given value at launch and play back
+    bool begun = false;  // the first cycle began (start values are captured)
+    long long launchFrame = 0;
+    uint64_t id = 0;
     // Endpoints: a vector (scale, Euler angles, position, punch or shake amount), a colour or a
     // float (alpha, value). For "to" the start is read when the first cycle begins.
     engine::Vec3 a3{}, b3{};
-    engine::Color ac{}, bc{};
     float af = 0, bf = 0;
+    engine::Color ac{}, bc{};
+    TweenArgs args;
     engine::Quat aq{}, bq{};  // look rotations
     engine::Vec3 lookPoint{};
     std::function<void(float)> onUpdateFloat;

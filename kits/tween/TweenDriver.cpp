@@ -123,6 +123,8 @@ TweenDriver* TweenDriver::Find(engine::GameObject& o) {
 
 uint64_t TweenDriver::Launch(Tween t) {
     t.id = nextId_++;
+    t.ease = t.args.easeType;
+    t.unscaled = t.args.ignoreTimeScale;
     t.launchFrame = runtime().time().frameCount;
     t.phase = Tween::Phase::Delay;
     if (t.from) {
@@ -152,6 +154,7 @@ uint64_t TweenDriver::Launch(Tween t) {
 
 void TweenDriver::StopAll() {
     for (auto& t : tweens_) t.dead = true;
+    anyOver_ = true;
     if (!inPass_) tweens_.clear();
 }
 
@@ -171,7 +174,10 @@ void TweenDriver::Begin(Tween& t) {
     const TweenChannel ch = ChannelOf(t.kind);
     if (ch != TweenChannel::None)
         for (auto& o : tweens_)
-            if (o.id != t.id && !o.dead && o.begun && ChannelOf(o.kind) == ch) o.dead = true;
+            if (o.id != t.id && !o.dead && o.begun && ChannelOf(o.kind) == ch) {
+                o.dead = true;
+                anyOver_ = true;
+            }
     engine::Transform& tr = transform();
     if (!t.from) {
         switch (t.kind) {
@@ -228,14 +234,14 @@ void TweenDriver::Begin(Tween& t) {
 }
 
 void TweenDriver::Apply(Tween& t, float along) {
-    engine::Transform& tr = transform();
+    engine::Transform& tr = gameObject().transform();
     const TweenChannel ch = ChannelOf(t.kind);
     const bool local = t.args.isLocal;
     switch (t.kind) {
         case TweenKind::Scale:
         case TweenKind::Rotate:
         case TweenKind::Move: {
-            const float e = Ease(t.args.easeType, along);
+            const float e = Ease(t.ease, along);
             Put(tr, ch, local, t.a3 + (t.b3 - t.a3) * e);
             break;
         }
@@ -260,10 +266,10 @@ void TweenDriver::Apply(Tween& t, float along) {
             break;
         }
         case TweenKind::Look:
-            tr.set_rotation(engine::Quat::Slerp(t.aq, t.bq, Ease(t.args.easeType, along)));
+            tr.set_rotation(engine::Quat::Slerp(t.aq, t.bq, Ease(t.ease, along)));
             break;
         case TweenKind::Fade: {
-            const float a = t.af + (t.bf - t.af) * Ease(t.args.easeType, along);
+            const float a = t.af + (t.bf - t.af) * Ease(t.ease, along);
             for (auto& p : t.paints)
                 if (engine::Component* c = p.get()) {
                     Color v = ReadPaint(c);
@@ -273,22 +279,19 @@ void TweenDriver::Apply(Tween& t, float along) {
             break;
         }
         case TweenKind::Color: {
-            const Color v = Color::Lerp(t.ac, t.bc, Ease(t.args.easeType, along));
+            const Color v = Color::Lerp(t.ac, t.bc, Ease(t.ease, along));
             for (auto& p : t.paints)
                 if (engine::Component* c = p.get()) WritePaint(c, v);
             break;
         }
         case TweenKind::ValueFloat:
-            if (t.onUpdateFloat)
-                t.onUpdateFloat(t.af + (t.bf - t.af) * Ease(t.args.easeType, along));
+            if (t.onUpdateFloat) t.onUpdateFloat(t.af + (t.bf - t.af) * Ease(t.ease, along));
             break;
         case TweenKind::ValueVector3:
-            if (t.onUpdateVector3)
-                t.onUpdateVector3(t.a3 + (t.b3 - t.a3) * Ease(t.args.easeType, along));
+            if (t.onUpdateVector3) t.onUpdateVector3(t.a3 + (t.b3 - t.a3) * Ease(t.ease, along));
             break;
         case TweenKind::ValueColor:
-            if (t.onUpdateColor)
-                t.onUpdateColor(Color::Lerp(t.ac, t.bc, Ease(t.args.easeType, along)));
+            if (t.onUpdateColor) t.onUpdateColor(Color::Lerp(t.ac, t.bc, Ease(t.ease, along)));
             break;
     }
 }
@@ -299,6 +302,7 @@ void TweenDriver::NextCycle(Tween& t) {
     switch (t.args.loopType) {
         case LoopType::none:
             t.phase = Tween::Phase::Done;
+            anyOver_ = true;
             return;
         case LoopType::loop:
             t.phase = Tween::Phase::Wait;
@@ -317,7 +321,8 @@ void TweenDriver::NextCycle(Tween& t) {
     }
 }
 
-uint8_t TweenDriver::Advance(Tween& t, float dt) {
+uint8_t TweenDriver::Advance(size_t index, float dt) {
+    Tween& t = tweens_[index];
     float left = dt;
     uint8_t events = 0;
     if (t.phase == Tween::Phase::Delay) {
@@ -343,7 +348,7 @@ uint8_t TweenDriver::Advance(Tween& t, float dt) {
     Apply(t, t.backward ? 1 - p : p);
     if (p >= 1) {
         events |= kCompleted;
-        NextCycle(t);
+        NextCycle(tweens_[index]);  // the value handler may have moved the list
     }
     return events;
 }
@@ -365,19 +370,33 @@ void TweenDriver::Fire(uint64_t id, uint8_t events) {
 }
 
 void TweenDriver::Update() {
-    const engine::Time& time = runtime().time();
+    const engine::Time& time = gameObject().runtime().time();
     const long long frame = time.frameCount;
     inPass_ = true;
+    const float scaled = time.deltaTime, unscaled = time.unscaledDeltaTime;
     const size_t n = tweens_.size();
     for (size_t i = 0; i < n && i < tweens_.size(); ++i) {
-        Tween& t = tweens_[i];
+        const Tween& t = tweens_[i];
         if (t.dead || t.phase == Tween::Phase::Done || t.launchFrame == frame) continue;
-        const uint8_t events =
-            Advance(t, t.args.ignoreTimeScale ? time.unscaledDeltaTime : time.deltaTime);
-        if (events) Fire(t.id, events);  // `t` may move while the handlers run
+        const float dt = t.unscaled ? unscaled : scaled;
+        if (t.phase == Tween::Phase::Run && t.clock + dt < t.duration) {
+            // Most frames of most tweens: on along the cycle, no phase to change.
+            Tween& run = tweens_[i];
+            run.clock += dt;
+            const float p = run.clock / run.duration;
+            Apply(run, run.backward ? 1 - p : p);
+            continue;
+        }
+        const uint64_t id = t.id;
+        const uint8_t events = Advance(i, dt);
+        if (events) Fire(id, events);  // the list may move while the handlers run
     }
     inPass_ = false;
-    std::erase_if(tweens_, [](const Tween& t) { return t.dead || t.phase == Tween::Phase::Done; });
+    if (anyOver_) {
+        anyOver_ = false;
+        std::erase_if(tweens_,
+                      [](const Tween& t) { return t.dead || t.phase == Tween::Phase::Done; });
+    }
 }
 
 }  // namespace tween

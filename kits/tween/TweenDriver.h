@@ -2,7 +2,7 @@
 // The component that plays the tweens of its object, added to an object the first time it is
 // tweened. Tweens of an inactive object wait; they end with their object.
 #include <cstdint>
-#include <deque>
+#include <vector>
 
 #include "engine/Object.h"
 #include "kits/tween/Tween.h"
@@ -22,24 +22,24 @@ public:
     void StopAll();
     // Tweens that are neither stopped nor finished.
     int runningCount() const;
-    const std::deque<Tween>& tweens() const { return tweens_; }
+    const std::vector<Tween>& tweens() const { return tweens_; }
 
     void Update() override;
 
 private:
     enum : uint8_t { kStarted = 1, kCompleted = 2 };
-    uint8_t Advance(Tween& t, float dt);
+    // By index: the value handlers may launch tweens, which can move the list.
+    uint8_t Advance(size_t index, float dt);
     void Begin(Tween& t);
     void Apply(Tween& t, float along);
     void NextCycle(Tween& t);
     void Fire(uint64_t id, uint8_t events);
     Tween* ById(uint64_t id);
 
-    // A deque: a handler may launch tweens while one is being stepped, and the stepped one
-    // must stay where it is.
-    std::deque<Tween> tweens_;
+    std::vector<Tween> tweens_;
     uint64_t nextId_ = 1;
     bool inPass_ = false;
+    bool anyOver_ = false;  // a tween finished or was stopped: the list is swept after the pass
 };
 
 }  // namespace tween
