@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "app/RunnerCommands.h"
+#include "content/scenes/gameplay/GamePlayBuilderParts.h"
 #include "engine/Text.h"
 #include "kits/vehicle/Autopilot.h"
 #include "kits/vehicle/VehicleController.h"
@@ -25,7 +26,8 @@ kits::Autopilot* AttachAutopilot(engine::GameObject& vehicle, engine::GameObject
     auto* pilot = vehicle.GetComponent<kits::Autopilot>();
     if (!pilot) pilot = vehicle.AddComponent<kits::Autopilot>();
     if (!pilot->enabled()) pilot->set_enabled(true);
-    pilot->SetTarget(&target);
+    // A dead-end bay is backed into; every other target is driven into.
+    pilot->SetTarget(&target, target.GetComponent<content::ReverseBay>() != nullptr);
     return pilot;
 }
 

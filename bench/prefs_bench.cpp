@@ -185,6 +185,9 @@ int MissionFrameTarget() {
     const uint64_t handedBefore = rt->prefs().handedBatches();
     for (int i = 0; i < kPairs; ++i) {
         auto pairStart = Clock::now();
+        // The thread has just woken from the pacing sleep: one untimed frame first, so neither
+        // timed frame pays for cold caches and a clock that is still ramping up.
+        rt->Step(kFrame);
         // A mission's own kind of change: a counter the game keeps (as coins or a timer).
         rt->prefs().SetInt("BenchMissionFrames", i);
         rt->prefs().SetString("BenchMissionNote", "pair " + std::to_string(i));

@@ -182,7 +182,9 @@ JobData ReadJob(const json& j, const std::string& where) {
     job.icon = SpriteName(j, "icon", where);
     job.lock = SpriteName(j, "lock", where);
     job.locked = Bool(j, "locked", where, false);
-    job.delivery = ReadArea(Object(j, "delivery", where), where + ".delivery");
+    const json& delivery = Object(j, "delivery", where);
+    job.delivery = ReadArea(delivery, where + ".delivery");
+    job.reverseEntry = Bool(delivery, "reverse", where + ".delivery", false);
     if (const json* route = Array(j, "route", where))
         for (size_t i = 0; i < route->size(); ++i)
             job.route.push_back(

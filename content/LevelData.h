@@ -53,6 +53,10 @@ struct JobData {
     std::string lock;
     bool locked = false;
     Area delivery;
+    // "reverse" in the delivery: the bay is a dead end between walls, backed into trailer first.
+    // The delivery's yaw is then the way a parked truck faces, out of the bay; the walls reach
+    // behind it for the trailer.
+    bool reverseEntry = false;
     std::vector<GroundPoint> route;  // map markers from the coupling spot to the delivery
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kits/vehicle/Trailer.h"
 #include "kits/vehicle/VehicleController.h"
 
 namespace kits {
@@ -24,6 +25,56 @@ float FlatAngle(engine::Vec3 from, engine::Vec3 to) {
     return engine::mathf::DeltaAngle(a, b);
 }
 
+// The reverse entry. The rig passes the mouth this far out to the side of the bay's walls, lines
+// up on the axis over a rig's length and more, so the trailer is straight when it backs.
+constexpr float kPassClear = 5.5f;     // m beside the axis, beyond the bay's half-width
+constexpr float kPassBeyond = 10.0f;   // m past the mouth before turning onto the axis
+constexpr float kStageBeyond = 30.0f;  // m past the mouth where it stops to back in
+constexpr float kStageMore = 20.0f;    // m further at most, for a trailer still off the axis
+constexpr float kLineUpSpeed = 5.0f;   // m/s
+constexpr float kBackSpeed = 3.0f;     // m/s, a careful reverse
+constexpr float kBackDecel = 1.2f;     // m/s², planned braking to the bay's centre
+constexpr float kLookBehind = 7.0f;    // m along the axis the trailer aims at
+constexpr float kMaxFold = 30.0f;      // degrees of hitch angle asked for
+constexpr float kGiveUpFold = 55.0f;   // folded this far, it pulls forward and tries again
+constexpr float kFacingOut = 45.0f;  // degrees: a truck within this of the bay's heading faces out
+
+engine::Vec3 FlatForward(const engine::Transform& t) {
+    engine::Vec3 f = t.forward();
+    f.y = 0;
+    return f.Normalized();
+}
+
+// A point in the bay's frame: along its heading (out of the bay) and to its right.
+struct BayFrame {
+    engine::Vec3 centre, out, right;
+    float halfLength = 0, halfWidth = 0;
+    float U(engine::Vec3 p) const { return engine::Vec3::Dot(p - centre, out); }
+    float W(engine::Vec3 p) const { return engine::Vec3::Dot(p - centre, right); }
+    engine::Vec3 At(float u, float w) const {
+        engine::Vec3 p = centre + out * u + right * w;
+        p.y = 0;
+        return p;
+    }
+};
+
+BayFrame FrameOf(engine::GameObject& bay) {
+    BayFrame f;
+    const auto& t = bay.transform();
+    f.centre = t.position();
+    f.centre.y = 0;
+    f.out = FlatForward(t);
+    f.right = {f.out.z, 0, -f.out.x};
+    // The bay is its zone's box, switched on or not.
+    f.halfLength = f.halfWidth = kArriveRadius;
+    if (auto* box = bay.GetComponent<engine::BoxCollider>()) {
+        const engine::Vec3 s = t.lossyScale();
+        f.halfLength = std::fabs(box->size.z * s.z) * 0.5f;
+        f.halfWidth = std::fabs(box->size.x * s.x) * 0.5f;
+    }
+    return f;
+}
+
 bool InsideTarget(engine::GameObject& target, engine::Vec3 p) {
     for (auto* c : target.GetComponents<engine::Collider>()) {
         if (!c->isTrigger || !c->isActiveAndEnabled()) continue;
@@ -38,8 +89,11 @@ bool InsideTarget(engine::GameObject& target, engine::Vec3 p) {
 }
 }  // namespace
 
-void Autopilot::SetTarget(engine::GameObject* target) {
+void Autopilot::SetTarget(engine::GameObject* target, bool reverseEntry) {
     target_ = target;
+    reverseEntry_ = reverseEntry && target;
+    bay_ = Bay::PassMouth;
+    side_ = 0;
     arrived_ = false;
     stuckTime_ = 0;
     reverseTime_ = 0;
@@ -72,6 +126,11 @@ void Autopilot::FixedUpdate() {
     // Arrived: the controls were handed back; the drive is over until the next target.
     if (arrived_) return;
     wasDriving_ = true;
+    if (reverseEntry_) {
+        if (!v->engineRunning) v->StartStopEngine();
+        DriveIntoBay(*v, *goal);
+        return;
+    }
     const float dt = runtime().time().deltaTime;
     auto& t = transform();
     const engine::Vec3 pos = t.position();
@@ -146,6 +205,141 @@ void Autopilot::FixedUpdate() {
     if (stuckTime_ > kStuckAfter) {
         stuckTime_ = 0;
         reverseTime_ = kBackUpFor;
+    }
+}
+
+namespace {
+
+// The point of a rig that must follow a bay's axis backing in: the trailer's axle, or with no
+// trailer the truck's own rear axle.
+engine::Vec3 TailOf(const engine::Transform& truck, const engine::HingeJoint* hitch, float rear) {
+    if (!hitch) {
+        engine::Vec3 p = truck.position() - FlatForward(truck) * rear;
+        p.y = 0;
+        return p;
+    }
+    const auto& tt = hitch->transform();
+    float axle = -3.5f;
+    if (auto* trailer = hitch->gameObject().GetComponent<Trailer>()) axle = trailer->axle;
+    engine::Vec3 p = tt.position() + FlatForward(tt) * axle;
+    p.y = 0;
+    return p;
+}
+
+// Throttle and brake towards a speed along the gear's direction.
+void HoldSpeed(VehicleController& v, float wanted) {
+    const float along = v.reverse() ? -v.speed() : v.speed();
+    const float err = wanted - along;
+    v.SetThrottle(std::clamp(err * 0.6f, 0.0f, 1.0f));
+    v.SetBrake(std::clamp(-err * 0.5f, 0.0f, 1.0f));
+}
+
+// Forward steering towards a point.
+float SteerTowards(const engine::Transform& t, engine::Vec3 point) {
+    engine::Vec3 to = point - t.position();
+    to.y = 0;
+    return std::clamp(FlatAngle(FlatForward(t), to) / 30.0f, -1.0f, 1.0f);
+}
+
+}  // namespace
+
+void Autopilot::DriveIntoBay(VehicleController& v, engine::GameObject& goal) {
+    auto& t = transform();
+    const BayFrame bay = FrameOf(goal);
+    const engine::Vec3 pos = t.position();
+    const float u = bay.U(pos), w = bay.W(pos);
+    const float heading = FlatAngle(bay.out, FlatForward(t));
+    const bool facingOut = std::fabs(heading) <= kFacingOut;
+    const bool still = std::fabs(v.speed()) < kRestSpeed;
+    const float mouth = bay.halfLength;
+
+    if (facingOut && InsideTarget(goal, pos) && (bay_ == Bay::BackIn || u <= mouth)) {
+        v.SetThrottle(0);
+        v.SetSteer(0);
+        arrived_ = still;
+        v.SetBrake(arrived_ ? 0.0f : 1.0f);
+        if (arrived_) {
+            wasDriving_ = false;
+            v.SetReverse(false);
+        }
+        return;
+    }
+
+    // The trailer, when the vehicle pulls one: the reverse steers it, not the truck.
+    engine::HingeJoint* hitch = nullptr;
+    for (auto* j : gameObject().GetComponentsInChildren<engine::HingeJoint>())
+        if (auto* rb = gameObject().GetComponent<engine::Rigidbody>(); j->connectedBody.get() == rb)
+            hitch = j;
+    const float fold = hitch ? hitch->angle() : 0.0f;
+    const engine::Vec3 tail = TailOf(t, hitch, v.wheelBase * 0.5f);
+    const float tailU = bay.U(tail), tailW = bay.W(tail);
+
+    switch (bay_) {
+        case Bay::PassMouth: {
+            // Close beside the bay, outside its walls, on the side the rig comes from.
+            if (side_ == 0) side_ = (w < 0 ? -1.0f : 1.0f) * (bay.halfWidth + kPassClear);
+            const engine::Vec3 pass = bay.At(mouth + kPassBeyond, side_);
+            engine::Vec3 to = pass - pos;
+            to.y = 0;
+            v.SetReverse(false);
+            v.SetSteer(SteerTowards(t, pass));
+            HoldSpeed(v, std::min(kCruise, std::max(kLineUpSpeed, std::sqrt(2.0f * kApproachDecel *
+                                                                            to.Length()))));
+            if (to.Length() < 6.0f || u > mouth + kPassBeyond) bay_ = Bay::LineUp;
+            return;
+        }
+        case Bay::LineUp: {
+            // Onto the axis, pointing out of the bay, and on until the trailer has
+            // followed onto it straight (within reason: a yard ends somewhere).
+            const float stage = mouth + kStageBeyond;
+            const bool straight =
+                std::fabs(tailW) < 1.0f && std::fabs(fold) < 4.0f && std::fabs(heading) < 4.0f;
+            const float stop = straight ? stage : stage + kStageMore;
+            v.SetReverse(false);
+            v.SetSteer(SteerTowards(t, bay.At(std::max(u, mouth) + 14.0f, 0)));
+            const float left = std::max(0.0f, stop - u);
+            HoldSpeed(v, std::min(kLineUpSpeed, std::sqrt(2.0f * kApproachDecel * left)));
+            if (left <= 0.5f || (u >= stage && straight)) bay_ = Bay::Settle;
+            return;
+        }
+        case Bay::Settle:
+            v.SetThrottle(0);
+            v.SetSteer(0);
+            v.SetBrake(1);
+            if (still) {
+                v.SetReverse(true);
+                bay_ = Bay::BackIn;
+            }
+            return;
+        case Bay::BackIn:
+            break;
+    }
+
+    // Backing in: the tail aims at a point on the axis a little deeper in.
+    const engine::Vec3 back = -FlatForward(hitch ? hitch->transform() : t);
+    engine::Vec3 aim = bay.At(std::min(tailU, mouth) - kLookBehind, 0) - tail;
+    aim.y = 0;
+    const float off = FlatAngle(back, aim);  // positive: the tail should swing right
+    float steer;
+    if (hitch) {
+        // Backing, the trailer turns the way it is folded: fold it towards where it
+        // should go, and fold it by steering the truck.
+        const float wantedFold = std::clamp(1.6f * off, -kMaxFold, kMaxFold);
+        steer = std::clamp((wantedFold - fold) / 12.0f, -1.0f, 1.0f);
+    } else {
+        steer = std::clamp(-off / 25.0f, -1.0f, 1.0f);
+    }
+    v.SetReverse(true);
+    v.SetSteer(steer);
+    HoldSpeed(v, std::min(kBackSpeed, std::sqrt(2.0f * kBackDecel * std::max(0.0f, u))));
+
+    // Folded too far, or about to meet the mouth's wall end off the axis: pull forward
+    // and line up again.
+    const bool offLine =
+        tailU > mouth - 1.0f && tailU < mouth + 6.0f && std::fabs(tailW) > bay.halfWidth - 0.4f;
+    if (std::fabs(fold) > kGiveUpFold || offLine || !facingOut) {
+        v.SetReverse(false);
+        bay_ = Bay::LineUp;
     }
 }
 

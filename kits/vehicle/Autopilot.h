@@ -2,15 +2,23 @@
 // Drives the vehicle it is attached to towards a target object and stops inside it: the
 // runner's `drive-to` and the shipped demo play use it. It steers and throttles through the
 // vehicle controller like a player would, so zones react as they do to a player.
+//
+// A target entered in reverse is a dead-end bay: the target's heading points out of it, and the
+// vehicle must stand in it facing that way, its trailer behind it in the bay. The autopilot
+// pulls past the mouth, lines the rig up on the bay's axis, stops and backs in, steering the
+// truck so that the trailer follows the axis (the truck turns the other way to the one the
+// trailer should go).
 #include "engine/Runtime.h"
 
 namespace kits {
 
 class Autopilot : public engine::Component {
 public:
-    // Starts driving to `target`; nullptr stops driving and brakes.
-    void SetTarget(engine::GameObject* target);
+    // Starts driving to `target`; nullptr stops driving and brakes. With `reverseEntry` the
+    // target is a bay to back into (see above).
+    void SetTarget(engine::GameObject* target, bool reverseEntry = false);
     engine::GameObject* target() const { return target_.get(); }
+    bool reverseEntry() const { return reverseEntry_; }
     // True once the vehicle stands inside the target (its trigger collider, or within a few
     // metres of its position when it has none) and has come to rest. The autopilot then lets go
     // of the controls until it is given a target again.
@@ -26,6 +34,13 @@ private:
     float reverseTime_ = 0;
     bool threePoint_ = false;  // turning round a target behind
     bool wasDriving_ = false;
+
+    // The reverse entry, step by step.
+    enum class Bay { PassMouth, LineUp, Settle, BackIn };
+    void DriveIntoBay(class VehicleController& v, engine::GameObject& bay);
+    bool reverseEntry_ = false;
+    Bay bay_ = Bay::PassMouth;
+    float side_ = 0;  // the side of the bay's axis the rig passes the mouth on, metres
 };
 
 }  // namespace kits

@@ -31,4 +31,11 @@ void Trailer::FixedUpdate() {
     rb->AddForceAtPosition(right * impulse, at, engine::ForceMode::Impulse);
 }
 
+void Trailer::OnCollisionEnter(const engine::Collision& c) {
+    ++touches_;
+    const engine::Transform* truck = transform().parent();
+    engine::LogDebug("Trailer of " + (truck ? truck->gameObject().name() : gameObject().name()) +
+                     " touched " + (c.gameObject ? c.gameObject->name() : std::string("?")));
+}
+
 }  // namespace kits

@@ -14,8 +14,15 @@ public:
 
     // The turn of the trailer against its truck, degrees, positive to the right; 0 with no hitch.
     float articulation() const;
+    // Solid things the trailer has run into so far (its own truck never counts: they do not
+    // collide). Each one is logged, so a swept path that clips a corner shows up in a run.
+    int touches() const { return touches_; }
 
     void FixedUpdate() override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+
+private:
+    int touches_ = 0;
 };
 
 }  // namespace kits

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Text.h"
 #include "kits/vehicle/VehicleDashboard.h"
 
 namespace kits {
@@ -119,8 +120,15 @@ void VehicleController::OnCollisionEnter(const engine::Collision& c) {
     change.y = 0;
     const float lost = change.Length();
     if (!(lost >= bumpSpeed)) return;
+    // The truck's boxes meet the wall together: one hit, one bump.
+    const double now = runtime().time().time;
+    if (now == lastBumpAt_) return;
+    lastBumpAt_ = now;
     ++bumps_;
     lastBump_ = lost;
+    engine::LogDebug(gameObject().name() + " bumped into " +
+                     (c.gameObject ? c.gameObject->name() : std::string("?")) + " at " +
+                     engine::text::FormatFixed(lost, 1) + " m/s");
     if (!bumpClip_) bumpClip_ = runtime().resources().LoadAudioClip("bump");
     if (!bumpClip_) return;
     if (!bumpSource_) {
@@ -268,6 +276,14 @@ void VehicleController::OnDisable() {
     StopAtOnce();
 }
 
+void VehicleController::ReportPosition() {
+    const engine::Vec3 p = transform().position();
+    const engine::Vec3 f = Flat(transform().forward());
+    const int heading = engine::mathf::RoundToInt(std::atan2(f.x, f.z) * engine::kRad2Deg);
+    engine::LogInfo(gameObject().name() + " at x " + engine::text::FormatFixed(p.x, 1) + " z " +
+                    engine::text::FormatFixed(p.z, 1) + " heading " + std::to_string(heading));
+}
+
 const engine::OperationTable* VehicleController::Operations() const {
     static const auto table = engine::OperationTable()
                                   .Add("ToggleGear", &VehicleController::ToggleGear)
@@ -275,7 +291,8 @@ const engine::OperationTable* VehicleController::Operations() const {
                                   .Add("RaceDidUnPressed", &VehicleController::RaceDidUnPressed)
                                   .Add("BrakeDidPressed", &VehicleController::BrakeDidPressed)
                                   .Add("BrakeDidUnPressed", &VehicleController::BrakeDidUnPressed)
-                                  .Add("StartStopEngine", &VehicleController::StartStopEngine);
+                                  .Add("StartStopEngine", &VehicleController::StartStopEngine)
+                                  .Add("ReportPosition", &VehicleController::ReportPosition);
     return &table;
 }
 

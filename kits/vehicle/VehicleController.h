@@ -55,6 +55,10 @@ public:
     void SetReverse(bool reverse) { reverse_ = reverse; }
     bool reverse() const { return reverse_; }
 
+    // Logs where the vehicle stands ("Truck0 at x 12.3 z -4.0 heading 90"): scripts find
+    // positions through it.
+    void ReportPosition();
+
     // Named messages of the driving buttons.
     void RaceDidPressed();
     void RaceDidUnPressed();
@@ -100,6 +104,7 @@ private:
     float startTimer_ = 0;
     int bumps_ = 0;
     float lastBump_ = 0;
+    double lastBumpAt_ = -1;
     bool trailersKnown_ = false;
     std::vector<engine::Ref<engine::Rigidbody>> trailers_;
     std::shared_ptr<engine::AudioClip> bumpClip_;

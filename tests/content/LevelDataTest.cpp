@@ -160,6 +160,11 @@ TEST(LevelFiles, ParseRejectsWhatCannotMakeAMissionAndSaysWhy) {
          R"({"name":"x","kind":"parking","start":{"x":0,"z":0},"goal":{"x":0,"z":50},
             "countdown":-1})",
          "countdown"},
+        {"reverse that is not true or false",
+         R"({"name":"x","kind":"job","start":{"x":0,"z":0},"pickup":{"x":0,"z":50},
+            "trailer":{"x":0,"z":9},
+            "jobs":[{"place":"a","price":1,"delivery":{"x":0,"z":90,"reverse":"yes"}}]})",
+         "jobs[0].delivery: \"reverse\" is not true or false"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -202,6 +207,20 @@ TEST(LevelFiles, SpriteNamesLeavingTheSpriteFolderAreLogged) {
                               "file outside the sprite folder"));
     EXPECT_TRUE(cap->Contains("level.jobs[1].lock \"/abs/lock\""));
     EXPECT_EQ(cap->Count("outside the sprite folder"), 3u);
+}
+
+TEST(LevelFiles, OneShippedJobIsDeliveredToABayBackedInto) {
+    engine::Runtime rt(contenttest::ShippedAssets());
+    int reversed = 0;
+    for (const LevelData& l : content::LoadLevels(rt))
+        for (const auto& j : l.jobs) reversed += j.reverseEntry ? 1 : 0;
+    EXPECT_EQ(reversed, 1);
+    const auto& mill = content::LoadLevels(rt)[2].jobs[0];
+    EXPECT_TRUE(mill.reverseEntry);
+    // The truck fits the bay across, with room either side to steer the trailer in.
+    EXPECT_GE(mill.delivery.width, 2.6f + 2);
+    // The player is told: the rule is in the level's help.
+    EXPECT_NE(content::LoadLevels(rt)[2].help.find("back the trailer in"), std::string::npos);
 }
 
 TEST(LevelFiles, RoadsAreAuthoredByTheirEnds) {

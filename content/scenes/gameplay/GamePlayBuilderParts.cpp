@@ -6,6 +6,7 @@
 #include "content/scenes/gameplay/GamePlayBuilderInternal.h"
 #include "kits/vehicle/FollowCamera.h"
 #include "kits/vehicle/Trailer.h"
+#include "kits/vehicle/VehicleDashboard.h"
 
 namespace content {
 
@@ -61,11 +62,32 @@ void BoomGate::FixedUpdate() {
     if (box->enabled() != solid) box->set_enabled(solid);
 }
 
+void ReverseBay::FixedUpdate() {
+    auto* box = gameObject().GetComponent<engine::BoxCollider>();
+    auto* vehicle = kits::VehicleDashboard::DrivenVehicle();
+    if (!box || !vehicle) return;
+    engine::Vec3 bay = transform().forward(), truck = vehicle->transform().forward();
+    bay.y = truck.y = 0;
+    const bool facingOut = engine::Vec3::Dot(bay.Normalized(), truck.Normalized()) >=
+                           std::cos(tolerance * engine::kDeg2Rad);
+    if (box->enabled() == facingOut) return;
+    if (!facingOut) {
+        // A collider switched off takes its contacts with it unannounced: the zone is told that
+        // the truck left, so its hold stops.
+        auto* body = vehicle->gameObject().GetComponent<engine::Collider>();
+        if (body && engine::PhysicsWorld::Overlap(*box, *body))
+            for (auto& c : gameObject().components())
+                if (c->isActiveAndEnabled()) c->OnTriggerExit(*body);
+    }
+    box->set_enabled(facingOut);
+}
+
 engine::GameObject* RigTrailer(engine::Runtime& rt, engine::GameObject* truck,
                                engine::Color color) {
     constexpr float kLength = 12.0f, kBehind = -10.0f;
     constexpr float kHitch = -3.0f;      // on the truck, just inside its rear
     constexpr float kJackKnife = 70.0f;  // degrees either way
+    static_assert(kLength / 2 - kBehind == kRigTailBehind);
     auto* o = detail::Block(rt, truck, "TrailerBody", {0, 1.6f, kBehind}, {2.6f, 3.2f, kLength}, 0,
                             color);
     auto* body = o->AddComponent<engine::Rigidbody>();

@@ -50,6 +50,22 @@ private:
     int shown_ = -1;
 };
 
+// A delivery bay that is a dead end, backed into trailer first: its zone counts a truck only
+// while the truck faces out of the bay (within `tolerance` of the zone's heading). A rig driven in
+// nose first cannot turn round between the walls, so it has to back out and do it again. The
+// zone's trigger is switched off while the driven truck faces the other way; a truck standing in
+// it then counts as having left, so a hold never runs on for a truck that turned round.
+class ReverseBay : public engine::Component {
+public:
+    float tolerance = 45.0f;  // degrees
+
+    void FixedUpdate() override;
+};
+
+// How far behind its truck's centre a prebuilt rig's trailer ends, metres: a bay backed into
+// must be this deep behind the spot the truck stops on.
+inline constexpr float kRigTailBehind = 16.0f;
+
 // The trailer of a prebuilt rig: a body of its own behind `truck`, hitched to it by a hinge with
 // a jack-knife limit. It is solid but meets no triggers, so zones see the rig as one truck.
 engine::GameObject* RigTrailer(engine::Runtime& rt, engine::GameObject* truck, engine::Color color);

@@ -125,6 +125,25 @@ std::string NoSpaces(std::string s) {
     return s;
 }
 
+// The walls of a dead-end bay backed into: both sides from the mouth to behind the trailer's
+// end, and the end wall. The zone is where the truck stops, facing out.
+void BayWalls(engine::Runtime& rt, GameObject* root, const std::string& name, const Area& a) {
+    constexpr float kThick = 0.6f, kHeight = 2.4f, kSlack = 2.0f;
+    constexpr Color kWall{0.7f, 0.68f, 0.62f, 1};
+    auto* bay = Child(rt, root, name);
+    Place(bay, Ground(a.x, a.z), a.yaw);
+    const float mouth = a.length / 2, end = -(kRigTailBehind + kSlack);
+    const float depth = mouth - end;
+    for (float side : {-1.0f, 1.0f})
+        Block(rt, bay, side < 0 ? "WallLeft" : "WallRight",
+              {side * (a.width + kThick) / 2, kHeight / 2, (mouth + end) / 2},
+              {kThick, kHeight, depth}, 0, kWall)
+            ->AddComponent<engine::BoxCollider>();
+    Block(rt, bay, "WallEnd", {0, kHeight / 2, end - kThick / 2},
+          {a.width + 2 * kThick, kHeight, kThick}, 0, kWall)
+        ->AddComponent<engine::BoxCollider>();
+}
+
 game::Jobs ToJob(engine::Runtime& rt, const JobData& j) {
     game::Jobs job;
     if (!j.icon.empty()) job.icon = rt.resources().LoadSprite(j.icon);
@@ -191,6 +210,18 @@ void BuildJobMission(engine::Runtime& rt, GameObject* root, const LevelData& lev
                 Block(rt, delivery, "Floodlight", {side * (j.delivery.width / 2 + 3), 0.3f, 0},
                       {3, 0.6f, 3}, 0, {1, 0.95f, 0.6f, 1});
             lamp->GetComponent<engine::MeshRenderer>()->mesh = "circle";
+        }
+        if (j.reverseEntry) {
+            BayWalls(rt, root, "Bay_Job" + n, j.delivery);
+            delivery->AddComponent<ReverseBay>();
+            // The rule shown on the ground: the way in is backwards, trailer first.
+            const float r = j.delivery.yaw * engine::kDeg2Rad;
+            const Vec3 out{std::sin(r), 0, std::cos(r)};
+            const Vec3 c = Ground(j.delivery.x, j.delivery.z, 0.05f);
+            Arrow(rt, delivery, "BackInArrow", c - out * 1.0f, c - out * 12.0f);
+            auto* sign = Child(rt, delivery, "BackInSign");
+            Place(sign, c + out * (j.delivery.length / 2 + 3), j.delivery.yaw);
+            WorldLabel(rt, sign, "BACK IN", 2.5f);
         }
         delivery->SetActive(false);
 

@@ -176,6 +176,8 @@ TEST(TrailerPhysics, TheTrailerIsSolidButNoTriggerSeesIt) {
     rig.truck->SetSteer(1);
     RunFor(rig.rt, 3);
     EXPECT_LT(rig.trailer->transform().TransformPoint({0.5f, 0, 0}).x, 2.6f);
+    // The trailer felt the post, and says so: the level runs look for these lines.
+    EXPECT_GE(rig.trailer->GetComponent<kits::Trailer>()->touches(), 1);
 }
 
 TEST(TrailerPhysics, TheSameDriveGivesTheSamePositionsBitForBit) {
