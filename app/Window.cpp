@@ -17,9 +17,14 @@
 #include "engine/Log.h"
 #include "frontend/AudioPlayer.h"
 #include "frontend/Capture.h"
+#include "frontend/EngineVoice.h"
 #include "frontend/FrameRenderer.h"
+#include "frontend/Gamepad.h"
 #include "frontend/InputRouter.h"
 #include "frontend/Offscreen.h"
+#include "frontend/ScreenFit.h"
+#include "frontend/Touch.h"
+#include "kits/vehicle/VehicleDashboard.h"
 
 namespace app {
 
@@ -64,8 +69,10 @@ bool OpenWindow(engine::Runtime& rt, WindowParts& parts, bool& vsync) {
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Touches are routed by the front end itself, finger by finger.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     parts.window = SDL_CreateWindow("Haulroad", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    winW, winH, SDL_WINDOW_RESIZABLE);
+                                    winW, winH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!parts.window) {
         engine::LogError(std::string("The window cannot open: ") + SDL_GetError());
         return false;
@@ -80,8 +87,41 @@ bool OpenWindow(engine::Runtime& rt, WindowParts& parts, bool& vsync) {
     SDL_RendererInfo info;
     vsync = SDL_GetRendererInfo(parts.renderer, &info) == 0 &&
             (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    SDL_RenderSetLogicalSize(parts.renderer, w, h);
     return true;
+}
+
+// The UI lays out for the window's shape, and the renderer draws that onto all of the
+// drawable's pixels, which on a high-density display are more than the window's points.
+void FitToWindow(engine::Runtime& rt, WindowParts& parts) {
+    int w = 0, h = 0, pixelsW = 0, pixelsH = 0;
+    SDL_GetWindowSize(parts.window, &w, &h);
+    if (SDL_GetRendererOutputSize(parts.renderer, &pixelsW, &pixelsH) != 0) pixelsW = w;
+    engine::Screen fit = frontend::FitScreen(w, h);
+    rt.screen().width = fit.width;
+    rt.screen().height = fit.height;
+    rt.screen().dpi = w > 0 && pixelsW > 0 ? 96.0f * pixelsW / w : 96.0f;
+    SDL_RenderSetLogicalSize(parts.renderer, fit.width, fit.height);
+}
+
+void ToggleFullscreen(SDL_Window* window) {
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        engine::LogWarning(std::string("Fullscreen cannot be toggled: ") + SDL_GetError());
+}
+
+// What the driven truck does, for its engine note.
+frontend::DriveSound DriveSoundNow() {
+    frontend::DriveSound s;
+    kits::VehicleController* v = kits::VehicleDashboard::DrivenVehicle();
+    if (!v || !v->isActiveAndEnabled() || !v->engineRunning) return s;
+    s.driving = true;
+    s.reversing = v->reverse();
+    s.speed = v->speed();
+    const float top = v->reverse() ? v->maxReverseSpeed : v->maxForwardSpeed;
+    s.speedShare = top > 0 ? v->speedKmh() / top : 0.0f;
+    s.throttle = v->throttleApplied();
+    s.brake = v->brakeApplied();
+    return s;
 }
 
 int RefreshRate(SDL_Window* window) {
@@ -123,8 +163,26 @@ int RunWindow(const WindowOptions& options) {
             std::optional<frontend::FrameRenderer> frame(std::in_place, parts.renderer);
             bool smoothing = true;
             frontend::InputRouter input(rt);
+            frontend::TouchInput touch(rt, input);
+            frontend::Gamepad pad(rt);
+            pad.Open();
+            FitToWindow(rt, parts);
             frontend::AudioPlayer audio;
             audio.Open();
+            // After the player, so it is gone before the audio device closes.
+            frontend::EngineVoice voice;
+            if (audio.open()) {
+                voice.Load(rt);
+                voice.Attach();
+            }
+            const auto handle = [&](const SDL_Event& ev) {
+                if (ev.type == SDL_KEYDOWN && !ev.key.repeat && ev.key.keysym.sym == SDLK_F11)
+                    ToggleFullscreen(parts.window);
+                if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    FitToWindow(rt, parts);
+                pad.Handle(ev);
+                if (!touch.Handle(ev)) input.Handle(ev);
+            };
             bool screenshotAsked = false;
             input.onScreenshot = [&] { screenshotAsked = true; };
             rt.onRender = [&] { frame->Draw(rt); };
@@ -135,23 +193,27 @@ int RunWindow(const WindowOptions& options) {
             while (!rt.app().quitRequested()) {
                 if (rt.applicationPaused()) {
                     // A paused game does not run; it only redraws and waits for focus.
-                    if (SDL_WaitEventTimeout(&e, 100)) input.Handle(e);
-                    while (SDL_PollEvent(&e)) input.Handle(e);
+                    if (SDL_WaitEventTimeout(&e, 100)) handle(e);
+                    while (SDL_PollEvent(&e)) handle(e);
                     frame->Draw(rt);
                     SDL_RenderPresent(parts.renderer);
                     audio.Update(rt);
+                    voice.Update(rt, DriveSoundNow(), 0);
                     last = SDL_GetPerformanceCounter();
                     continue;
                 }
-                while (SDL_PollEvent(&e)) input.Handle(e);
+                while (SDL_PollEvent(&e)) handle(e);
                 if (rt.app().quitRequested()) break;
                 Uint64 now = SDL_GetPerformanceCounter();
                 // A stall (a dragged window, a debugger) must not become one giant step.
                 double dt = std::min(static_cast<double>(now - last) / frequency, 0.25);
                 last = now;
                 input.Refresh();
+                touch.Refresh();
+                pad.Update();
                 rt.Step(static_cast<float>(dt));
                 audio.Update(rt);
+                voice.Update(rt, DriveSoundNow(), static_cast<float>(dt));
                 SDL_RenderPresent(parts.renderer);
                 if (screenshotAsked) {
                     screenshotAsked = false;
