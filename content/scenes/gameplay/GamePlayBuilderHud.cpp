@@ -110,8 +110,10 @@ void EndButtons(engine::Runtime& rt, GameObject* screen, game::GamePlayControlle
 }
 
 void BuildJobBoard(engine::Runtime& rt, Hud& hud) {
-    auto* board = ui::Panel(rt, hud.screens, "JobBoard", At(0.5f, 0.5f, 0, 0, 780, 480),
-                            ui::theme().hudPanel);
+    // Opaque: the tutorial's and the HUD's lines must not show through the rows.
+    engine::Color face = ui::theme().panel;
+    face.a = 1;
+    auto* board = ui::Panel(rt, hud.screens, "JobBoard", At(0.5f, 0.5f, 0, 0, 780, 480), face);
     ui::Label(rt, board, "Title", At(0.5f, 1, 0, -16, 600, 44), "JOB BOARD", 32, ui::theme().gold);
     auto* selector = board->AddComponent<game::jobScript>();
     for (int i = 0; i < kJobsPerBoard; ++i) {

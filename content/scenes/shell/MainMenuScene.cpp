@@ -52,7 +52,7 @@ void On(engine::Button* b, std::function<void()> fn) {
 GameObject* LockOverlay(Runtime& rt, GameObject* parent, const std::string& name, const Rect& box,
                         const std::string& caption) {
     auto* lock = Panel(rt, parent, name, Centered(0, 0, box.w(), box.h()), theme().lock);
-    Label(rt, lock, name + "Label", Centered(0, box.h() * 0.25f, box.w(), 30), caption, 18);
+    Label(rt, lock, name + "Label", Centered(0, box.h() * 0.38f, box.w(), 30), caption, 18);
     return lock;
 }
 
@@ -185,7 +185,7 @@ void BuildVehiclePanel(Runtime& rt, Panels& p) {
             auto* lock = LockOverlay(rt, holder, "Truck" + n + "Lock", Centered(0, 0, 320, 200),
                                      std::to_string(truck.price) + " mission coins");
             auto* buy =
-                Button(rt, lock, "BuyTruck" + n + "Button", Centered(0, -40, 180, 50), "Buy");
+                Button(rt, lock, "BuyTruck" + n + "Button", Centered(0, -8, 180, 46), "Buy");
             On(buy,
                engine::BindOperation(buses, i == 1 ? "PurchaseBus1" : "PurchaseBus2", truck.price));
             (i == 1 ? buses->LockBus1 : buses->LockBus2) = holder;
