@@ -107,7 +107,7 @@ SDL_FRect FitAspect(const SDL_FRect& box, const engine::Sprite& s) {
 }
 
 void DrawImage(Pass& pass, engine::Image& img, engine::Selectable* sel, const SDL_FRect& box,
-               float alpha) {
+               float alpha, float turnDegrees) {
     Color c = Faded(sel ? Multiply(img.color, StateColor(*sel)) : img.color, alpha);
     auto sprite = StateSprite(sel, img.sprite);
     SDL_Texture* tex = sprite ? pass.painter.SpriteTexture(*sprite) : nullptr;
@@ -123,9 +123,17 @@ void DrawImage(Pass& pass, engine::Image& img, engine::Selectable* sel, const SD
         return;
     }
     if (tex)
-        pass.painter.Texture(tex, nullptr, img.preserveAspect ? FitAspect(box, *sprite) : box, c);
+        pass.painter.Texture(tex, nullptr, img.preserveAspect ? FitAspect(box, *sprite) : box, c,
+                             turnDegrees);
     else
         pass.painter.FillRect(box, c);
+}
+
+// A picture turned in its own plane (a gauge's needle): counter-clockwise z in the scene is
+// clockwise degrees on screen, whose y points down.
+float TurnOf(GameObject& o) {
+    const float z = o.transform().localEulerAngles().z;
+    return std::isfinite(z) ? -z : 0.0f;
 }
 
 void DrawRawImage(Pass& pass, engine::RawImage& img, const SDL_FRect& box, float alpha) {
@@ -262,7 +270,7 @@ void DrawElement(Pass& pass, GameObject& o, const SDL_FRect& box, float alpha) {
     DrawEffectsUnder(pass, o, box, alpha);
     bool graphic = false;
     if (auto* img = Enabled<engine::Image>(o)) {
-        DrawImage(pass, *img, sel, box, alpha);
+        DrawImage(pass, *img, sel, box, alpha, TurnOf(o));
         graphic = true;
     } else if (auto* raw = Enabled<engine::RawImage>(o)) {
         DrawRawImage(pass, *raw, box, alpha);
