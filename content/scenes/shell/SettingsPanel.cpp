@@ -114,19 +114,24 @@ void ThemeRow(Runtime& rt, GameObject* panel, float y) {
 
 void BuildSettingsPanel(Runtime& rt, const SettingsPanelParts& parts) {
     GameObject* panel = parts.settings;
+    // The panel dims the menu behind its card; the rows go on the card, the transition moves
+    // the whole panel.
+    GameObject* card = panel;
+    if (engine::Transform* t = panel->transform().Find("SettingsPanelCard"))
+        card = &t->gameObject();
     // Fresh theme colours would leave every themed control invisible.
     game::UIThemes::WriteDefaultIfAbsent(rt);
 
     // Room for four rows between the title and Close.
-    panel->GetComponent<engine::RectTransform>()->sizeDelta = {680, 520};
-    if (engine::Transform* t = panel->transform().Find("SettingsTitle"))
+    card->GetComponent<engine::RectTransform>()->sizeDelta = {680, 520};
+    if (engine::Transform* t = card->transform().Find("SettingsTitle"))
         t->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition = {0, 205};
     GameObject* holder = rt.CreateObject("AudioSettings", &parts.canvas->transform());
     holder->AddComponent<engine::RectTransform>();
-    Bind<game::BackgroundMusicVolume>(holder, VolumeRow(rt, panel, "Music", "Music", 120));
-    Bind<game::EffectsVolume>(holder, VolumeRow(rt, panel, "Effects", "Effects", 50));
-    QualityRow(rt, panel, -20);
-    ThemeRow(rt, panel, -95);
+    Bind<game::BackgroundMusicVolume>(holder, VolumeRow(rt, card, "Music", "Music", 120));
+    Bind<game::EffectsVolume>(holder, VolumeRow(rt, card, "Effects", "Effects", 50));
+    QualityRow(rt, card, -20);
+    ThemeRow(rt, card, -95);
 
     // The menu's music, on the music group, so its volume is the music volume.
     auto* music = holder->AddComponent<engine::AudioSource>();
@@ -138,7 +143,7 @@ void BuildSettingsPanel(Runtime& rt, const SettingsPanelParts& parts) {
     // Open and close through a transition: the main panel's buttons shrink away while the
     // settings grow in, and come back when the settings have gone.
     GameObject* close = nullptr;
-    if (engine::Transform* t = panel->transform().Find("SettingsCloseButton")) {
+    if (engine::Transform* t = card->transform().Find("SettingsCloseButton")) {
         close = &t->gameObject();
         close->GetComponent<engine::RectTransform>()->anchoredPosition = {0, -200};
     }
