@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -14,6 +15,8 @@
 #include "frontend/Offscreen.h"
 #include "content/Scenes.h"
 #include "content/scenes/tools/Tools.h"
+#include "game/ui/style/KELDUIStyleDatabase.h"
+#include "game/ui/style/KELDUIStyleEditorPass.h"
 #include "engine/Runtime.h"
 #include "kits/adsdk/AdSdk.h"
 #include "engine/SafeFile.h"
@@ -204,6 +207,44 @@ int RunHeadless(const CommandLine& cl, const std::string& dataDir) {
     return kExitOk;
 }
 
+// The editor's apply pass on a freshly built scene: nothing runs but the pass (no frame, so no
+// component's start or step), the scene is not saved, and the report lists every change.
+int RunStyleEditor(const CommandLine& cl) {
+    engine::Runtime rt(
+        engine::RuntimeOptions{.dataFolder = {}, .assetsRoot = AssetsRoot(), .seed = cl.seed});
+    rt.log().AddSink(std::make_shared<engine::ConsoleSink>(engine::LogLevel::Warning));
+    content::RegisterContent(rt);
+    if (!rt.scenes().IsRegistered(cl.applyStyles)) {
+        std::cerr << "no scene named " << cl.applyStyles << std::endl;
+        return kExitError;
+    }
+    rt.app().isEditor = true;
+    rt.app().isPlaying = false;
+    rt.scenes().LoadNow(cl.applyStyles);
+    auto& db = game::KELDUIStyleDatabase::Instance();
+    if (!cl.style.empty()) {
+        db.RefreshDatabase();
+        const auto names = db.GetAllFileNamesOnlyInDirectory();
+        if (std::find(names.begin(), names.end(), cl.style) == names.end()) {
+            std::cerr << "no style asset named " << cl.style << std::endl;
+            return kExitError;
+        }
+        db.SetSelectedStyleIndexWithStyleName(cl.style);
+        db.ApplySelectedKELDUIStyle();
+    }
+    const auto style = game::KELDUIStyle::Instance();
+    const auto before = game::KELDUIStyleEditorPass::Take(rt);
+    game::KELDUIStyleEditorPass::Apply(rt);
+    const auto after = game::KELDUIStyleEditorPass::Take(rt);
+    const auto changes = game::KELDUIStyleEditorPass::Changes(before, after);
+    for (const auto& line : changes) std::cout << line << "\n";
+    std::cout << "style \"" << (style->name.empty() ? "(empty)" : style->name) << "\" on "
+              << after.size() << " styled controls of " << cl.applyStyles << ": "
+              << (changes.empty() ? "nothing changed" : std::to_string(changes.size()) + " changes")
+              << std::endl;
+    return kExitOk;
+}
+
 }  // namespace
 
 int Main(int argc, char** argv) {
@@ -221,6 +262,7 @@ int Main(int argc, char** argv) {
         std::cout << VersionText();
         return kExitOk;
     }
+    if (cl.editor) return RunStyleEditor(cl);
     std::string dataDir =
         cl.dataDir.empty() ? engine::Application::DefaultDataFolder() : cl.dataDir;
     if (cl.freshData && !EmptyDataFolder(dataDir, error)) {

@@ -20,6 +20,7 @@ const char* UsageText() {
            "                [--clock ISO8601] [--scene NAME] [--seconds S] [--script FILE]\n"
            "                [--log-level debug|info|warning|error] [--log FILE] [--tools]\n"
            "       haulroad --screenshot FILE --at S [--script FILE] [options above]\n"
+           "       haulroad --editor --apply-styles SCENE [--style NAME]\n"
            "  --tools  makers' screenshot tool: F captures, P pauses, I and O record a sequence;\n"
            "           images go to the data folder as \"Image N.png\"\n";
 }
@@ -42,6 +43,9 @@ const char* HelpText() {
            "  --log-level LEVEL   debug, info, warning or error [info]\n"
            "  --log FILE          also write the log to FILE\n"
            "  --screenshot FILE   draw offscreen and save a .png at time --at S, then exit\n"
+           "  --editor --apply-styles SCENE [--style NAME]\n"
+           "                      apply the current UI style (or the style asset NAME) to the\n"
+           "                      styled controls of SCENE and print what changed\n"
            "  --version           print the version\n"
            "  --help              this text\n"
            "\n"
@@ -80,6 +84,12 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             out.headless = true;
         } else if (opt == "--fresh-data") {
             out.freshData = true;
+        } else if (opt == "--editor") {
+            out.editor = true;
+        } else if (opt == "--apply-styles") {
+            if (!value(out.applyStyles)) return false;
+        } else if (opt == "--style") {
+            if (!value(out.style)) return false;
         } else if (opt == "--tools") {
             out.tools = true;
         } else if (opt == "--data-dir") {
@@ -155,6 +165,15 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
          engine::text::ToLower(out.screenshot.substr(out.screenshot.size() - 4)) != ".png")) {
         error = "--screenshot saves a PNG: give a file name ending in .png, not '" +
                 out.screenshot + "'";
+        return false;
+    }
+    if (out.editor != !out.applyStyles.empty()) {
+        error =
+            out.editor ? "--editor needs --apply-styles SCENE" : "--apply-styles needs --editor";
+        return false;
+    }
+    if (!out.style.empty() && !out.editor) {
+        error = "--style only goes with --editor --apply-styles";
         return false;
     }
     if (!out.screenshot.empty() && !out.atGiven) {

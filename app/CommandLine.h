@@ -24,6 +24,11 @@ struct CommandLine {
     std::string screenshot;  // with `at`: save the frame at that time and exit
     double at = 0;
     bool atGiven = false;
+    // The editor's use of the style apply pass: the current UI style (or `style`) goes onto the
+    // styled controls of the scene `applyStyles`, and what changed is printed.
+    bool editor = false;
+    std::string applyStyles;
+    std::string style;
 };
 
 // False with a reason for an unknown option, a missing or malformed value.

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/Text.h"
+#include "frontend/ScreenFit.h"
 
 namespace app {
 namespace commands {
@@ -48,6 +49,14 @@ std::string FirstOnOff(const Args& a) {
 }
 std::string SecondOnOff(const Args& a) {
     return OnOff(a[1]);
+}
+
+std::string WindowSize(const Args& a) {
+    for (const std::string& s : a) {
+        int v = 0;
+        if (!TryParseInt(s, v) || v <= 0 || v > 16384) return "'" + s + "' is not a window size";
+    }
+    return {};
 }
 
 std::string PrefSetForm(const Args& a) {
@@ -320,6 +329,17 @@ Outcome Call(Runner& r, const Command& c) {
     return Outcome::Error("no component of " + c.args[0] + " has the operation " + op);
 }
 
+// The game laid out as in a window of that many pixels, as the windowed game would lay it out.
+Outcome Window(Runner& r, const Command& c) {
+    int w = 0, h = 0;
+    TryParseInt(c.args[0], w);
+    TryParseInt(c.args[1], h);
+    const engine::Screen fit = frontend::FitScreen(w, h);
+    r.rt().screen().width = fit.width;
+    r.rt().screen().height = fit.height;
+    return Outcome::Ok();
+}
+
 Outcome Send(Runner& r, const Command& c) {
     engine::GameObject* o = r.Resolve(c.args[0]);
     if (!o) return NoMatch(c.args[0]);
@@ -359,6 +379,7 @@ const std::vector<CommandSpec>& CommandTable() {
         {"key up", 1, 1, KnownKey, KeyUp},
         {"key press", 1, 1, KnownKey, KeyPress},
         {"gui press", 1, 1, nullptr, GuiPress},
+        {"window", 2, 2, WindowSize, Window},
         // Calls
         {"call", 2, 3, nullptr, Call},
         {"send", 2, 2, nullptr, Send},

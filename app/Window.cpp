@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/RunnerNotifications.h"
 #include "content/Scenes.h"
@@ -17,10 +18,15 @@
 #include "engine/Log.h"
 #include "frontend/AudioPlayer.h"
 #include "frontend/Capture.h"
+#include "frontend/EngineVoice.h"
 #include "frontend/FrameRenderer.h"
+#include "frontend/Gamepad.h"
 #include "frontend/InputRouter.h"
 #include "frontend/Offscreen.h"
 #include "game/shell/menus/ExitButtonMainMenuHandler.h"
+#include "frontend/ScreenFit.h"
+#include "frontend/Touch.h"
+#include "kits/vehicle/VehicleDashboard.h"
 
 namespace app {
 
@@ -65,8 +71,10 @@ bool OpenWindow(engine::Runtime& rt, WindowParts& parts, bool& vsync) {
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Touches are routed by the front end itself, finger by finger.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     parts.window = SDL_CreateWindow("Haulroad", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    winW, winH, SDL_WINDOW_RESIZABLE);
+                                    winW, winH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!parts.window) {
         engine::LogError(std::string("The window cannot open: ") + SDL_GetError());
         return false;
@@ -81,8 +89,41 @@ bool OpenWindow(engine::Runtime& rt, WindowParts& parts, bool& vsync) {
     SDL_RendererInfo info;
     vsync = SDL_GetRendererInfo(parts.renderer, &info) == 0 &&
             (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    SDL_RenderSetLogicalSize(parts.renderer, w, h);
     return true;
+}
+
+// The UI lays out for the window's shape, and the renderer draws that onto all of the
+// drawable's pixels, which on a high-density display are more than the window's points.
+void FitToWindow(engine::Runtime& rt, WindowParts& parts) {
+    int w = 0, h = 0, pixelsW = 0, pixelsH = 0;
+    SDL_GetWindowSize(parts.window, &w, &h);
+    if (SDL_GetRendererOutputSize(parts.renderer, &pixelsW, &pixelsH) != 0) pixelsW = w;
+    engine::Screen fit = frontend::FitScreen(w, h);
+    rt.screen().width = fit.width;
+    rt.screen().height = fit.height;
+    rt.screen().dpi = w > 0 && pixelsW > 0 ? 96.0f * pixelsW / w : 96.0f;
+    SDL_RenderSetLogicalSize(parts.renderer, fit.width, fit.height);
+}
+
+void ToggleFullscreen(SDL_Window* window) {
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        engine::LogWarning(std::string("Fullscreen cannot be toggled: ") + SDL_GetError());
+}
+
+// What the driven truck does, for its engine note.
+frontend::DriveSound DriveSoundNow() {
+    frontend::DriveSound s;
+    kits::VehicleController* v = kits::VehicleDashboard::DrivenVehicle();
+    if (!v || !v->isActiveAndEnabled() || !v->engineRunning) return s;
+    s.driving = true;
+    s.reversing = v->reverse();
+    s.speed = v->speed();
+    const float top = v->reverse() ? v->maxReverseSpeed : v->maxForwardSpeed;
+    s.speedShare = top > 0 ? v->speedKmh() / top : 0.0f;
+    s.throttle = v->throttleApplied();
+    s.brake = v->brakeApplied();
+    return s;
 }
 
 int RefreshRate(SDL_Window* window) {
@@ -119,30 +160,48 @@ int RunWindow(const WindowOptions& options) {
             engine::LogError("No scene named " + first);
             code = 1;
         } else {
-            frontend::FrameRenderer frame(parts.renderer);
+            // Remade when the quality level turns smoothing on or off: the filter is taken by
+            // each picture as it is cached.
+            std::optional<frontend::FrameRenderer> frame(std::in_place, parts.renderer);
+            bool smoothing = true;
             frontend::InputRouter input(rt);
+            frontend::TouchInput touch(rt, input);
+            frontend::Gamepad pad(rt);
+            pad.Open();
+            FitToWindow(rt, parts);
             frontend::AudioPlayer audio;
             audio.Open();
-            bool screenshotAsked = false;
-            input.onScreenshot = [&] { screenshotAsked = true; };
-            // The window's close button is the main menu's exit "yes": the same quit, logged.
-            auto handle = [&](const SDL_Event& ev) {
+            // After the player, so it is gone before the audio device closes.
+            frontend::EngineVoice voice;
+            if (audio.open()) {
+                voice.Load(rt);
+                voice.Attach();
+            }
+            const auto handle = [&](const SDL_Event& ev) {
+                // The window's close button is the main menu's exit "yes": the same quit, logged.
                 const bool close =
                     ev.type == SDL_QUIT ||
                     (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_CLOSE);
                 if (close && !rt.app().quitRequested())
                     game::ExitButtonMainMenuHandler::QuitApplication();
-                input.Handle(ev);
+                if (ev.type == SDL_KEYDOWN && !ev.key.repeat && ev.key.keysym.sym == SDLK_F11)
+                    ToggleFullscreen(parts.window);
+                if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    FitToWindow(rt, parts);
+                pad.Handle(ev);
+                if (!touch.Handle(ev)) input.Handle(ev);
             };
+            bool screenshotAsked = false;
+            input.onScreenshot = [&] { screenshotAsked = true; };
             frontend::Toast toast(parts.renderer);
             DeliverDueNotifications(rt);
             rt.onRender = [&] {
-                frame.Draw(rt);
+                frame->Draw(rt);
                 FeedToast(toast);
                 toast.Draw(rt.time().unscaledTime, rt.screen().width);
             };
             const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-            const double minFrame = vsync ? 0.0 : 1.0 / RefreshRate(parts.window);
+            const double displayFrame = vsync ? 0.0 : 1.0 / RefreshRate(parts.window);
             Uint64 last = SDL_GetPerformanceCounter();
             SDL_Event e;
             while (!rt.app().quitRequested()) {
@@ -150,9 +209,10 @@ int RunWindow(const WindowOptions& options) {
                     // A paused game does not run; it only redraws and waits for focus.
                     if (SDL_WaitEventTimeout(&e, 100)) handle(e);
                     while (SDL_PollEvent(&e)) handle(e);
-                    frame.Draw(rt);
+                    frame->Draw(rt);
                     SDL_RenderPresent(parts.renderer);
                     audio.Update(rt);
+                    voice.Update(rt, DriveSoundNow(), 0);
                     last = SDL_GetPerformanceCounter();
                     continue;
                 }
@@ -163,13 +223,24 @@ int RunWindow(const WindowOptions& options) {
                 double dt = std::min(static_cast<double>(now - last) / frequency, 0.25);
                 last = now;
                 input.Refresh();
+                touch.Refresh();
+                pad.Update();
                 rt.Step(static_cast<float>(dt));
                 audio.Update(rt);
+                voice.Update(rt, DriveSoundNow(), static_cast<float>(dt));
                 SDL_RenderPresent(parts.renderer);
                 if (screenshotAsked) {
                     screenshotAsked = false;
                     frontend::SaveScreenshot(rt, ScreenshotPath(rt));
                 }
+                if (rt.quality().smoothingInEffect != smoothing) {
+                    smoothing = rt.quality().smoothingInEffect;
+                    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, smoothing ? "linear" : "nearest");
+                    frame.emplace(parts.renderer);
+                }
+                // The quality level's frame-rate cap, when it is below the display's.
+                const int cap = rt.quality().frameRateCap();
+                const double minFrame = std::max(displayFrame, cap > 0 ? 1.0 / cap : 0.0);
                 double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
                 if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000));
             }

@@ -26,6 +26,12 @@ public:
     void Play(const std::string& state) { currentState_ = state; }
     const std::string& currentState() const { return currentState_; }
     float speed = 1.0f;
+    // Set by the editor or a style; the state machine itself is not modelled.
+    std::string runtimeAnimatorController;
+    std::string avatar;
+    bool applyRootMotion = false;
+    int updateMode = 0;   // 0 normal, 1 with physics, 2 unscaled time
+    int cullingMode = 0;  // 0 always animate, 1 cull transform updates, 2 cull completely
     bool HasParameter(const std::string& name) const;
     void DeclareParameter(const std::string& name) { declared_.insert(name); }
 

@@ -1,5 +1,8 @@
 #include "engine/Audio.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Runtime.h"
 
 namespace engine {
@@ -29,6 +32,25 @@ bool AudioMixer::GetFloat(const std::string& name, float& value) const {
     if (it == params_.end()) return false;
     value = it->second;
     return true;
+}
+
+void AudioMixer::BindGroupVolume(const std::string& group, const std::string& parameter) {
+    Group(group);
+    volumeParams_[group] = parameter;
+}
+
+float AudioMixer::Gain(const AudioMixerGroup* group) const {
+    if (!group) return 1;
+    auto bound = volumeParams_.find(group->name);
+    if (bound == volumeParams_.end()) return 1;
+    float db = 0;
+    if (!GetFloat(bound->second, db)) return 1;
+    return DecibelsToGain(db);
+}
+
+float AudioMixer::DecibelsToGain(float decibels) {
+    if (!(decibels > -80.0f)) return 0;  // NaN too: silence is the safe reading
+    return std::pow(10.0f, std::min(decibels, 20.0f) / 20.0f);
 }
 
 void AudioSource::Awake() {

@@ -22,8 +22,15 @@ public:
     bool SetFloat(const std::string& name, float value);
     bool GetFloat(const std::string& name, float& value) const;
     void Expose(const std::string& name, float initial) { params_[name] = initial; }
+    // A group's volume follows an exposed parameter: an attenuation in decibels, as mixers
+    // take them (0 full, -80 and below silent).
+    void BindGroupVolume(const std::string& group, const std::string& parameter);
+    // The linear gain of a group's output: 1 for no group or a group without a bound volume.
+    float Gain(const AudioMixerGroup* group) const;
+    static float DecibelsToGain(float decibels);
 
 private:
+    std::map<std::string, std::string> volumeParams_;  // group name -> exposed parameter
     std::map<std::string, std::shared_ptr<AudioMixerGroup>> groups_;
     std::map<std::string, float> params_;
 };
@@ -39,6 +46,13 @@ public:
     float volume = 1.0f;
     float pitch = 1.0f;
     float spatialBlend = 0.0f;
+    // Kept for styles and scenes; the front end mixes without them.
+    bool bypassEffects = false;
+    bool bypassListenerEffects = false;
+    bool bypassReverbZones = false;
+    int priority = 128;
+    float panStereo = 0.0f;
+    float reverbZoneMix = 1.0f;
     AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
     std::shared_ptr<AudioMixerGroup> outputAudioMixerGroup;
 

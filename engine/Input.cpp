@@ -1,5 +1,7 @@
 #include "engine/Input.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/Log.h"
@@ -44,18 +46,28 @@ float Input::GetAxis(std::string_view axis) const {
         float v = 0;
         if (GetKey("right") || GetKey("d")) v += 1;
         if (GetKey("left") || GetKey("a")) v -= 1;
-        return v;
+        return std::clamp(v + analogHorizontal_, -1.0f, 1.0f);
     }
     if (axis == "Vertical") {
         float v = 0;
         if (GetKey("up") || GetKey("w")) v += 1;
         if (GetKey("down") || GetKey("s")) v -= 1;
-        return v;
+        return std::clamp(v + analogVertical_, -1.0f, 1.0f);
     }
     if (axis == "Mouse X") return mouseDelta_.x * 0.1f;
     if (axis == "Mouse Y") return mouseDelta_.y * 0.1f;
     if (axis == "Mouse ScrollWheel") return scroll_ * 0.1f;
     return 0;
+}
+
+void Input::SetAnalogAxis(std::string_view axis, float value) {
+    value = std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
+    if (axis == "Horizontal")
+        analogHorizontal_ = value;
+    else if (axis == "Vertical")
+        analogVertical_ = value;
+    else
+        LogWarning("SetAnalogAxis: no analog axis named " + std::string(axis));
 }
 
 void Input::KeyDown(const std::string& k) {

@@ -28,8 +28,9 @@ public:
     bool GetMouseButton(int button) const;
     bool GetMouseButtonDown(int button) const;
     bool GetMouseButtonUp(int button) const;
-    // "Horizontal" and "Vertical" from the arrows and WASD (-1, 0 or 1); "Mouse X", "Mouse Y"
-    // and "Mouse ScrollWheel" from this frame's mouse movement.
+    // "Horizontal" and "Vertical" from the arrows and WASD (-1, 0 or 1) plus any analog feed
+    // (a gamepad's stick and triggers), clamped to -1..1; "Mouse X", "Mouse Y" and
+    // "Mouse ScrollWheel" from this frame's mouse movement.
     float GetAxis(std::string_view axis) const;
     Vec2 mousePosition() const { return mousePosition_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
@@ -49,6 +50,9 @@ public:
     void MoveMouse(Vec2 position);
     void Scroll(float amount) { scroll_ += amount; }
     void SetTouches(std::vector<Touch> t) { touches_ = std::move(t); }
+    // An analog device's part of "Horizontal" or "Vertical" (-1..1; NaN counts as 0). It is
+    // held until set again, as a stick stays where it is left.
+    void SetAnalogAxis(std::string_view axis, float value);
     // Clears this frame's edges; called once a frame has run.
     void EndFrame();
 
@@ -58,6 +62,7 @@ private:
     Vec2 mousePosition_, mouseDelta_;
     float scroll_ = 0;
     std::vector<Touch> touches_;
+    float analogHorizontal_ = 0, analogVertical_ = 0;
 };
 
 }  // namespace engine

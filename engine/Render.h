@@ -36,15 +36,36 @@ struct RenderSettings {
     std::shared_ptr<Material> skybox;
 };
 
+// What a quality level does (docs/quality.md): the window's frame-rate cap (0: the display's
+// refresh), the world's level of detail, and whether scaled pictures are smoothed.
+struct QualityLevel {
+    int frameRateCap = 60;
+    int worldDetail = 2;
+    bool smoothing = true;
+};
+
 struct QualitySettings {
     std::vector<std::string> names{"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
+    std::vector<QualityLevel> levels{{30, 0, false}, {60, 1, false}, {60, 2, true},
+                                     {60, 3, true},  {120, 4, true}, {0, 5, true}};
     int level = 2;
     int vSyncCount = 1;
     int GetQualityLevel() const { return level; }
-    // Levels outside the list are ignored.
-    void SetQualityLevel(int l) {
-        if (l >= 0 && l < static_cast<int>(names.size())) level = l;
+    // Levels outside the list are ignored. Smoothing costs every cached picture, so it only
+    // changes with the expensive changes.
+    void SetQualityLevel(int l, bool applyExpensiveChanges = true) {
+        if (l < 0 || l >= static_cast<int>(names.size())) return;
+        level = l;
+        if (applyExpensiveChanges) smoothingInEffect = current().smoothing;
     }
+    QualityLevel current() const {
+        return level >= 0 && level < static_cast<int>(levels.size())
+                   ? levels[static_cast<size_t>(level)]
+                   : QualityLevel{};
+    }
+    int frameRateCap() const { return current().frameRateCap; }
+    int worldDetail() const { return current().worldDetail; }
+    bool smoothingInEffect = true;  // what the window draws with
 };
 
 struct Screen {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ControlSettings.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -74,6 +75,7 @@ public:
     std::string font;  // resource name; the front end falls back to its default font
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool bestFit = false;
+    TextSettings settings;
 };
 
 enum class ImageType { Simple, Sliced, Tiled, Filled };
@@ -87,6 +89,7 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    ImageSettings settings;
     float fillAmount() const { return fillAmount_; }
     void set_fillAmount(float v);  // clamped to [0, 1]
 
@@ -112,6 +115,7 @@ public:
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     bool hovered = false;
     bool pressed = false;
+    SelectableSettings transitionSettings;
 };
 
 class Button : public Selectable {
@@ -130,7 +134,8 @@ public:
     void set_isOn(bool value);  // raises onValueChanged on change
     void SetIsOnWithoutNotify(bool value) { isOn_ = value; }
     ToggleGroup* group = nullptr;
-    Ref<GameObject> graphic;  // shown while on
+    Ref<GameObject> graphic;   // shown while on
+    int toggleTransition = 1;  // 0 none, 1 fade
     bool Press();
 
 private:
@@ -156,6 +161,7 @@ public:
     float normalizedValue() const;
     Ref<GameObject> fillRect;
     Ref<GameObject> handleRect;
+    int direction = 0;  // 0 left to right, 1 right to left, 2 bottom to top, 3 top to bottom
 
 private:
     float Clamp(float v) const;
@@ -166,6 +172,7 @@ class Scrollbar : public Selectable {
 public:
     float size = 0.2f;
     int numberOfSteps = 0;
+    int direction = 0;  // as the slider's
     Event<float> onValueChanged;
     float value() const { return value_; }
     void set_value(float v);
@@ -177,6 +184,7 @@ private:
 class Dropdown : public Selectable {
 public:
     std::vector<std::string> options;
+    std::vector<std::shared_ptr<Sprite>> optionImages;  // beside `options`, none for text only
     Event<int> onValueChanged;
     int value() const { return value_; }
     void set_value(int v);  // clamped to the options; raises on change
@@ -197,6 +205,7 @@ public:
     // What typing does: the text changes, then editing ends.
     void Type(const std::string& t);
     Ref<Text> textComponent;
+    InputFieldSettings settings;
 
 private:
     std::string text_;
@@ -210,6 +219,7 @@ public:
     Vec2 normalizedPosition{0, 1};
     Event<Vec2> onValueChanged;
     void SetNormalizedPosition(Vec2 p);
+    ScrollRectSettings settings;
 };
 
 // Builds a listener that calls a named operation on a component, through a weak reference:

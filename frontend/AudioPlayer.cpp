@@ -10,9 +10,10 @@ namespace {
 constexpr int kFirstChannels = 32;
 constexpr int kMaxChannels = 128;
 
-int MixerVolume(const engine::AudioSource& s, float scale = 1.0f) {
+// The source's own volume, the listener's, and its mixer group's attenuation.
+int MixerVolume(const engine::AudioSource& s, const engine::AudioMixer& mixer) {
     if (s.mute) return 0;
-    float v = s.volume * scale * engine::AudioListener::volume;
+    float v = s.volume * mixer.Gain(s.outputAudioMixerGroup.get()) * engine::AudioListener::volume;
     if (!(v > 0)) return 0;
     return static_cast<int>(std::lround(std::min(v, 1.0f) * MIX_MAX_VOLUME));
 }
@@ -112,15 +113,16 @@ void AudioPlayer::Update(engine::Runtime& rt) {
             if (live && restarted && s->clip)
                 if (Mix_Chunk* c = Chunk(*s->clip)) {
                     Stop(v);
-                    v.channel = Play(c, s->loop, MixerVolume(*s), s->id());
+                    v.channel = Play(c, s->loop, MixerVolume(*s, rt.mixer()), s->id());
                 }
             if (live && oneShots > 0 && s->lastOneShot)
-                if (Mix_Chunk* c = Chunk(*s->lastOneShot)) Play(c, false, MixerVolume(*s), 0);
+                if (Mix_Chunk* c = Chunk(*s->lastOneShot))
+                    Play(c, false, MixerVolume(*s, rt.mixer()), 0);
         }
         if (!live || !s->isPlaying())
             Stop(v);
         else if (Owns(v))
-            Mix_Volume(v.channel, MixerVolume(*s));
+            Mix_Volume(v.channel, MixerVolume(*s, rt.mixer()));
         v.wasPlaying = s->isPlaying();
         v.lastTime = s->time();
     }

@@ -14,6 +14,8 @@ public:
     explicit FrameRenderer(SDL_Renderer* renderer) : painter_(renderer) {}
     // Covers the runtime's whole screen (rt.screen() pixels) from the top-left corner.
     void Draw(engine::Runtime& rt);
+    // Its painter, with the art it has baked (what a scene's frames must not keep baking).
+    Painter& painter() { return painter_; }
 
 private:
     Painter painter_;

@@ -30,6 +30,34 @@ SDL_Color ToSdl(engine::Color c) {
     return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
 }
 
+namespace {
+
+// The software renderer blends every pixel of a blended fill, even an opaque one; an opaque fill
+// drawn as a copy is the same picture at a fraction of the cost. Only plain blending is traded
+// (adding light at full strength is not a copy), and the mode is put back afterwards.
+class OpaqueDraw {
+public:
+    OpaqueDraw(SDL_Renderer* r, bool opaque) : r_(r) {
+        if (!opaque || SDL_GetRenderDrawBlendMode(r_, &before_) != 0 ||
+            before_ != SDL_BLENDMODE_BLEND)
+            return;
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        switched_ = true;
+    }
+    ~OpaqueDraw() {
+        if (switched_) SDL_SetRenderDrawBlendMode(r_, before_);
+    }
+    OpaqueDraw(const OpaqueDraw&) = delete;
+    OpaqueDraw& operator=(const OpaqueDraw&) = delete;
+
+private:
+    SDL_Renderer* r_;
+    SDL_BlendMode before_ = SDL_BLENDMODE_BLEND;
+    bool switched_ = false;
+};
+
+}  // namespace
+
 engine::Color Multiply(engine::Color a, engine::Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
@@ -69,6 +97,18 @@ void Painter::EndFrame() {
     }
 }
 
+void Painter::Drawn(const SDL_FRect& r) {
+    if (!(r.w > 0) || !(r.h > 0)) return;
+    if (drawn_.w <= 0 || drawn_.h <= 0) {
+        drawn_ = r;
+        return;
+    }
+    const float x0 = std::min(drawn_.x, r.x), y0 = std::min(drawn_.y, r.y);
+    const float x1 = std::max(drawn_.x + drawn_.w, r.x + r.w);
+    const float y1 = std::max(drawn_.y + drawn_.h, r.y + r.h);
+    drawn_ = {x0, y0, x1 - x0, y1 - y0};
+}
+
 void Painter::Clear(engine::Color c) {
     SDL_Color s = ToSdl(c);
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, 255);
@@ -79,7 +119,9 @@ void Painter::FillRect(const SDL_FRect& r, engine::Color c) {
     SDL_Color s = ToSdl(c);
     if (s.a == 0 || r.w <= 0 || r.h <= 0) return;
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
+    const OpaqueDraw opaque(renderer_, s.a == 255);
     SDL_RenderFillRectF(renderer_, &r);
+    Drawn(r);
 }
 
 void Painter::OutlineRect(const SDL_FRect& r, engine::Color c) {
@@ -87,6 +129,7 @@ void Painter::OutlineRect(const SDL_FRect& r, engine::Color c) {
     if (s.a == 0 || r.w <= 0 || r.h <= 0) return;
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
     SDL_RenderDrawRectF(renderer_, &r);
+    Drawn(r);
 }
 
 void Painter::Triangles(const std::vector<SDL_Vertex>& v, SDL_Texture* texture) {
@@ -96,8 +139,59 @@ void Painter::Triangles(const std::vector<SDL_Vertex>& v, SDL_Texture* texture) 
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
     }
-    SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size() / 3 * 3), nullptr,
-                       0);
+    const size_t n = v.size() / 3 * 3;
+    bool uniform = !texture && v[0].color.a == 255;
+    for (size_t i = 1; uniform && i < n; ++i) {
+        const SDL_Color& c = v[i].color;
+        uniform = c.r == v[0].color.r && c.g == v[0].color.g && c.b == v[0].color.b && c.a == 255;
+    }
+    bool oneColour = !texture;
+    for (size_t i = 1; oneColour && i < n; ++i) {
+        const SDL_Color& c = v[i].color;
+        oneColour = c.r == v[0].color.r && c.g == v[0].color.g && c.b == v[0].color.b &&
+                    c.a == v[0].color.a;
+    }
+    // Two triangles making an upright rectangle of one colour (a road, a kerb, a roof seen from
+    // above) are a rectangle: the software renderer fills that a line at a time, while a
+    // triangle it blends through a scratch picture the size of its bounds.
+    if (oneColour && n == 6) {
+        float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
+        for (size_t i = 1; i < n; ++i) {
+            x0 = std::min(x0, v[i].position.x);
+            y0 = std::min(y0, v[i].position.y);
+            x1 = std::max(x1, v[i].position.x);
+            y1 = std::max(y1, v[i].position.y);
+        }
+        bool corners = true;
+        for (size_t i = 0; corners && i < n; ++i) {
+            const SDL_FPoint& q = v[i].position;
+            corners = (std::fabs(q.x - x0) < 0.01f || std::fabs(q.x - x1) < 0.01f) &&
+                      (std::fabs(q.y - y0) < 0.01f || std::fabs(q.y - y1) < 0.01f);
+        }
+        // Two triangles over the corners of their bounds cover it only if they share a diagonal.
+        const auto same = [](const SDL_FPoint& a, const SDL_FPoint& b) {
+            return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f;
+        };
+        int shared = 0;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 3; j < 6; ++j) shared += same(v[i].position, v[j].position) ? 1 : 0;
+        if (corners && shared == 2 && x1 - x0 > 0 && y1 - y0 > 0) {
+            const SDL_Color c = v[0].color;
+            FillRect({x0, y0, x1 - x0, y1 - y0},
+                     {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f});
+            return;
+        }
+    }
+    const OpaqueDraw opaque(renderer_, uniform);
+    SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(n), nullptr, 0);
+    float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
+    for (size_t i = 1; i < n; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        x1 = std::max(x1, v[i].position.x);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    Drawn({x0, y0, x1 - x0, y1 - y0});
 }
 
 void Painter::FillPolygon(const std::vector<SDL_FPoint>& pts, engine::Color c) {
@@ -116,6 +210,14 @@ void Painter::Polyline(const std::vector<SDL_FPoint>& pts, bool closed, engine::
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
     SDL_RenderDrawLinesF(renderer_, pts.data(), static_cast<int>(pts.size()));
     if (closed) SDL_RenderDrawLineF(renderer_, pts.back().x, pts.back().y, pts[0].x, pts[0].y);
+    float x0 = pts[0].x, y0 = pts[0].y, x1 = x0, y1 = y0;
+    for (const SDL_FPoint& q : pts) {
+        x0 = std::min(x0, q.x);
+        y0 = std::min(y0, q.y);
+        x1 = std::max(x1, q.x);
+        y1 = std::max(y1, q.y);
+    }
+    Drawn({x0, y0, std::max(1.0f, x1 - x0), std::max(1.0f, y1 - y0)});
 }
 
 void Painter::Line(SDL_FPoint a, SDL_FPoint b, engine::Color c) {
@@ -123,15 +225,25 @@ void Painter::Line(SDL_FPoint a, SDL_FPoint b, engine::Color c) {
     if (s.a == 0) return;
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
     SDL_RenderDrawLineF(renderer_, a.x, a.y, b.x, b.y);
+    Drawn({std::min(a.x, b.x), std::min(a.y, b.y), std::max(1.0f, std::fabs(a.x - b.x)),
+           std::max(1.0f, std::fabs(a.y - b.y))});
 }
 
-void Painter::Texture(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst,
-                      engine::Color tint) {
+void Painter::Texture(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, engine::Color tint,
+                      float angleDegrees) {
     SDL_Color s = ToSdl(tint);
     if (!t || s.a == 0 || dst.w <= 0 || dst.h <= 0) return;
     SDL_SetTextureColorMod(t, s.r, s.g, s.b);
     SDL_SetTextureAlphaMod(t, s.a);
-    SDL_RenderCopyF(renderer_, t, src, &dst);
+    if (angleDegrees == 0 || !std::isfinite(angleDegrees)) {
+        SDL_RenderCopyF(renderer_, t, src, &dst);
+        Drawn(dst);
+        return;
+    }
+    SDL_RenderCopyExF(renderer_, t, src, &dst, angleDegrees, nullptr, SDL_FLIP_NONE);
+    // Turned about its centre, it stays within the circle round its corners.
+    const float r = std::sqrt(dst.w * dst.w + dst.h * dst.h) * 0.5f;
+    Drawn({dst.x + dst.w * 0.5f - r, dst.y + dst.h * 0.5f - r, 2 * r, 2 * r});
 }
 
 SDL_Texture* Painter::SpriteTexture(const engine::Sprite& sprite) {

@@ -56,7 +56,14 @@ public:
     void Polyline(const std::vector<SDL_FPoint>& points, bool closed, engine::Color c);
     void Line(SDL_FPoint a, SDL_FPoint b, engine::Color c);
     // The texture stretched over `dst`, tinted; `src` in texture pixels or the whole texture.
-    void Texture(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, engine::Color tint);
+    // A non-zero angle turns it clockwise about the centre of `dst`, in degrees.
+    void Texture(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, engine::Color tint,
+                 float angleDegrees = 0);
+
+    // What was drawn since the last reset, as one box in pixels (empty when nothing was):
+    // the check that a pass keeps inside the window.
+    void ResetDrawnBounds(SDL_FRect to = {}) { drawn_ = to; }
+    SDL_FRect drawnBounds() const { return drawn_; }
 
     // The sprite's picture, loaded once from its file, or baked when it is one of the game's
     // drawn sprites ("art_..." without a file); nullptr when it has none or it cannot be read
@@ -79,7 +86,10 @@ private:
     SDL_Texture* RenderWrapped(TTF_Font* font, const std::string& text, int wrap, int align, int& w,
                                int& h);
 
+    void Drawn(const SDL_FRect& r);
+
     SDL_Renderer* renderer_;
+    SDL_FRect drawn_{};
     bool ttfReady_ = false;
     long long frame_ = 0;
     std::unordered_map<std::string, SDL_Texture*> sprites_;

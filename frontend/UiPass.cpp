@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <unordered_set>
 
+#include "engine/GraphicEffect.h"
 #include "engine/Log.h"
 
 #include "frontend/FillShape.h"
@@ -106,7 +107,7 @@ SDL_FRect FitAspect(const SDL_FRect& box, const engine::Sprite& s) {
 }
 
 void DrawImage(Pass& pass, engine::Image& img, engine::Selectable* sel, const SDL_FRect& box,
-               float alpha) {
+               float alpha, float turnDegrees) {
     Color c = Faded(sel ? Multiply(img.color, StateColor(*sel)) : img.color, alpha);
     auto sprite = StateSprite(sel, img.sprite);
     SDL_Texture* tex = sprite ? pass.painter.SpriteTexture(*sprite) : nullptr;
@@ -122,9 +123,17 @@ void DrawImage(Pass& pass, engine::Image& img, engine::Selectable* sel, const SD
         return;
     }
     if (tex)
-        pass.painter.Texture(tex, nullptr, img.preserveAspect ? FitAspect(box, *sprite) : box, c);
+        pass.painter.Texture(tex, nullptr, img.preserveAspect ? FitAspect(box, *sprite) : box, c,
+                             turnDegrees);
     else
         pass.painter.FillRect(box, c);
+}
+
+// A picture turned in its own plane (a gauge's needle): counter-clockwise z in the scene is
+// clockwise degrees on screen, whose y points down.
+float TurnOf(GameObject& o) {
+    const float z = o.transform().localEulerAngles().z;
+    return std::isfinite(z) ? -z : 0.0f;
 }
 
 void DrawRawImage(Pass& pass, engine::RawImage& img, const SDL_FRect& box, float alpha) {
@@ -190,7 +199,9 @@ const std::string& IconFontPath() {
     return path;
 }
 
-void DrawText(Pass& pass, engine::Text& t, const SDL_FRect& box, float alpha) {
+// `tint`, when given, replaces the text's own colour (shadows and outlines).
+void DrawText(Pass& pass, engine::Text& t, const SDL_FRect& box, float alpha,
+              const Color* tint = nullptr) {
     TextStyle style;
     style.fontPath = pass.painter.FontPath(pass.rt.resources(), t.font);
     if (style.fontPath.empty() && t.font == kIconFontName) style.fontPath = IconFontPath();
@@ -199,15 +210,67 @@ void DrawText(Pass& pass, engine::Text& t, const SDL_FRect& box, float alpha) {
     style.size = static_cast<int>(std::lround(std::min(size, 400.0f)));
     style.alignment = t.alignment;
     style.bestFit = t.bestFit;
-    pass.painter.Text(t.text, style, box, Faded(t.color, alpha));
+    pass.painter.Text(t.text, style, box, tint ? *tint : Faded(t.color, alpha));
+}
+
+// The silhouette of an element's graphic in one colour: what shadows and outlines are made of.
+void DrawSilhouette(Pass& pass, GameObject& o, const SDL_FRect& box, Color c) {
+    if (auto* img = Enabled<engine::Image>(o)) {
+        if (img->type == engine::ImageType::Filled) return;
+        SDL_Texture* tex = img->sprite ? pass.painter.SpriteTexture(*img->sprite) : nullptr;
+        if (tex)
+            pass.painter.Texture(tex, nullptr,
+                                 img->preserveAspect ? FitAspect(box, *img->sprite) : box, c);
+        else
+            pass.painter.FillRect(box, c);
+    } else if (auto* text = Enabled<engine::Text>(o)) {
+        DrawText(pass, *text, box, 1, &c);
+    }
+}
+
+SDL_FRect Moved(const SDL_FRect& box, float dx, float dy, float grow = 0) {
+    return {box.x + dx - grow, box.y + dy - grow, box.w + 2 * grow, box.h + 2 * grow};
+}
+
+// Shadows, soft shadows and outlines of the element, drawn under its graphic. Layout units
+// point up; SDL's pixels point down.
+void DrawEffectsUnder(Pass& pass, GameObject& o, const SDL_FRect& box, float alpha) {
+    for (auto* e : o.GetComponents<engine::GraphicEffect>()) {
+        if (!e->enabled()) continue;
+        const engine::GraphicEffectLook look = e->Look();
+        float graphicAlpha = 1;
+        if (auto* g = Enabled<engine::Graphic>(o); g && look.useGraphicAlpha)
+            graphicAlpha = g->color.a;
+        const Color c = Faded(look.color, alpha * graphicAlpha);
+        const float dx = look.distance.x * pass.space.scale;
+        const float dy = -look.distance.y * pass.space.scale;
+        using Kind = engine::GraphicEffectLook::Kind;
+        if (look.kind == Kind::Shadow) {
+            DrawSilhouette(pass, o, Moved(box, dx, dy), c);
+        } else if (look.kind == Kind::Outline) {
+            for (float sx : {1.0f, -1.0f})
+                for (float sy : {1.0f, -1.0f})
+                    DrawSilhouette(pass, o, Moved(box, sx * dx, sy * dy), c);
+        } else if (look.kind == Kind::SoftShadow && !look.inset && Enabled<engine::Image>(o)) {
+            // A blur as a few widening layers, each adding a share of the colour.
+            constexpr int kLayers = 4;
+            const float reach = std::max(0.0f, look.size * pass.space.scale * 0.5f);
+            const float spread = look.spread * pass.space.scale;
+            for (int k = kLayers; k >= 1; --k) {
+                const float grow = spread + reach * static_cast<float>(k) / kLayers;
+                pass.painter.FillRect(Moved(box, dx, dy, grow), Faded(c, 1.0f / kLayers));
+            }
+        }
+    }
 }
 
 void DrawElement(Pass& pass, GameObject& o, const SDL_FRect& box, float alpha) {
     if (!(box.w > 0) || !(box.h > 0)) return;
     engine::Selectable* sel = Enabled<engine::Selectable>(o);
+    DrawEffectsUnder(pass, o, box, alpha);
     bool graphic = false;
     if (auto* img = Enabled<engine::Image>(o)) {
-        DrawImage(pass, *img, sel, box, alpha);
+        DrawImage(pass, *img, sel, box, alpha, TurnOf(o));
         graphic = true;
     } else if (auto* raw = Enabled<engine::RawImage>(o)) {
         DrawRawImage(pass, *raw, box, alpha);

@@ -46,6 +46,24 @@ struct Pen {
     }
 };
 
+// A band between two radii from angle a0 to a1 (radians, clockwise on screen from the right).
+void Arc(Painter& p, float cx, float cy, float inner, float outer, float a0, float a1, Color col) {
+    const int seg = std::max(4, static_cast<int>((a1 - a0) / (2 * engine::kPi) * 64));
+    std::vector<SDL_Vertex> v;
+    v.reserve(static_cast<size_t>(seg) * 6);
+    const SDL_Color sc = ToSdl(col);
+    for (int i = 0; i < seg; ++i) {
+        const float b0 = a0 + (a1 - a0) * static_cast<float>(i) / static_cast<float>(seg);
+        const float b1 = a0 + (a1 - a0) * static_cast<float>(i + 1) / static_cast<float>(seg);
+        const SDL_FPoint p0{cx + outer * std::cos(b0), cy + outer * std::sin(b0)};
+        const SDL_FPoint p1{cx + outer * std::cos(b1), cy + outer * std::sin(b1)};
+        const SDL_FPoint q0{cx + inner * std::cos(b0), cy + inner * std::sin(b0)};
+        const SDL_FPoint q1{cx + inner * std::cos(b1), cy + inner * std::sin(b1)};
+        for (SDL_FPoint pt : {p0, p1, q0, q1, q0, p1}) v.push_back({pt, sc, {0, 0}});
+    }
+    p.Triangles(v);
+}
+
 // Across a round body (a tank, a tree's crown) the light falls from the upper left.
 void RoundShading(const Pen& pen, float x, float y, float w, float h, Color base) {
     constexpr int kStrips = 10;
@@ -96,7 +114,10 @@ SDL_Texture* ArtBook::Bake(const std::string& key, int w, int h, const Drawing& 
             SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
             SDL_RenderClear(r);
             SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            // Drawing into a picture is not drawing on the screen.
+            const SDL_FRect onScreen = painter_.drawnBounds();
             draw(painter_, pxPerMetre);
+            painter_.ResetDrawnBounds(onScreen);
             SDL_SetRenderTarget(r, before);
             ++baked_;
         } else {
@@ -311,31 +332,79 @@ SDL_Texture* ArtBook::UiSprite(const std::string& name) {
             },
             1);
     }
-    if (name == "art_ring" || name == "art_dial") {
-        const bool dial = name == "art_dial";
+    if (name == "art_ring") {
         return Bake(
             name, kSide, kSide,
-            [c, dial](Painter& p, float) {
-                std::vector<SDL_Vertex> v;
-                const SDL_Color w{255, 255, 255, 255};
-                constexpr int kSeg = 64;
-                const float outer = 62, inner = dial ? 50 : 46;
-                for (int i = 0; i < kSeg; ++i) {
-                    const float a0 = 2 * engine::kPi * static_cast<float>(i) / kSeg;
-                    const float a1 = 2 * engine::kPi * static_cast<float>(i + 1) / kSeg;
-                    const SDL_FPoint p0{c + outer * std::cos(a0), c + outer * std::sin(a0)};
-                    const SDL_FPoint p1{c + outer * std::cos(a1), c + outer * std::sin(a1)};
-                    const SDL_FPoint q0{c + inner * std::cos(a0), c + inner * std::sin(a0)};
-                    const SDL_FPoint q1{c + inner * std::cos(a1), c + inner * std::sin(a1)};
-                    for (SDL_FPoint pt : {p0, p1, q0, q1, q0, p1}) v.push_back({pt, w, {0, 0}});
+            [c](Painter& p, float) { Arc(p, c, c, 46, 62, 0, 2 * engine::kPi, Color::White()); },
+            1);
+    }
+    if (name == "art_dial") {
+        // A speedometer's face: a dark disc, a 270-degree scale open at the bottom with a tick
+        // every tenth and the top end in red.
+        return Bake(
+            name, kSide, kSide,
+            [c](Painter& p, float) {
+                const Pen pen{p, 1};
+                pen.Disc(c, c, 63, {0.05f, 0.06f, 0.08f, 0.92f}, 48);
+                pen.Disc(c, c, 58, {0.11f, 0.13f, 0.17f, 1}, 48);
+                const float from = engine::kPi * 0.75f, span = engine::kPi * 1.5f;
+                Arc(p, c, c, 50, 55, from, from + span * 0.8f, {0.85f, 0.88f, 0.92f, 1});
+                Arc(p, c, c, 50, 55, from + span * 0.8f, from + span, {0.9f, 0.25f, 0.2f, 1});
+                for (int i = 0; i <= 10; ++i) {
+                    const float a = from + span * static_cast<float>(i) / 10;
+                    const float r0 = i % 2 == 0 ? 38 : 43;
+                    const float dx = std::cos(a), dy = std::sin(a);
+                    const float nx = -dy * 1.5f, ny = dx * 1.5f;
+                    p.FillPolygon({{c + r0 * dx - nx, c + r0 * dy - ny},
+                                   {c + 49 * dx - nx, c + 49 * dy - ny},
+                                   {c + 49 * dx + nx, c + 49 * dy + ny},
+                                   {c + r0 * dx + nx, c + r0 * dy + ny}},
+                                  Color::White());
                 }
-                p.Triangles(v);
-                if (dial)
-                    for (int i = 0; i <= 12; ++i) {  // ticks every tenth of the scale
-                        const float a = engine::kPi * (0.75f + 1.5f * static_cast<float>(i) / 12);
-                        p.Line({c + 44 * std::cos(a), c + 44 * std::sin(a)},
-                               {c + 36 * std::cos(a), c + 36 * std::sin(a)}, Color::White());
-                    }
+            },
+            1);
+    }
+    if (name == "art_needle") {
+        // Pointing straight up from the picture's centre, which is the pivot it turns about.
+        return Bake(
+            name, kSide, kSide,
+            [c](Painter& p, float) {
+                p.FillPolygon(
+                    {{c - 4, c + 8}, {c - 1.5f, c - 50}, {c + 1.5f, c - 50}, {c + 4, c + 8}},
+                    {1.0f, 0.42f, 0.18f, 1});
+                const Pen pen{p, 1};
+                pen.Disc(c, c, 9, {0.85f, 0.86f, 0.88f, 1}, 20);
+                pen.Disc(c, c, 4, {0.2f, 0.2f, 0.22f, 1}, 12);
+            },
+            1);
+    }
+    if (name == "art_clock") {
+        return Bake(
+            name, kSide, kSide,
+            [c](Painter& p, float) {
+                const Pen pen{p, 1};
+                pen.Disc(c, c + 4, 52, Color::White(), 40);
+                pen.Disc(c, c + 4, 42, {0.12f, 0.14f, 0.18f, 1}, 40);
+                pen.Box(c - 10, 2, 20, 12, Color::White());
+                pen.Box(c - 3, c - 28, 6, 32, Color::White());
+                p.FillPolygon({{c - 2, c + 2}, {c + 2, c + 6}, {c + 26, c - 12}, {c + 22, c - 16}},
+                              Color::White());
+            },
+            1);
+    }
+    if (name == "art_route") {
+        // A pin on a road: what the distance counter counts.
+        return Bake(
+            name, kSide, kSide,
+            [c](Painter& p, float) {
+                const Pen pen{p, 1};
+                p.FillPolygon({{c - 20, 126}, {c - 6, 60}, {c + 6, 60}, {c + 20, 126}},
+                              {0.5f, 0.52f, 0.56f, 1});
+                pen.Box(c - 2, 68, 4, 14, Color::White());
+                pen.Box(c - 2, 96, 4, 18, Color::White());
+                pen.Disc(c, 34, 30, Color::White(), 32);
+                p.FillPolygon({{c - 26, 46}, {c, 82}, {c + 26, 46}}, Color::White());
+                pen.Disc(c, 34, 12, {0.12f, 0.14f, 0.18f, 1}, 20);
             },
             1);
     }
@@ -352,11 +421,14 @@ SDL_Texture* ArtBook::UiSprite(const std::string& name) {
             },
             1);
     }
-    if (name.rfind("art_truck", 0) == 0 && name.size() == 10) {
-        const int model = std::clamp(name[9] - '0', 0, 2);
+    // "art_rigN" is truck N in white, for a preview that its image's colour paints.
+    const bool truck = name.rfind("art_truck", 0) == 0 && name.size() == 10;
+    const bool rig = name.rfind("art_rig", 0) == 0 && name.size() == 8;
+    if (truck || rig) {
+        const int model = std::clamp(name.back() - '0', 0, 2);
         const Color paints[] = {
             {0.82f, 0.16f, 0.14f, 1}, {0.16f, 0.4f, 0.82f, 1}, {0.95f, 0.72f, 0.1f, 1}};
-        ArtPicture body = Truck(model, paints[model]);
+        ArtPicture body = Truck(model, rig ? Color::White() : paints[model]);
         // The preview lies on its side, front to the right, as the panel's tiles are wide.
         return Bake(
             name, 224, 128,

@@ -16,8 +16,8 @@ public:
     float lookAtHeight = 1.5f;
     // The top-down view leads the target by this many seconds of its travel, up to maxLead
     // metres, and eases there at focusDamping per second.
-    float lookAheadSeconds = 0.9f;
-    float maxLead = 14.0f;
+    float lookAheadSeconds = 0.6f;
+    float maxLead = 8.0f;
     float focusDamping = 3.0f;
     // The mouse wheel moves the camera in or out between these distances.
     float minDistance = 5.0f, maxDistance = 45.0f;

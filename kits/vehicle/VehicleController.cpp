@@ -197,6 +197,8 @@ void VehicleController::FixedUpdate() {
 
     if (startTimer_ > 0) startTimer_ = std::max(0.0f, startTimer_ - dt);
     const bool pulling = engineRunning && startTimer_ <= 0;
+    throttleApplied_ = pulling ? throttle : 0.0f;
+    brakeApplied_ = brake;
 
     auto* rb = gameObject().GetComponent<engine::Rigidbody>();
     auto& t = transform();
@@ -271,6 +273,7 @@ void VehicleController::FixedUpdate() {
 void VehicleController::OnDisable() {
     raceHeld_ = brakeHeld_ = false;
     throttle_ = brake_ = steer_ = 0;
+    throttleApplied_ = brakeApplied_ = 0;
     keyVertical_ = keyHorizontal_ = 0;
     keyBrake_ = false;
     StopAtOnce();

@@ -43,6 +43,10 @@ public:
     float throttleInput() const { return throttle_; }
     float brakeInput() const { return brake_; }
     float steerInput() const { return steer_; }
+    // What the last physics step drove with, from every input together (keys, pedals, setters):
+    // the engine note follows these. Throttle is 0 while the engine does not pull.
+    float throttleApplied() const { return throttleApplied_; }
+    float brakeApplied() const { return brakeApplied_; }
 
     // Start-or-stop toggle: stops a running engine unless it is still starting; starts a
     // stopped one (running at once, pulling after engineStartDuration).
@@ -95,6 +99,7 @@ public:
 
 private:
     float throttle_ = 0, brake_ = 0, steer_ = 0;
+    float throttleApplied_ = 0, brakeApplied_ = 0;
     bool raceHeld_ = false, brakeHeld_ = false;
     float keyVertical_ = 0, keyHorizontal_ = 0;
     bool keyBrake_ = false;

@@ -1,8 +1,10 @@
 // The driving screen and the mission's screens of the gameplay scene.
 #include <cctype>
+#include <functional>
 
 #include "content/scenes/gameplay/GamePlayBuilderInternal.h"
 #include "content/scenes/gameplay/GamePlayBuilderParts.h"
+#include "content/scenes/gameplay/GamePlayLooks.h"
 #include "content/ui/Ui.h"
 #include "game/gameplay/controls/BlackOutController.h"
 #include "game/gameplay/controls/GpHelpController.h"
@@ -29,14 +31,62 @@ void Bind(engine::Button* b, engine::Component* target, const char* operation) {
     b->onClick.AddListener(BindOperation(target, operation));
 }
 
-// One of the mission's end screens: a title, an optional line, and its buttons side by side.
-GameObject* EndScreen(engine::Runtime& rt, GameObject* parent, const std::string& name,
-                      const std::string& title, engine::Color titleColor) {
-    auto* screen =
-        ui::Panel(rt, parent, name, At(0.5f, 0.5f, 0, 0, 620, 380), ui::theme().hudPanel);
-    ui::Label(rt, screen, "Title", At(0.5f, 1, 0, -30, 560, 60), title, 40, titleColor);
+// One of the mission's end screens: a backdrop over the whole driving screen, so nothing of the
+// HUD or of the zone just finished shows through, and an opaque card with a title, optional
+// lines and its buttons side by side. The screen's object (by its stable name) is the backdrop.
+struct EndCard {
+    GameObject* screen = nullptr;
+    GameObject* card = nullptr;
+};
+
+EndCard EndScreen(engine::Runtime& rt, GameObject* parent, const std::string& name,
+                  const std::string& title, engine::Color titleColor, float height = 380) {
+    auto* screen = ui::Panel(rt, parent, name, Fill(), {0.03f, 0.04f, 0.06f, 1});
+    engine::Color face = ui::theme().panel;
+    face.a = 1;
+    auto* card = ui::Panel(rt, screen, "Card", At(0.5f, 0.5f, 0, 0, 620, height), face);
+    ui::Panel(rt, card, "Band", At(0.5f, 1, 0, 0, 620, 8), titleColor);
+    ui::Label(rt, card, "Title", At(0.5f, 1, 0, -24, 560, 60), title, 40, titleColor);
     screen->SetActive(false);
-    return screen;
+    return {screen, card};
+}
+
+// Three stars under the title; the reveal lights as many as `won` says, one after another, and
+// counts `coins` up.
+EndScreenReveal* Stars(engine::Runtime& rt, GameObject* card, std::function<int()> won,
+                       engine::Text* coins) {
+    auto* row = ui::Panel(rt, card, "Stars", At(0.5f, 1, 0, -120, 260, 72));
+    auto* reveal = card->transform().parent()->gameObject().AddComponent<EndScreenReveal>();
+    auto star = rt.resources().MakeSprite("art_star", 128, 128);
+    for (int i = 0; i < 3; ++i) {
+        // The middle star stands a little higher and larger, as on a podium.
+        const float side = i == 1 ? 72.0f : 60.0f;
+        auto* s = ui::Panel(
+            rt, row, "Star" + std::to_string(i + 1),
+            At(0.5f, 0.5f, -84.0f + 84.0f * static_cast<float>(i), i == 1 ? 6 : 0, side, side),
+            reveal->unlit);
+        auto* img = s->GetComponent<engine::Image>();
+        img->sprite = star;
+        reveal->stars.emplace_back(img);
+    }
+    reveal->starsWon = std::move(won);
+    if (coins) {
+        reveal->coins = coins;
+        auto* at = coins->gameObject().GetComponent<engine::RectTransform>();
+        auto* counter = ui::Label(rt, &coins->transform().parent()->gameObject(),
+                                  coins->gameObject().name() + "Count", At(0.5f, 1, 0, 0, 10, 10),
+                                  "0", coins->fontSize, coins->color);
+        if (auto* r = counter->gameObject().GetComponent<engine::RectTransform>(); r && at) {
+            r->anchorMin = at->anchorMin;
+            r->anchorMax = at->anchorMax;
+            r->pivot = at->pivot;
+            r->anchoredPosition = at->anchoredPosition;
+            r->sizeDelta = at->sizeDelta;
+        }
+        counter->gameObject().SetActive(false);
+        reveal->counter = counter;
+    }
+    return reveal;
 }
 
 void EndButtons(engine::Runtime& rt, GameObject* screen, game::GamePlayController& c,
@@ -53,15 +103,17 @@ void EndButtons(engine::Runtime& rt, GameObject* screen, game::GamePlayControlle
             word[k] = static_cast<char>(std::tolower(static_cast<unsigned char>(word[k])));
         const std::string name = prefix + word + "Button";
         auto* b = ui::Button(rt, screen, name, At(0.5f, 0, x, 30, width, 64), caption,
-                             op == "HomeClick" ? ui::theme().muted : ui::theme().driveButton);
+                             op == "HomeClick" ? ui::theme().quietButton : ui::theme().driveButton);
         Bind(b, &c, operation);
         x += width + gap;
     }
 }
 
 void BuildJobBoard(engine::Runtime& rt, Hud& hud) {
-    auto* board = ui::Panel(rt, hud.screens, "JobBoard", At(0.5f, 0.5f, 0, 0, 780, 480),
-                            ui::theme().hudPanel);
+    // Opaque: the tutorial's and the HUD's lines must not show through the rows.
+    engine::Color face = ui::theme().panel;
+    face.a = 1;
+    auto* board = ui::Panel(rt, hud.screens, "JobBoard", At(0.5f, 0.5f, 0, 0, 780, 480), face);
     ui::Label(rt, board, "Title", At(0.5f, 1, 0, -16, 600, 44), "JOB BOARD", 32, ui::theme().gold);
     auto* selector = board->AddComponent<game::jobScript>();
     for (int i = 0; i < kJobsPerBoard; ++i) {
@@ -96,16 +148,17 @@ void BuildJobBoard(engine::Runtime& rt, Hud& hud) {
 }
 
 void BuildJobComplete(engine::Runtime& rt, Hud& hud, game::GamePlayController& c) {
-    auto* s = EndScreen(rt, hud.screens, "JobCompleteScreen", "Job delivered!", ui::theme().gold);
-    ui::Label(rt, s, "DistanceCaption", At(0.5f, 1, -120, -120, 240, 36), "Distance driven", 22);
+    auto [s, card] =
+        EndScreen(rt, hud.screens, "JobCompleteScreen", "Job delivered!", ui::theme().gold);
+    ui::Label(rt, card, "DistanceCaption", At(0.5f, 1, -120, -120, 240, 36), "Distance driven", 22);
     hud.jobDistance =
-        ui::Label(rt, s, "JobDistanceText", At(0.5f, 1, 120, -120, 200, 36), "0.0 KM", 26);
-    ui::Label(rt, s, "CoinsCaption", At(0.5f, 1, -120, -170, 240, 36), "Job pay", 22);
-    hud.jobCoins = ui::Label(rt, s, "JobCoinsText", At(0.5f, 1, 120, -170, 200, 36), "0", 26,
+        ui::Label(rt, card, "JobDistanceText", At(0.5f, 1, 120, -120, 200, 36), "0.0 KM", 26);
+    ui::Label(rt, card, "CoinsCaption", At(0.5f, 1, -120, -170, 240, 36), "Job pay", 22);
+    hud.jobCoins = ui::Label(rt, card, "JobCoinsText", At(0.5f, 1, 120, -170, 200, 36), "0", 26,
                              ui::theme().gold);
     // The delivery only shows what the job paid; collecting it finishes the mission, so a job
     // level records its stars and opens the next level like every other kind.
-    auto* collect = ui::Button(rt, s, "CollectButton", At(0.5f, 0, 0, 30, 240, 64), "COLLECT",
+    auto* collect = ui::Button(rt, card, "CollectButton", At(0.5f, 0, 0, 30, 240, 64), "COLLECT",
                                ui::theme().goButton);
     Bind(collect, &c, "CollectJobPay");
     engine::Ref<GameObject> screen = s;
@@ -161,30 +214,53 @@ void BuildScreens(engine::Runtime& rt, Hud& hud, game::GamePlayController& c) {
     hud.parkCutscene = Cutscene(rt, hud.screens, "ParkCutscene", "Handbrake on. Nicely parked!");
     hud.refuelCutscene = Cutscene(rt, hud.screens, "RefuelCutscene", "Refuelling...");
 
-    hud.complete =
-        EndScreen(rt, hud.screens, "GameCompleteScreen", "Mission Complete!", ui::theme().gold);
-    ui::Label(rt, hud.complete, "EarnedCaption", At(0.5f, 1, 0, -110, 300, 36), "Coins earned", 22);
-    hud.earnedCoins = ui::Label(rt, hud.complete, "EarnedCoinText", At(0.5f, 1, 0, -160, 300, 56),
+    engine::Ref<game::GamePlayController> controller = &c;
+    auto won = [controller] {
+        auto* gp = controller.get();
+        return gp ? gp->newStar : 0;
+    };
+    auto none = [] { return 0; };
+    const engine::Color failed{1, 0.45f, 0.4f, 1};
+
+    auto complete = EndScreen(rt, hud.screens, "GameCompleteScreen", "Mission Complete!",
+                              ui::theme().gold, 420);
+    hud.complete = complete.screen;
+    ui::Label(rt, complete.card, "EarnedCaption", At(0.5f, 1, 0, -200, 300, 30), "Coins earned",
+              22);
+    hud.earnedCoins = ui::Label(rt, complete.card, "EarnedCoinText", At(0.5f, 1, 0, -230, 300, 56),
                                 "0", 44, ui::theme().gold);
-    EndButtons(rt, hud.complete, c, "Complete",
+    Stars(rt, complete.card, won, hud.earnedCoins);
+    EndButtons(rt, complete.card, c, "Complete",
                {{"NEXT", "NextClick"}, {"RESTART", "RestartClick"}, {"HOME", "HomeClick"}});
 
-    hud.gameOver = EndScreen(rt, hud.screens, "GameOverScreen", "Game Over", {1, 0.45f, 0.4f, 1});
-    EndButtons(rt, hud.gameOver, c, "GameOver",
+    auto gameOver = EndScreen(rt, hud.screens, "GameOverScreen", "Game Over", failed);
+    hud.gameOver = gameOver.screen;
+    Stars(rt, gameOver.card, none, nullptr);
+    ui::Label(rt, gameOver.card, "Reason", At(0.5f, 1, 0, -196, 500, 36),
+              "That run is over. Give it another go!", 22);
+    EndButtons(rt, gameOver.card, c, "GameOver",
                {{"RESTART", "RestartClick"}, {"HOME", "HomeClick"}});
 
-    hud.outOfFuel =
+    auto outOfFuel =
         EndScreen(rt, hud.screens, "OutOfFuelScreen", "Out of Fuel", {1, 0.6f, 0.3f, 1});
-    EndButtons(rt, hud.outOfFuel, c, "OutOfFuel",
+    hud.outOfFuel = outOfFuel.screen;
+    Stars(rt, outOfFuel.card, none, nullptr);
+    ui::Label(rt, outOfFuel.card, "Reason", At(0.5f, 1, 0, -196, 500, 36),
+              "The tank ran dry before the pump.", 22);
+    EndButtons(rt, outOfFuel.card, c, "OutOfFuel",
                {{"RESTART", "RestartClick"}, {"HOME", "HomeClick"}});
 
-    hud.timesUp = EndScreen(rt, hud.screens, "TimesUpScreen", "Time's Up!", {1, 0.45f, 0.4f, 1});
-    ui::Label(rt, hud.timesUp, "Reason", At(0.5f, 1, 0, -120, 500, 36),
+    auto timesUp = EndScreen(rt, hud.screens, "TimesUpScreen", "Time's Up!", failed);
+    hud.timesUp = timesUp.screen;
+    Stars(rt, timesUp.card, none, nullptr);
+    ui::Label(rt, timesUp.card, "Reason", At(0.5f, 1, 0, -196, 500, 36),
               "The clock beat you this time.", 22);
-    EndButtons(rt, hud.timesUp, c, "TimesUp", {{"RESTART", "RestartClick"}, {"HOME", "HomeClick"}});
+    EndButtons(rt, timesUp.card, c, "TimesUp",
+               {{"RESTART", "RestartClick"}, {"HOME", "HomeClick"}});
 
-    hud.paused = EndScreen(rt, hud.screens, "PausedScreen", "Paused", engine::Color::White());
-    EndButtons(rt, hud.paused, c, "Paused",
+    auto paused = EndScreen(rt, hud.screens, "PausedScreen", "Paused", engine::Color::White(), 300);
+    hud.paused = paused.screen;
+    EndButtons(rt, paused.card, c, "Paused",
                {{"RESUME", "ResumedClick"}, {"RESTART", "RestartClick"}, {"HOME", "HomeClick"}});
 
     hud.loading = ui::Panel(rt, hud.screens, "LoadingOverlay", Fill(), {0, 0, 0, 1});
@@ -194,18 +270,20 @@ void BuildScreens(engine::Runtime& rt, Hud& hud, game::GamePlayController& c) {
 
 void BuildHelp(engine::Runtime& rt, Hud& hud, GameObject* helpButton) {
     auto* holder = ui::Panel(rt, hud.canvas, "HelpController", Fill());
+    // Low in the middle, between the steering and the pedals: the truck and the road ahead of
+    // it stay in sight while the help shows at the start.
     auto* menu =
-        ui::Panel(rt, holder, "HelpMenu", At(0.5f, 0.5f, 0, 20, 700, 330), ui::theme().hudPanel);
+        ui::Panel(rt, holder, "HelpMenu", At(0.5f, 0, 0, 22, 640, 172), ui::theme().hudPanel);
     menu->AddComponent<engine::CanvasGroup>();
     menu->AddComponent<DialogFader>();
     auto* anim = menu->AddComponent<engine::Animation>();
     anim->playAutomatically = false;
     anim->AddClip({"DialogAnimShow", 0.3f, engine::WrapMode::Once, {{0, "FadeIn", {}}}});
     anim->AddClip({"DialogAnimHide", 0.3f, engine::WrapMode::Once, {{0.3f, "FadeOut", {}}}});
-    ui::Label(rt, menu, "HelpTitle", At(0.5f, 1, 0, -20, 600, 44), "HOW TO DRIVE", 30,
+    ui::Label(rt, menu, "HelpTitle", At(0.5f, 1, 0, -8, 400, 32), "HOW TO DRIVE", 22,
               ui::theme().gold);
-    ui::Label(rt, menu, "HelpBody", At(0.5f, 0.5f, 0, -20, 640, 200), kHelpBody, 20);
-    auto* close = ui::Button(rt, menu, "HelpCloseButton", At(1, 1, -12, -12, 56, 48), "X",
+    ui::Label(rt, menu, "HelpBody", At(0.5f, 0, 0, 10, 620, 120), kHelpBody, 16);
+    auto* close = ui::Button(rt, menu, "HelpCloseButton", At(1, 1, -8, -8, 44, 36), "X",
                              ui::theme().stopButton);
     auto* help = holder->AddComponent<game::GpHelpController>();
     help->HelpMenu = menu;
@@ -222,13 +300,27 @@ Hud BuildHud(engine::Runtime& rt, game::GamePlayController& c) {
     hud.canvas = ui::Canvas(rt, "HUD", 0);
     auto* canvas = hud.canvas;
 
-    hud.distance = ui::Label(rt, canvas, "DistanceText", At(0, 1, 20, -16, 240, 40), "0.0 KM", 30,
-                             engine::Color::White(), engine::TextAnchor::MiddleLeft);
-    auto* speed = ui::Label(rt, canvas, "Speedometer", At(0, 1, 20, -56, 60, 32), "0", 22,
-                            {0.8f, 0.9f, 1, 1}, engine::TextAnchor::MiddleRight);
-    ui::Label(rt, canvas, "SpeedUnit", At(0, 1, 86, -56, 80, 32), "km/h", 18, {0.8f, 0.9f, 1, 1},
-              engine::TextAnchor::MiddleLeft);
+    // Top left: the speedometer, the distance driven beside it, and pause below that.
+    auto* dial =
+        ui::Panel(rt, canvas, "SpeedDial", At(0, 1, 14, -8, 150, 150), engine::Color::White());
+    dial->GetComponent<engine::Image>()->sprite = rt.resources().MakeSprite("art_dial", 128, 128);
+    auto* needle = ui::Panel(rt, dial, "DialNeedle", Fill(), engine::Color::White());
+    needle->GetComponent<engine::Image>()->sprite =
+        rt.resources().MakeSprite("art_needle", 128, 128);
+    dial->AddComponent<SpeedDial>()->needle = needle;
+    auto* speed = ui::Label(rt, dial, "Speedometer", At(0.5f, 0.5f, 0, -30, 90, 30), "0", 24,
+                            engine::Color::White());
+    ui::Label(rt, dial, "SpeedUnit", At(0.5f, 0.5f, 0, -52, 80, 20), "km/h", 13,
+              {0.75f, 0.8f, 0.88f, 1});
     canvas->AddComponent<kits::VehicleDashboard>()->speedText = speed;
+
+    auto* chip =
+        ui::Panel(rt, canvas, "DistanceChip", At(0, 1, 172, -10, 200, 44), ui::theme().hudPanel);
+    ui::Panel(rt, chip, "DistanceIcon", At(0, 0.5f, 6, 0, 36, 36), engine::Color::White())
+        ->GetComponent<engine::Image>()
+        ->sprite = rt.resources().MakeSprite("art_route", 128, 128);
+    hud.distance = ui::Label(rt, chip, "DistanceText", At(0, 0.5f, 50, 0, 144, 40), "0.0 KM", 26,
+                             engine::Color::White(), engine::TextAnchor::MiddleLeft);
 
     hud.mainObjective = ui::Label(rt, canvas, "MainObjectiveText", At(0.5f, 1, 0, -14, 760, 40), "",
                                   28, ui::theme().gold);
@@ -238,7 +330,11 @@ Hud BuildHud(engine::Runtime& rt, game::GamePlayController& c) {
 
     hud.countdownPanel =
         ui::Panel(rt, canvas, "CountdownPanel", At(1, 1, -20, -16, 230, 56), ui::theme().hudPanel);
-    hud.countdown = ui::Label(rt, hud.countdownPanel, "CountdownText", Fill(), "00:00", 32);
+    ui::Panel(rt, hud.countdownPanel, "CountdownIcon", At(0, 0.5f, 10, 0, 42, 42), ui::theme().gold)
+        ->GetComponent<engine::Image>()
+        ->sprite = rt.resources().MakeSprite("art_clock", 128, 128);
+    hud.countdown = ui::Label(rt, hud.countdownPanel, "CountdownText", At(1, 0.5f, -14, 0, 160, 52),
+                              "00:00", 32, engine::Color::White(), engine::TextAnchor::MiddleRight);
     hud.countdownPanel->SetActive(false);
     hud.targetPanel =
         ui::Panel(rt, canvas, "TargetPanel", At(1, 1, -20, -80, 230, 46), ui::theme().hudPanel);
@@ -250,7 +346,7 @@ Hud BuildHud(engine::Runtime& rt, game::GamePlayController& c) {
     hud.hurry->SetActive(false);
 
     auto* pause =
-        ui::Button(rt, canvas, "PauseButton", At(0, 1, 20, -96, 64, 56), "II", ui::theme().muted);
+        ui::Button(rt, canvas, "PauseButton", At(0, 1, 172, -72, 64, 56), "II", ui::theme().muted);
     Bind(pause, &c, "PausedClick");
 
     // The right-hand column: camera, horn, lights, siren, help.

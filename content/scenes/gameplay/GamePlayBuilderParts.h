@@ -92,7 +92,7 @@ public:
 // the zoom buttons change) into how much ground the view shows.
 class TopDownLens : public engine::Component {
 public:
-    float metresPerDistance = 3.5f;  // half-height of the view per metre of follow distance
+    float metresPerDistance = 2.0f;  // half-height of the view per metre of follow distance
 
     void LateUpdate() override;
 };

@@ -1,10 +1,15 @@
 #include "content/scenes/gameplay/GamePlayLooks.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <string_view>
 
 #include "kits/vehicle/VehicleController.h"
+#include "kits/vehicle/VehicleDashboard.h"
 
 namespace content {
 
@@ -31,6 +36,72 @@ const Color kCarPaints[] = {{0.85f, 0.85f, 0.88f, 1}, {0.15f, 0.15f, 0.18f, 1},
                             {0.3f, 0.55f, 0.35f, 1},  {0.9f, 0.75f, 0.3f, 1}};
 
 }  // namespace
+
+void SpeedDial::Update() {
+    auto* n = needle.get();
+    if (!n || !(topKmh > 0)) return;
+    float kmh = std::fabs(kits::VehicleDashboard::CurrentSpeed());
+    if (!std::isfinite(kmh)) kmh = 0;
+    const float t = std::clamp(kmh / topKmh, 0.0f, 1.0f);
+    n->transform().set_localEulerAngles({0, 0, 135.0f - 270.0f * t});
+}
+
+void EndScreenReveal::OnEnable() {
+    t_ = 0;
+    won_ = starsWon ? std::clamp(starsWon(), 0, static_cast<int>(stars.size())) : 0;
+    coinTarget_ = -1;
+    if (auto* label = coins.get()) {
+        if (label->color.a > 0) coinAlpha_ = label->color.a;
+        const std::string& text = label->text;
+        errno = 0;
+        char* end = nullptr;
+        const long v = std::strtol(text.c_str(), &end, 10);
+        if (!text.empty() && end && *end == '\0' && errno == 0 && v >= 0 && v <= INT_MAX)
+            coinTarget_ = static_cast<int>(v);
+    }
+    if (starSizes_.size() != stars.size()) {
+        starSizes_.clear();
+        for (auto& s : stars) {
+            auto* img = s.get();
+            auto* r = img ? img->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+            starSizes_.push_back(r ? r->sizeDelta : engine::Vec2{});
+        }
+    }
+    Show();
+}
+
+void EndScreenReveal::Update() {
+    const float dt = runtime().time().unscaledDeltaTime;
+    if (std::isfinite(dt) && dt > 0) t_ += dt;
+    Show();
+}
+
+void EndScreenReveal::Show() {
+    for (size_t i = 0; i < stars.size(); ++i) {
+        auto* img = stars[i].get();
+        if (!img) continue;
+        // Each star pops in: it grows past its size and settles back.
+        const float k = std::clamp((t_ - starSeconds * static_cast<float>(i)) / 0.25f, 0.0f, 1.0f);
+        const bool on = static_cast<int>(i) < won_ && k > 0;
+        img->color = on ? lit : unlit;
+        auto* r = img->gameObject().GetComponent<engine::RectTransform>();
+        if (r && i < starSizes_.size()) {
+            const float pop = on ? 1.0f + 0.35f * std::sin(k * engine::kPi) : 1.0f;
+            r->sizeDelta = starSizes_[i] * pop;
+        }
+    }
+    auto* label = coins.get();
+    auto* count = counter.get();
+    if (!label || !count) return;
+    const float k = countSeconds > 0 ? std::clamp(t_ / countSeconds, 0.0f, 1.0f) : 1.0f;
+    const bool counting = coinTarget_ >= 0 && k < 1;
+    label->color.a = counting ? 0 : coinAlpha_;
+    count->gameObject().SetActive(counting);
+    if (counting) {
+        const double shown = std::floor(static_cast<double>(coinTarget_) * k);
+        count->text = std::to_string(static_cast<int>(shown));
+    }
+}
 
 // Used by the menu yard too.
 Look* AttachLook(GameObject& o, LookKind kind, int model, Color paint) {

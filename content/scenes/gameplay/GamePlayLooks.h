@@ -3,6 +3,7 @@
 // bay, the light and weather of each level, and the trees, lamps and parked vehicles beside its
 // roads. None of it takes part in play: nothing here has a collider, and a level's dressing is
 // only made once the controller keeps that level.
+#include <functional>
 #include <vector>
 
 #include "content/LevelData.h"
@@ -35,6 +36,42 @@ public:
 
 private:
     void Dress();
+};
+
+// The speedometer's needle: turned from the bottom left of the dial (0) through the top to the
+// bottom right (topKmh) as the driven vehicle's speed says.
+class SpeedDial : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> needle;
+    float topKmh = 120;
+
+    void Update() override;
+};
+
+// An end screen coming in: its stars light one after another up to the count won, and the coins
+// count up to the amount the mission set in its coin label before the screen showed. The label
+// itself always holds the amount (scripts and the player read it); while counting it is hidden
+// and `counter`, in its place, shows the count. Real time, as the game is slowed behind an end
+// screen.
+class EndScreenReveal : public engine::Component {
+public:
+    std::vector<engine::Ref<engine::Image>> stars;
+    engine::Ref<engine::Text> coins, counter;
+    // Where the stars won are read (its newStar); without one no star lights (a failure).
+    std::function<int()> starsWon;
+    engine::Color lit{1.0f, 0.82f, 0.25f, 1}, unlit{0.3f, 0.31f, 0.35f, 1};
+    float starSeconds = 0.3f, countSeconds = 0.6f;
+
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    void Show();
+    float t_ = 0;
+    int coinTarget_ = -1;  // -1: the label held no amount, it is left as it is
+    int won_ = 0;
+    float coinAlpha_ = 1;
+    std::vector<engine::Vec2> starSizes_;
 };
 
 // The theme of a level's props: 0 city, 1 industrial estate, 2 port, 3 highway.

@@ -6,6 +6,7 @@
 #include "content/ShopData.h"
 #include "content/scenes/gameplay/BlackOutFlash.h"
 #include "content/scenes/shell/ShellScreens.h"
+#include "content/scenes/shell/SettingsPanel.h"
 #include "content/scenes/shell/MenuYard.h"
 #include "content/scenes/store/StoreContent.h"
 #include "content/ui/Ui.h"
@@ -54,7 +55,7 @@ void On(engine::Button* b, std::function<void()> fn) {
 GameObject* LockOverlay(Runtime& rt, GameObject* parent, const std::string& name, const Rect& box,
                         const std::string& caption) {
     auto* lock = Panel(rt, parent, name, Centered(0, 0, box.w(), box.h()), theme().lock);
-    Label(rt, lock, name + "Label", Centered(0, box.h() * 0.25f, box.w(), 30), caption, 18);
+    Label(rt, lock, name + "Label", Centered(0, box.h() * 0.38f, box.w(), 30), caption, 18);
     return lock;
 }
 
@@ -63,6 +64,15 @@ GameObject* FullScreen(Runtime& rt, const std::string& name, GameObject* parent)
     engine::Color c = theme().panel;
     c.a = 1;
     return Panel(rt, parent, name, Centered(0, 0, 1280, 720), c);
+}
+
+// A dialogue over a screen: the named object dims the whole screen behind it, so nothing of that
+// screen shows through or catches the pointer, and holds the opaque card its content goes on.
+GameObject* Dialog(Runtime& rt, GameObject* parent, const std::string& name, const Rect& card,
+                   engine::Color face = theme().panel) {
+    auto* dim = Panel(rt, parent, name, Fill(), {0.02f, 0.03f, 0.05f, 0.82f});
+    face.a = 1;
+    return Panel(rt, dim, name + "Card", card, face);
 }
 
 struct Panels {
@@ -178,7 +188,7 @@ void BuildVehiclePanel(Runtime& rt, Panels& p) {
             auto* lock = LockOverlay(rt, holder, "Truck" + n + "Lock", Centered(0, 0, 320, 200),
                                      std::to_string(truck.price) + " mission coins");
             auto* buy =
-                Button(rt, lock, "BuyTruck" + n + "Button", Centered(0, -40, 180, 50), "Buy");
+                Button(rt, lock, "BuyTruck" + n + "Button", Centered(0, -8, 180, 46), "Buy");
             On(buy,
                engine::BindOperation(buses, i == 1 ? "PurchaseBus1" : "PurchaseBus2", truck.price));
             (i == 1 ? buses->LockBus1 : buses->LockBus2) = holder;
@@ -212,7 +222,7 @@ void BuildEnvPanel(Runtime& rt, Panels& p) {
         if (i == 0) {
             lock->SetActive(false);  // the first road is free
         } else {
-            On(Button(rt, lock, "BuyEnv1Button", Centered(0, -50, 180, 50), "Buy"),
+            On(Button(rt, lock, "BuyEnv1Button", Centered(0, -16, 180, 50), "Buy"),
                engine::BindOperation(envs, "PurchaseEnv1", p.shop.roadPrice));
             envs->LockEnv1 = &button->gameObject();
         }
@@ -230,19 +240,20 @@ void BuildEnvPanel(Runtime& rt, Panels& p) {
 }
 
 void BuildSmallPanels(Runtime& rt, Panels& p, game::MainMenu* menu) {
-    p.settings = Panel(rt, p.canvas, "SettingsPanel", Centered(0, 0, 620, 420), theme().panel);
-    Label(rt, p.settings, "SettingsTitle", Centered(0, 150, 500, 60), "Settings", 36);
-    On(Button(rt, p.settings, "SettingsCloseButton", Centered(0, -150, 220, 56), "Close"),
+    auto* settings = Dialog(rt, p.canvas, "SettingsPanel", Centered(0, 0, 620, 420));
+    p.settings = &settings->transform().parent()->gameObject();
+    Label(rt, settings, "SettingsTitle", Centered(0, 150, 500, 60), "Settings", 36);
+    On(Button(rt, settings, "SettingsCloseButton", Centered(0, -150, 220, 56), "Close"),
        SetActiveListener(p.settings, false));
 
-    p.levelSelection =
-        Panel(rt, p.canvas, "LevelSelectionPanel", Centered(0, 0, 620, 320), theme().panel);
-    Label(rt, p.levelSelection, "LevelSelectionTitle", Centered(0, 100, 500, 60), "Level map", 36);
+    auto* map = Dialog(rt, p.canvas, "LevelSelectionPanel", Centered(0, 0, 620, 320));
+    p.levelSelection = &map->transform().parent()->gameObject();
+    Label(rt, map, "LevelSelectionTitle", Centered(0, 100, 500, 60), "Level map", 36);
     auto* loader = p.levelSelection->AddComponent<game::SceneLoader>();
-    On(Button(rt, p.levelSelection, "OpenLevelMapButton", Centered(0, 0, 300, 56), "Open the map"),
+    On(Button(rt, map, "OpenLevelMapButton", Centered(0, 0, 300, 56), "Open the map"),
        engine::BindOperation(loader, "LoadScene", std::string(game::SceneNames::LevelSelection)));
-    On(Button(rt, p.levelSelection, "LevelSelectionCloseButton", Centered(0, -100, 220, 50),
-              "Close", theme().quietButton),
+    On(Button(rt, map, "LevelSelectionCloseButton", Centered(0, -100, 220, 50), "Close",
+              theme().quietButton),
        engine::BindOperation(menu, "close"));
 }
 
@@ -355,6 +366,10 @@ void BuildGarage(Runtime& rt, Panels& p) {
     for (const auto& v : p.shop.garage) {
         auto* o = Panel(rt, panel, "GarageVehicle" + std::to_string(id), Centered(0, 150, 420, 160),
                         v.paint);
+        // The truck picture in white, painted by the image's colour.
+        auto* picture = o->GetComponent<engine::Image>();
+        picture->sprite = rt.resources().MakeSprite("art_rig" + std::to_string(id % 3), 224, 128);
+        picture->preserveAspect = true;
         auto* specs = o->AddComponent<game::VehicleSpecifications>();
         specs->Name = v.name;
         specs->DriveTerrain = v.drive;
@@ -370,8 +385,11 @@ void BuildGarage(Runtime& rt, Panels& p) {
         lock->prefix = "Vehicle";
         garage->Vehicles.emplace_back(o);
     }
-    auto* lockIcon = Panel(rt, panel, "GarageLockIcon", Centered(0, 150, 140, 80), theme().lock);
-    Label(rt, lockIcon, "GarageLockIconLabel", Centered(0, 0, 140, 80), "Locked", 22);
+    auto* lockIcon =
+        Panel(rt, panel, "GarageLockIcon", Centered(0, 150, 84, 84), engine::Color::White());
+    lockIcon->GetComponent<engine::Image>()->sprite =
+        rt.resources().MakeSprite("art_lock", 128, 128);
+    Label(rt, lockIcon, "GarageLockIconLabel", Centered(0, -58, 140, 30), "Locked", 20);
     garage->LockIcon = lockIcon;
     garage->Name = Label(rt, panel, "GarageNameText", Centered(0, 255, 500, 40), "", 30);
     garage->DriveTrain = Label(rt, panel, "GarageDriveTrainText", Centered(0, 50, 300, 30), "", 22);
@@ -424,10 +442,11 @@ void BuildGarage(Runtime& rt, Panels& p) {
     FollowBalance(Label(rt, panel, "GarageCoinsText", Centered(440, 290, 240, 36), "0", 28),
                   game::Currency::Coins);
 
-    auto* dialog = Panel(rt, panel, "GarageNotEnoughCoinsDialog", Centered(0, 0, 520, 260),
-                         {0.2f, 0.08f, 0.08f, 0.97f});
-    Label(rt, dialog, "GarageNotEnoughCoinsText", Centered(0, 50, 480, 60), "Not enough coins", 30);
-    On(Button(rt, dialog, "GarageNotEnoughCoinsOkButton", Centered(0, -60, 200, 56), "OK"),
+    auto* card = Dialog(rt, panel, "GarageNotEnoughCoinsDialog", Centered(0, 0, 520, 260),
+                        {0.3f, 0.1f, 0.1f, 1});
+    auto* dialog = &card->transform().parent()->gameObject();
+    Label(rt, card, "GarageNotEnoughCoinsText", Centered(0, 50, 480, 60), "Not enough coins", 30);
+    On(Button(rt, card, "GarageNotEnoughCoinsOkButton", Centered(0, -60, 200, 56), "OK"),
        engine::BindOperation(garage, "Ok_NotEnoughCoins"));
     dialog->SetActive(false);
     garage->NotEnoughCoinsDialog = dialog;
@@ -485,6 +504,8 @@ void BuildMainMenuScene(Runtime& rt) {
     menu->SettingController = p.settings;
     AddMainMenuRewards(rt, p.canvas);
     AddMainMenuButtons(rt, p.canvas, p.menu);
+    BuildSettingsPanel(rt, {p.canvas, p.settings, p.menu});
+    DressMainMenu(rt, p.canvas);
 }
 
 }  // namespace content

@@ -1,0 +1,1 @@
+#include "game/ui/settings/UI_ColorBlock.h"
