@@ -1,6 +1,6 @@
 #include "content/scenes/ads/AdScenes.h"
 
-#include "content/scenes/shell/ShellUi.h"
+#include "content/ui/Ui.h"
 #include "game/ads/AdInitializer.h"
 #include "game/ads/IconAdHandler.h"
 #include "game/ads/IconAdPosition.h"
@@ -13,20 +13,20 @@
 
 namespace content {
 
-using namespace shellui;
+using namespace ui;
 
 namespace {
 
 // A notice with a heading, a line of text and an OK button that closes it.
 engine::GameObject* Notice(engine::Runtime& rt, const std::string& name, const std::string& heading,
                            const std::string& text) {
-    auto* canvas = MakeCanvas(rt, name, 200);
-    FullPanel(rt, name + "Shade", canvas, {0, 0, 0, 0.6f});
-    auto* panel = Panel(rt, name + "Panel", canvas, {0, 0, 640, 320}, kPanel);
-    Label(rt, name + "Heading", panel, {0, 100, 600, 60}, heading, 34);
-    Label(rt, name + "Text", panel, {0, 10, 600, 80}, text, 24);
+    auto* canvas = Canvas(rt, name, 200);
+    Panel(rt, canvas, name + "Shade", Fill(), {0, 0, 0, 0.6f});
+    auto* panel = Panel(rt, canvas, name + "Panel", Centered(0, 0, 640, 320), theme().panel);
+    Label(rt, panel, name + "Heading", Centered(0, 100, 600, 60), heading, 34);
+    Label(rt, panel, name + "Text", Centered(0, 10, 600, 80), text, 24);
     auto* close = canvas->AddComponent<game::DialogueHandler>();
-    auto* ok = MakeButton(rt, name + "OK", panel, {0, -100, 220, 64}, "OK");
+    auto* ok = Button(rt, panel, name + "OK", Centered(0, -100, 220, 64), "OK");
     engine::Ref<game::DialogueHandler> ref(close);
     ok->onClick.AddListener([ref] {
         if (auto* d = ref.get()) d->Close();
@@ -37,10 +37,10 @@ engine::GameObject* Notice(engine::Runtime& rt, const std::string& name, const s
 void TestButton(engine::Runtime& rt, engine::GameObject* parent, game::AdCallingTest* test,
                 const std::string& op, const std::string& caption, int index) {
     const int col = index % 4, row = index / 4;
-    auto* b = MakeButton(rt, op, parent,
-                         {-480.0f + 320.0f * static_cast<float>(col),
-                          230.0f - 62.0f * static_cast<float>(row), 300, 52},
-                         caption, kQuietButton);
+    auto* b = Button(rt, parent, op,
+                     Centered(-480.0f + 320.0f * static_cast<float>(col),
+                              230.0f - 62.0f * static_cast<float>(row), 300, 52),
+                     caption, theme().quietButton);
     engine::Ref<game::AdCallingTest> ref(test);
     b->onClick.AddListener([ref, op] {
         if (auto* t = ref.get()) t->CallOperation(op);
@@ -51,10 +51,10 @@ void TestButton(engine::Runtime& rt, engine::GameObject* parent, game::AdCalling
 
 engine::Template IconAdOverlayTemplate() {
     return [](engine::Runtime& rt) {
-        auto* canvas = MakeCanvas(rt, "IconAdOverlay", 150);
-        auto* holder = Group(rt, "IconAdHolder", canvas, {-540, -250, 128, 128});
+        auto* canvas = Canvas(rt, "IconAdOverlay", 150);
+        auto* holder = Panel(rt, canvas, "IconAdHolder", Centered(-540, -250, 128, 128));
         holder->AddComponent<game::IconAdPosition>();
-        auto* button = MakeButton(rt, "IconAdButton", holder, {0, 0, 96, 96}, "");
+        auto* button = Button(rt, holder, "IconAdButton", Centered(0, 0, 96, 96), "");
         auto* handler = holder->AddComponent<game::IconAdHandler>();
         handler->icon = button->gameObject().GetComponent<engine::Image>();
         engine::Ref<game::IconAdHandler> ref(handler);
@@ -81,14 +81,14 @@ engine::Template NoAdDialogueTemplate() {
 
 engine::Template GameplayAdCountdownTemplate() {
     return [](engine::Runtime& rt) {
-        auto* canvas = MakeCanvas(rt, "GameplayAdCountdown", 180);
-        auto* panel = Panel(rt, "GameplayAdPanel", canvas, {0, 0, 420, 220}, kPanel);
-        Label(rt, "GameplayAdHeading", panel, {0, 60, 400, 50}, "Ad in", 30);
-        auto* fill = Panel(rt, "GameplayAdFill", panel, {0, -70, 360, 16}, kButton);
+        auto* canvas = Canvas(rt, "GameplayAdCountdown", 180);
+        auto* panel = Panel(rt, canvas, "GameplayAdPanel", Centered(0, 0, 420, 220), theme().panel);
+        Label(rt, panel, "GameplayAdHeading", Centered(0, 60, 400, 50), "Ad in", 30);
+        auto* fill = Panel(rt, panel, "GameplayAdFill", Centered(0, -70, 360, 16), theme().button);
         auto* img = fill->GetComponent<engine::Image>();
         img->type = engine::ImageType::Filled;
         img->fillMethod = engine::FillMethod::Horizontal;
-        auto* text = Label(rt, "GameplayAdTimer", panel, {0, -10, 200, 70}, "5", 56);
+        auto* text = Label(rt, panel, "GameplayAdTimer", Centered(0, -10, 200, 70), "5", 56);
         auto* h = canvas->AddComponent<game::ShowGameplayADHandler>();
         h->fillImage = img;
         h->timerText = text;
@@ -97,15 +97,15 @@ engine::Template GameplayAdCountdownTemplate() {
 }
 
 void BuildAdsTestScene(engine::Runtime& rt) {
-    MakeCamera(rt);
+    Camera(rt);
     auto* facade = rt.CreateObject("AdInitializer")->AddComponent<game::AdInitializer>();
     facade->IconAdGO = IconAdOverlayTemplate();
     facade->NoInternetAvailableDialogue = NoInternetDialogueTemplate();
     facade->NoAdAvailableDialogue = NoAdDialogueTemplate();
 
-    auto* canvas = MakeCanvas(rt, "AdsTestCanvas");
-    FullPanel(rt, "AdsTestBackground", canvas, {0.12f, 0.14f, 0.18f, 1});
-    auto* title = Label(rt, "AdsTestTitle", canvas, {0, 310, 900, 60}, "Ad test scene", 40);
+    auto* canvas = Canvas(rt, "AdsTestCanvas");
+    Panel(rt, canvas, "AdsTestBackground", Fill(), {0.12f, 0.14f, 0.18f, 1});
+    auto* title = Label(rt, canvas, "AdsTestTitle", Centered(0, 310, 900, 60), "Ad test scene", 40);
     title->gameObject().AddComponent<game::TitleGUI>();
 
     auto* tests = rt.CreateObject("AdCallingTest");
@@ -138,21 +138,22 @@ void BuildAdsTestScene(engine::Runtime& rt) {
     auto* read = tests->AddComponent<game::AdvertisementSettingsReadTest>();
     read->url = "app://sprites/ads/icon_cargo.png";
     engine::Ref<game::AdvertisementSettingsReadTest> readRef(read);
-    MakeButton(rt, "TestAdToShowAtSelectedEvent", canvas, {-320, -230, 300, 56}, "Pick at event")
+    Button(rt, canvas, "TestAdToShowAtSelectedEvent", Centered(-320, -230, 300, 56),
+           "Pick at event")
         ->onClick.AddListener([readRef] {
             if (auto* r = readRef.get()) r->TestAdToShowAtSelectedEvent();
         });
 
     auto* singletonTest = tests->AddComponent<game::SceneSingletonGetTest>();
     engine::Ref<game::SceneSingletonGetTest> singletonRef(singletonTest);
-    MakeButton(rt, "GetSingleton", canvas, {0, -230, 300, 56}, "Singleton")
+    Button(rt, canvas, "GetSingleton", Centered(0, -230, 300, 56), "Singleton")
         ->onClick.AddListener([singletonRef] {
             if (auto* s = singletonRef.get()) s->GetInstance();
         });
 
     auto* back = tests->AddComponent<game::AdsTestSceneHandler>();
     engine::Ref<game::AdsTestSceneHandler> backRef(back);
-    MakeButton(rt, "AdsTestBack", canvas, {320, -230, 300, 56}, "Back")
+    Button(rt, canvas, "AdsTestBack", Centered(320, -230, 300, 56), "Back")
         ->onClick.AddListener([backRef] {
             if (auto* b = backRef.get()) b->BackButtonPressed();
         });
