@@ -1,8 +1,10 @@
 #include "content/scenes/gameplay/GamePlayBuilder.h"
 
+#include "content/scenes/ads/AdScenes.h"
 #include "content/scenes/gameplay/GamePlayBuilderInternal.h"
 #include "content/scenes/gameplay/GamePlayBuilderParts.h"
 #include "content/scenes/gameplay/GamePlayLooks.h"
+#include "game/ads/GameplayADManager.h"
 #include "game/gameplay/SoundController.h"
 #include "kits/vehicle/FollowCamera.h"
 #include "kits/vehicle/VehicleController.h"
@@ -99,6 +101,12 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     camera->AddComponent<engine::ViewFocus>();
     camera->AddComponent<engine::AudioListener>();
     refs.mainCamera = camera;
+
+    // The in-play ad moments: a countdown overlay that pauses the mission for an ad, first after
+    // two minutes of play and then every three.
+    rt.CreateObject("GameplayADManager")
+        ->AddComponent<game::GameplayADManager>()
+        ->gameplayADTemplate = GameplayAdCountdownTemplate();
 
     auto* holder = rt.CreateObject("GamePlayController");
     auto* c = holder->AddComponent<game::GamePlayController>();
