@@ -1,6 +1,10 @@
 // The engine's frame loop sits under everything the game does: a component's every-frame step
 // must cost about a virtual call, and a frame must cost the scheduled calls that are due, not
 // the ones waiting.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -91,6 +95,42 @@ void BM_SchedulerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SchedulerFrame)->Arg(1000)->Arg(100000);
 
+// `count` one-off calls due at moments spread evenly over the next ten seconds, run by sixty
+// frames a second until the last is done: the figure is the cost of one call that falls due.
+// The components and their objects stay between iterations; only the calls are new.
+std::map<int, std::vector<double>> g_dueCallNs;  // by timer count, for the closing line
+
+struct DueTimers {
+    engine::Runtime rt;
+    std::vector<Timer*> timers;
+    std::mt19937 random{11};
+    explicit DueTimers(int count) {
+        for (int i = 0; i < count; ++i)
+            timers.push_back(rt.CreateObject("timer")->AddComponent<Timer>());
+        rt.Step(kFrame);
+    }
+};
+
+void BM_SchedulerDue(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    DueTimers d(count);
+    std::uniform_real_distribution<double> within(0.0, 10.0);
+    double now = 0;
+    for (auto _ : state) {
+        engine::Scheduler& s = d.rt.scheduler();
+        for (Timer* t : d.timers) s.Schedule(*t, "Tick", now + within(d.random), 0, false);
+        const auto start = std::chrono::steady_clock::now();
+        const double end = now + 10.0 + kFrame;
+        for (; now < end; now += kFrame) s.RunDue(now);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds / count);  // a call's share
+        g_dueCallNs[count].push_back(seconds / count * 1e9);
+        if (s.pendingCount() != 0) state.SkipWithError("calls were left waiting");
+    }
+}
+BENCHMARK(BM_SchedulerDue)->Arg(10000)->Arg(100000)->UseManualTime()->Iterations(6);
+
 }  // namespace
 
 PlainBase* MakePlain(bool spinning) {
@@ -106,12 +146,21 @@ int main(int argc, char** argv) {
     std::string interleave = "--benchmark_enable_random_interleaving=true";
     std::vector<char*> args{argv[0], minTime.data(), interleave.data()};
     args.insert(args.end(), argv + 1, argv + argc);
-    return bench::RunTargets(
+    const int code = bench::RunTargets(
         static_cast<int>(args.size()), args.data(),
         {
             {"frame_update_1k", "BM_FrameUpdate/1000", "BM_PlainVirtualLoop/1000", 2.0},
             {"frame_update_10k", "BM_FrameUpdate/10000", "BM_PlainVirtualLoop/10000", 2.0},
             {"frame_update_100k", "BM_FrameUpdate/100000", "BM_PlainVirtualLoop/100000", 2.0},
             {"scheduler_100k_vs_1k", "BM_SchedulerFrame/100000", "BM_SchedulerFrame/1000", 1.5},
+            {"scheduler_due_100k_vs_10k", "BM_SchedulerDue/100000/iterations:6/manual_time",
+             "BM_SchedulerDue/10000/iterations:6/manual_time", 1.5},
         });
+    for (auto& [count, ns] : g_dueCallNs) {
+        if (ns.empty()) continue;
+        std::nth_element(ns.begin(), ns.begin() + ns.size() / 2, ns.end());
+        std::printf("scheduler: %d calls due within 10 s cost %.0f ns a call (median)\n", count,
+                    ns[ns.size() / 2]);
+    }
+    return code;
 }

@@ -216,7 +216,9 @@ int main(int argc, char** argv) {
     const int frames = bench::RunTargets(
         static_cast<int>(args.size()), args.data(),
         {
-            {"gameplay_frame", "BM_GameplayFrame", "", 0.006, kFrameBudgetNs},
+            // The gate the physics engine must keep: about twice a frame's cost before the
+            // engine's lookups were made cheap (2.3 us of the 16.7 ms budget).
+            {"gameplay_frame", "BM_GameplayFrame", "", 0.0003, kFrameBudgetNs},
             {"scene_build_startup", "BM_BuildStartup", "", 0.3, kFrameBudgetNs},
             {"scene_build_loading", "BM_BuildLoading", "", 0.3, kFrameBudgetNs},
             {"scene_build_main_menu", "BM_BuildMainMenu", "", 0.3, kFrameBudgetNs},

@@ -24,12 +24,13 @@ bool Animator::HasParameter(const std::string& n) const {
 
 void Animation::AddClip(AnimationClip c) {
     if (clip.empty()) clip = c.name;
-    clips_[c.name] = std::move(c);
+    const std::string name = c.name;
+    clips_[name] = std::make_shared<const AnimationClip>(std::move(c));
 }
 
 const AnimationClip* Animation::GetClip(const std::string& name) const {
     auto it = clips_.find(name);
-    return it == clips_.end() ? nullptr : &it->second;
+    return it == clips_.end() ? nullptr : it->second.get();
 }
 
 bool Animation::Play(const std::string& name) {
@@ -71,7 +72,9 @@ void Animation::Update() {
         playing_ = false;
         return;
     }
-    const AnimationClip c = it->second;  // events may change the clip table
+    // Events may change the clip table: the played clip is kept alive, not copied.
+    const std::shared_ptr<const AnimationClip> kept = it->second;
+    const AnimationClip& c = *kept;
     float from = time_;
     bool withFrom = atStart_;
     atStart_ = false;

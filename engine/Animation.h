@@ -2,6 +2,7 @@
 // Animators with parameters and legacy animation components with named clips. Clip events call
 // named operations of the object's components when the clip time passes them.
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,6 +63,7 @@ struct AnimationClip {
 class Animation : public Component {
 public:
     void AddClip(AnimationClip clip);
+    // Valid until a clip of that name is added again or the component is destroyed.
     const AnimationClip* GetClip(const std::string& name) const;
     // The default clip's name.
     std::string clip;
@@ -80,7 +82,9 @@ public:
     void Update() override;
 
 private:
-    std::map<std::string, AnimationClip> clips_;
+    // Shared and never changed once added, so a frame keeps the clip it plays while an event
+    // replaces it in the table, without copying it.
+    std::map<std::string, std::shared_ptr<const AnimationClip>> clips_;
     std::string current_;
     // Raises the clip's events in (from, to], or [from, to] when `withFrom`; false once a
     // handler played another clip or stopped this one.

@@ -1,10 +1,20 @@
 #pragma once
 // Storage for components. A frame walks every component with an every-frame step, so components
 // of one size sit side by side in large blocks instead of between their objects, names and
-// lists: the walk then streams through memory instead of jumping around it. Sanitizer builds use
-// the plain heap, so a use after free is still caught there.
+// lists: the walk then streams through memory instead of jumping around it. Every build uses
+// the pool; under the address sanitizer its free and unused slots are poisoned (and freed slots
+// are reused oldest first), so a use after free is still caught there.
 #include <cstddef>
 #include <new>
+
+// Set when the address sanitizer is on (GCC and Clang say so differently).
+#if defined(__SANITIZE_ADDRESS__)
+#define HAULROAD_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HAULROAD_ASAN 1
+#endif
+#endif
 
 namespace engine::detail {
 

@@ -12,6 +12,10 @@
 
 namespace engine {
 
+// The frame loops stream through components: the engine's part must leave a small component
+// (four bytes of its own in the tail, or none) in one 32-byte pool slot.
+static_assert(sizeof(Component) <= 32, "a component's engine fields outgrew their 32 bytes");
+
 namespace detail {
 bool IsDestroyed(const GameObject* o) {
     return o->destroyed();
@@ -21,10 +25,10 @@ bool IsDestroyed(const Component* c) {
 }
 }  // namespace detail
 
-const OperationTable::Handler* OperationTable::Find(std::string_view name) const {
+const OperationTable::Entry* OperationTable::FindEntry(std::string_view name) const {
     for (const OperationTable* t = this; t; t = t->base_) {
         auto it = t->table_.find(name);
-        if (it != t->table_.end()) return &it->second;
+        if (it != t->table_.end()) return &*it;
     }
     return nullptr;
 }
@@ -290,7 +294,7 @@ GameObject::~GameObject() = default;
 
 void GameObject::AttachComponent(std::shared_ptr<Component> c, uint32_t typeIndex) {
     c->owner_ = this;
-    c->typeIndex_ = typeIndex;
+    c->typeIndex_ = static_cast<uint16_t>(typeIndex);
     c->id_ = static_cast<uint32_t>(runtime_.NextId());
     components_.push_back(c);
     runtime_.RegisterComponent(c.get());
@@ -312,8 +316,9 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
         else
             runtime_.ObjectDeactivated(this);
     }
-    // Copy: a component's OnEnable may reparent or create children.
-    auto children = transform_.children();
+    // The children it has now: a component's OnEnable may reparent or create some.
+    const detail::PointerSnapshot<Transform> children(transform_.children_,
+                                                      [](Transform* t) { return t; });
     for (Transform* c : children) c->gameObject().UpdateActiveInHierarchy(activeInHierarchy_);
 }
 
@@ -321,15 +326,14 @@ bool GameObject::Deliver(std::string_view op, const Value& arg) {
     // Inactive objects hear no messages, as in the usual engines; disabled components do.
     if (!activeInHierarchy_ || destroyed_) return false;
     bool any = false;
-    auto comps = components_;  // a handler may add or remove components
-    for (auto& c : comps) {
-        if (c->destroyed_) continue;
-        const OperationTable* t = c->Operations();
+    // A handler may add or remove components.
+    ForEachComponent([&](Component& c) {
+        const OperationTable* t = c.Operations();
         if (const OperationTable::Handler* h = t ? t->Find(op) : nullptr) {
             any = true;
-            (*h)(*c, arg);
+            (*h)(c, arg);
         }
-    }
+    });
     return any;
 }
 

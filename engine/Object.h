@@ -176,11 +176,16 @@ public:
 private:
     friend class GameObject;
     friend class Runtime;
-    // Kept to 18 bytes after the vtable: a frame reads these and the component's own fields,
-    // so a small component fills one 32-byte slot, two to a cache line.
+    friend class Scheduler;
+    template <class T>
+    friend T* ComponentCast(Component* c);
+    // Kept to 20 bytes after the vtable: a frame reads these and the component's own fields,
+    // so a small component (its first four bytes of fields fill the tail) takes one 32-byte
+    // slot, two to a cache line.
     GameObject* owner_ = nullptr;
     uint32_t id_ = 0;
-    uint32_t typeIndex_ = 0;  // see ComponentTypeAt
+    uint32_t scheduled_ = 0;  // the first of its scheduled calls (a Scheduler slot; 0: none)
+    uint16_t typeIndex_ = 0;  // see ComponentTypeAt (at most 1 << 16 classes)
     uint8_t runnable_ = 0;    // StepMask bits of the steps it runs now: started, enabled, active
     bool enabled_ : 1 = true;
     bool awoken_ : 1 = false;
@@ -190,6 +195,70 @@ private:
     bool destroyed_ : 1 = false;
     bool destroyQueued_ : 1 = false;
 };
+
+namespace detail {
+// A copy of a list of pointers, on the stack for up to 16 of them: what a visit walks while
+// the list it copied may change. The pointers stay valid, as nothing is freed before the end of
+// the frame.
+template <class T>
+class PointerSnapshot {
+public:
+    template <class Range, class Get>
+    PointerSnapshot(const Range& from, Get get) : size_(from.size()) {
+        if (size_ > kInline) {
+            big_.reset(new T*[size_]);
+            data_ = big_.get();
+        }
+        size_t i = 0;
+        for (const auto& p : from) data_[i++] = get(p);
+    }
+    PointerSnapshot(const PointerSnapshot&) = delete;
+    PointerSnapshot& operator=(const PointerSnapshot&) = delete;
+    T* const* begin() const { return data_; }
+    T* const* end() const { return data_ + size_; }
+
+private:
+    static constexpr size_t kInline = 16;
+    size_t size_;
+    T* inline_[kInline];
+    std::unique_ptr<T*[]> big_;
+    T** data_ = inline_;
+};
+
+// What each component class answered to "are you a T?", by the class's index: 0 not asked yet,
+// 1 yes, 2 no. A class's answer never changes, so it is found once with dynamic_cast and then
+// read as one byte.
+template <class T>
+struct IsA {
+    static inline std::vector<uint8_t> answers;
+};
+template <class T>
+T* LearnIsA(Component* c, uint32_t typeIndex) {
+    T* t = dynamic_cast<T*>(c);
+    auto& answers = IsA<T>::answers;
+    if (answers.size() <= typeIndex) answers.resize(typeIndex + 1, 0);
+    answers[typeIndex] = t ? 1 : 2;
+    return t;
+}
+}  // namespace detail
+
+// The component as a T, or nullptr: dynamic_cast's answer, at the cost of an index compare and
+// a byte read once the component's class was asked about T. Component lookups (GetComponent and
+// the rest) use it; like them it belongs to the frame thread.
+template <class T>
+T* ComponentCast(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T> &&
+                  requires(Component * p) { static_cast<T*>(p); }) {
+        const uint32_t i = c->typeIndex_;
+        const auto& answers = detail::IsA<T>::answers;
+        const uint8_t known = i < answers.size() ? answers[i] : 0;
+        if (known == 1) return static_cast<T*>(c);
+        if (known == 2) return nullptr;
+        return detail::LearnIsA<T>(c, i);
+    } else {
+        return dynamic_cast<T*>(c);  // an interface that is no component class
+    }
+}
 
 const std::string& InternTypeName(const std::type_info& info);
 
@@ -240,7 +309,7 @@ public:
     T* GetComponent() const {
         for (auto& c : components_)
             if (!c->destroyed_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -248,7 +317,7 @@ public:
         std::vector<T*> out;
         for (auto& c : components_)
             if (!c->destroyed_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     template <class T>
@@ -281,6 +350,27 @@ public:
         return false;
     }
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    // Calls f(T&) on each component of type T the object has now, skipping any destroyed on
+    // the way; components added on the way wait for the next visit, as with GetComponents, but
+    // without making a list: the components are copied as plain pointers (on the stack for up
+    // to 16 components), which stay valid because nothing is freed before the end of the frame.
+    template <class T = Component, class F>
+    void ForEachComponent(F&& f) const {
+        const detail::PointerSnapshot<Component> now(components_,
+                                                     [](const auto& c) { return c.get(); });
+        for (Component* c : now)
+            if (!c->destroyed_)
+                if (T* t = ComponentCast<T>(c)) f(*t);
+    }
+    // The first component of type T for which pred(T&) holds, or nullptr; no list is made. The
+    // predicate must not add or remove components.
+    template <class T, class P>
+    T* FindComponent(P&& pred) const {
+        for (auto& c : components_)
+            if (!c->destroyed_)
+                if (T* t = ComponentCast<T>(c.get()); t && pred(*t)) return t;
+        return nullptr;
+    }
 
     // Calls the named operation on every component of this object that has it (disabled ones
     // too); an inactive object hears nothing. A name nobody has is a debug line and nothing else.

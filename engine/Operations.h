@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/Value.h"
 
@@ -68,8 +69,16 @@ public:
         return *this;
     }
 
-    const Handler* Find(std::string_view name) const;
-    bool Has(std::string_view name) const { return Find(name) != nullptr; }
+    // An operation as the table keeps it: its name and its handler. Tables are built once, as
+    // statics of their classes, so a found entry stays valid for the rest of the program and
+    // may be kept (the scheduler resolves a call's operation once, when it is scheduled).
+    using Entry = std::pair<const std::string, Handler>;
+    const Entry* FindEntry(std::string_view name) const;
+    const Handler* Find(std::string_view name) const {
+        const Entry* e = FindEntry(name);
+        return e ? &e->second : nullptr;
+    }
+    bool Has(std::string_view name) const { return FindEntry(name) != nullptr; }
 
 private:
     struct Hash {

@@ -11,7 +11,9 @@
 #include <set>
 #include <string>
 
-#include <nlohmann/json.hpp>
+// Only the forward declaration: the full JSON header is large, and most files that see this one
+// never read a settings asset. Those that do include <nlohmann/json.hpp> themselves.
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 

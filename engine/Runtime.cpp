@@ -1,7 +1,11 @@
+// The runtime's ownership and its frame: making and ending a runtime, its process-wide values,
+// and the frame step. Objects, the lifecycle and routines have files of their own
+// (RuntimeObjects.cpp, RuntimeLifecycle.cpp, RuntimeRoutines.cpp); docs/engine.md describes them.
 #include "engine/Runtime.h"
 
-#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace engine {
@@ -13,9 +17,12 @@ std::vector<Runtime*>& Live() {
     static std::vector<Runtime*> live;
     return live;
 }
-constexpr int kFixed = 0, kUpdate = 1, kLate = 2, kGui = 3;
-constexpr uint32_t kStepBits[4] = {kStepFixedUpdate, kStepUpdate, kStepLateUpdate, kStepOnGUI};
 }  // namespace
+
+uint32_t detail::NextStateSlot() {
+    static std::atomic<uint32_t> next{0};
+    return next++;
+}
 
 Runtime::Runtime() : scenes_(*this) {
     Init({});
@@ -51,8 +58,10 @@ Runtime::~Runtime() {
     scheduler_.Clear();
     objects_.clear();
     graveyard_.clear();
+    // Process-wide values end newest first. One that is used again while another ends is made
+    // afresh and ends next.
     while (!stateOrder_.empty()) {
-        states_.clear();
+        stateSlots_.clear();
         stateOrder_.pop_back();
     }
     prefs_.Commit();
@@ -78,438 +87,41 @@ void Runtime::SetDataFolder(const std::string& folder) {
     prefs_.Open(folder);
 }
 
-// ---------------------------------------------------------------- objects
-
-GameObject* Runtime::CreateObject(std::string name, Transform* parent) {
-    auto o = std::make_shared<GameObject>(*this, std::move(name));
-    o->id_ = NextId();
-    GameObject* raw = o.get();
-    objects_.push_back(std::move(o));
-    if (parent) {
-        raw->transform_.parent_ = parent;
-        parent->children_.push_back(&raw->transform_);
-        raw->activeInHierarchy_ = parent->gameObject().activeInHierarchy();
-    } else {
-        raw->activeInHierarchy_ = true;
-    }
-    return raw;
+void Runtime::AddState(uint32_t slot, std::shared_ptr<void> state) {
+    if (stateSlots_.size() <= slot) stateSlots_.resize(slot + 1, nullptr);
+    stateSlots_[slot] = state.get();
+    stateOrder_.push_back(std::move(state));
 }
 
-GameObject* Runtime::Instantiate(const Template& t, Transform* parent) {
-    if (!t) {
-        LogError("Instantiate: the template is not set");
-        return nullptr;
-    }
-    GameObject* root = nullptr;
-    {
-        BuildScope scope(*this);
-        root = t(*this);
-        if (root && parent) root->transform().SetParent(parent, false);
-    }
-    return root;
-}
-
-void Runtime::Destroy(GameObject* o, float delay) {
-    if (!o || o->destroyed_ || o->destroyQueued_) return;
-    if (delay > 0) {
-        delayedDestroys_.push_back({o, time_.time + delay});
-        return;
-    }
-    o->destroyQueued_ = true;
-    destroyQueue_.push_back(o);
-}
-
-void Runtime::Destroy(Component* c) {
-    if (!c || c->destroyed_ || c->destroyQueued_) return;
-    c->destroyQueued_ = true;
-    componentDestroyQueue_.push_back(c);
-}
-
-void Runtime::DestroyImmediate(GameObject* o) {
-    if (o && !o->destroyed_) DestroyNow(o);
-}
-void Runtime::DestroyImmediate(Component* c) {
-    if (c && !c->destroyed_) DestroyComponentNow(c);
-}
-
-void Runtime::DontDestroyOnLoad(GameObject* o) {
-    if (!o) return;
-    o->transform_.root()->gameObject().persistent_ = true;
-}
-
-void Runtime::DestroyNow(GameObject* o) {
-    if (o->destroyed_) return;
-    if (o->activeInHierarchy_) {
-        o->activeInHierarchy_ = false;
-        ObjectDeactivated(o);
-    }
-    auto children = o->transform_.children_;
-    for (Transform* c : children) DestroyNow(&c->gameObject());
-    // A copy: OnDestroy may add components. The marking pass then walks the live list, so
-    // those are marked as well and leave the step lists with their object.
-    auto comps = o->components_;
-    for (auto& c : comps) {
-        if (c->destroyed_) continue;
-        if (c->awoken_) c->OnDestroy();
-    }
-    for (auto& c : o->components_) {
-        c->destroyed_ = true;
-        c->runnable_ = 0;
-        scheduler_.CancelAll(*c);
-        StopRoutines(*c);
-    }
-    o->destroyed_ = true;
-    if (o->transform_.parent_) {
-        auto& v = o->transform_.parent_->children_;
-        v.erase(std::remove(v.begin(), v.end(), &o->transform_), v.end());
-        o->transform_.parent_ = nullptr;
-    }
-    listsDirty_ = true;
-}
-
-void Runtime::DestroyComponentNow(Component* c) {
-    DeactivateComponent(c);
-    if (c->awoken_) c->OnDestroy();
-    c->destroyed_ = true;
-    c->runnable_ = 0;
-    listsDirty_ = true;
-    scheduler_.CancelAll(*c);
-    StopRoutines(*c);
-    auto& v = c->owner_->components_;
-    auto it = std::find_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; });
-    if (it != v.end()) {
-        graveyard_.push_back(*it);  // freed at the end of the frame, never mid-step
-        v.erase(it);
-    }
-}
-
-GameObject* Runtime::Find(std::string_view name) const {
-    for (auto& o : objects_)
-        if (!o->destroyed_ && o->activeInHierarchy_ && o->name_ == name) return o.get();
-    return nullptr;
-}
-
-GameObject* Runtime::FindAny(std::string_view name) const {
-    if (GameObject* o = Find(name)) return o;
-    for (auto& o : objects_)
-        if (!o->destroyed_ && o->name_ == name) return o.get();
-    return nullptr;
-}
-
-GameObject* Runtime::FindPath(std::string_view path) const {
-    auto slash = path.find('/');
-    std::string_view rootName = path.substr(0, slash);
-    GameObject* fallback = nullptr;
-    for (auto& o : objects_) {
-        if (o->destroyed_ || o->transform_.parent_ || o->name_ != rootName) continue;
-        if (slash == std::string_view::npos) {
-            if (o->activeInHierarchy_) return o.get();
-            if (!fallback) fallback = o.get();
-            continue;
-        }
-        if (Transform* t = o->transform_.Find(path.substr(slash + 1))) {
-            if (t->gameObject().activeInHierarchy()) return &t->gameObject();
-            if (!fallback) fallback = &t->gameObject();
-        }
-    }
-    return fallback;
-}
-
-GameObject* Runtime::FindWithTag(std::string_view tag) const {
-    for (auto& o : objects_)
-        if (!o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag) return o.get();
-    return nullptr;
-}
-
-std::vector<GameObject*> Runtime::FindGameObjectsWithTag(std::string_view tag) const {
-    std::vector<GameObject*> out;
-    for (auto& o : objects_)
-        if (!o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o.get());
-    return out;
-}
-
-Component* Runtime::FindComponentByTypeName(std::string_view typeName) const {
-    Component* fallback = nullptr;
-    for (auto& o : objects_) {
-        if (o->destroyed_) continue;
-        for (auto& c : o->components_) {
-            if (c->destroyed_ || c->TypeName() != typeName) continue;
-            if (o->activeInHierarchy_) return c.get();
-            if (!fallback) fallback = c.get();
-        }
-    }
-    return fallback;
-}
-
-std::vector<GameObject*> Runtime::RootObjects() const {
-    std::vector<GameObject*> out;
-    for (auto& o : objects_)
-        if (!o->destroyed_ && !o->transform_.parent_) out.push_back(o.get());
-    return out;
-}
-
-void Runtime::ClearScene() {
-    for (auto& o : std::vector<std::shared_ptr<GameObject>>(objects_))
-        if (!o->destroyed_ && !o->transform_.parent_ && !o->persistent_) DestroyNow(o.get());
-}
-
-// ---------------------------------------------------------------- lifecycle
-
-void Runtime::BeginBuild() {
-    ++buildDepth_;
-}
-
-void Runtime::EndBuild() {
-    if (--buildDepth_ > 0) return;
-    // Awake and OnEnable in creation order, once every field of the build was set.
-    while (!pendingAwake_.empty()) {
-        auto batch = std::move(pendingAwake_);
-        pendingAwake_.clear();
-        for (auto& r : batch) {
-            Component* c = r.get();
-            if (!c || !c->owner_->activeInHierarchy()) continue;
-            Awaken(c);
-            if (!c->destroyed_) ActivateComponent(c);
-        }
-    }
-}
-
-void Runtime::RegisterComponent(Component* c) {
-    for (int i = 0; i < 4; ++i)
-        if (ComponentTypeAt(c->typeIndex_).steps & kStepBits[i]) steps_[i].push_back(c);
-    if (building()) {
-        pendingAwake_.push_back(c);
-        return;
-    }
-    if (c->owner_->activeInHierarchy()) {
-        Awaken(c);
-        if (!c->destroyed_) ActivateComponent(c);
-    }
-}
-
-void Runtime::Awaken(Component* c) {
-    if (c->awoken_ || c->destroyed_) return;
-    c->awoken_ = true;
-    c->Awake();
-}
-
-void Runtime::ActivateComponent(Component* c) {
-    if (c->enabledCalled_ || !c->enabled_ || c->destroyed_ || !c->owner_->activeInHierarchy())
-        return;
-    c->enabledCalled_ = true;
-    c->OnEnable();
-    if (c->started_ && c->enabledCalled_ && !c->destroyed_) SetRunnable(c, true);
-    if (!c->started_ && !c->startQueued_ && c->enabledCalled_) {
-        c->startQueued_ = true;
-        pendingStarts_.push_back(c);
-    }
-}
-
-void Runtime::DeactivateComponent(Component* c) {
-    if (!c->enabledCalled_) return;
-    c->enabledCalled_ = false;
-    SetRunnable(c, false);
-    c->OnDisable();
-}
-
-void Runtime::SetRunnable(Component* c, bool runnable) {
-    c->runnable_ = runnable ? static_cast<uint8_t>(ComponentTypeAt(c->typeIndex_).steps) : 0;
-}
-
-void Runtime::ComponentEnabledChanged(Component* c) {
-    if (c->enabled_ && c->owner_->activeInHierarchy()) {
-        if (!c->awoken_) {
-            if (building()) return;
-            Awaken(c);
-        }
-        ActivateComponent(c);
-    } else {
-        DeactivateComponent(c);
-    }
-}
-
-void Runtime::ObjectActivated(GameObject* o) {
-    auto comps = o->components_;
-    for (auto& c : comps) {
-        if (c->destroyed_) continue;
-        if (building() && !c->awoken_) {
-            pendingAwake_.push_back(c.get());
-            continue;
-        }
-        Awaken(c.get());
-        ActivateComponent(c.get());
-    }
-}
-
-void Runtime::ObjectDeactivated(GameObject* o) {
-    auto comps = o->components_;
-    for (auto& c : comps) {
-        if (c->destroyed_) continue;
-        DeactivateComponent(c.get());
-    }
-    StopRoutines(*o);
-}
-
-void Runtime::RunStarts() {
-    while (!pendingStarts_.empty()) {
-        auto batch = std::move(pendingStarts_);
-        pendingStarts_.clear();
-        for (auto& r : batch) {
-            Component* c = r.get();
-            if (!c) continue;
-            c->startQueued_ = false;
-            if (c->started_) continue;
-            if (!c->enabledCalled_) continue;  // queued again when next enabled
-            c->started_ = true;
-            c->Start();
-            if (c->enabledCalled_ && !c->destroyed_) SetRunnable(c, true);
-        }
-    }
-}
+// ---------------------------------------------------------------- the frame
 
 void Runtime::RunStep(uint32_t step) {
-    auto& v = steps_[step];
     const uint32_t bit = kStepBits[step];
     const ComponentType* const* types = ComponentTypeTable();
-    const size_t n = v.size();  // components added by a step wait for the next frame
+    // The lists hold still while a step runs: components registered meanwhile wait in
+    // addedDuringStep_ and join after it. So the walk reads the list once, not again after each
+    // call (a reload that, depending on where the runtime and the components lie in memory,
+    // cost more than the call).
+    Component* const* list = steps_[step].data();
+    const size_t n = steps_[step].size();
+    ++stepDepth_;
     for (size_t k = 0; k < n; ++k) {
-        Component* c = v[k];  // read again each time: a step may grow the list
+        Component* c = list[k];
         if (c->runnable_ & bit) types[c->typeIndex_]->fns[step](*c);
     }
-}
-
-void Runtime::CompactLists() {
-    if (!listsDirty_) {
-        graveyard_.clear();
-        return;
-    }
-    listsDirty_ = false;
-    // Lists first, while every removed component is still in memory to be recognised.
-    for (auto& v : steps_) std::erase_if(v, [](const Component* c) { return c->destroyed_; });
-    graveyard_.clear();
-    std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->destroyed_; });
-}
-
-void Runtime::ProcessDestroys() {
-    for (auto it = delayedDestroys_.begin(); it != delayedDestroys_.end();) {
-        if (!it->object) {
-            it = delayedDestroys_.erase(it);
-        } else if (it->at <= time_.time) {
-            Destroy(it->object.get());
-            it = delayedDestroys_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        auto comps = std::move(componentDestroyQueue_);
-        componentDestroyQueue_.clear();
-        for (auto& r : comps)
-            if (Component* c = r.get()) DestroyComponentNow(c);
-        auto objs = std::move(destroyQueue_);
-        destroyQueue_.clear();
-        for (auto& r : objs)
-            if (GameObject* o = r.get()) DestroyNow(o);
+    if (--stepDepth_ > 0) return;  // a step that ran a frame of its own: the outer one merges
+    for (int i = 0; i < 4; ++i) {
+        if (addedDuringStep_[i].empty()) continue;
+        steps_[i].insert(steps_[i].end(), addedDuringStep_[i].begin(), addedDuringStep_[i].end());
+        addedDuringStep_[i].clear();
     }
 }
 
-// ---------------------------------------------------------------- routines
-
-void Runtime::StartRoutine(Component& owner, Routine routine) {
-    if (!routine.valid()) return;
-    if (owner.destroyed_ || !owner.owner_->activeInHierarchy()) {
-        LogWarning("Coroutine couldn't be started because the object " + owner.owner_->name() +
-                   " is inactive");
-        return;
-    }
-    Routine::Handle h = routine.release();
-    routines_.push_back({owner.weak_from_this(), &owner, owner.owner_, h});
-    ResumeRoutine(routines_.size() - 1);
-}
-
-void Runtime::ResumeRoutine(size_t index) {
-    Routine::Handle h = routines_[index].handle;
-    Routine::Handle saved = running_;
-    running_ = h;
-    h.resume();
-    running_ = saved;
-    // routines_ may have grown while it ran; find the entry again by handle.
-    if (index >= routines_.size() || routines_[index].handle != h) {
-        for (size_t i = 0; i < routines_.size(); ++i)
-            if (routines_[i].handle == h) index = i;
-    }
-    if (index < routines_.size() && routines_[index].handle == h) {
-        if (h.promise().finished || routines_[index].stopRequested) {
-            h.destroy();
-            routines_[index].handle = {};
-        }
-    }
-}
-
-void Runtime::StopRoutines(const Component& owner) {
-    for (auto& e : routines_) {
-        if (!e.handle || e.ownerRaw != &owner) continue;
-        if (e.handle == running_) {
-            e.stopRequested = true;
-        } else {
-            e.handle.destroy();
-            e.handle = {};
-        }
-    }
-}
-
-void Runtime::StopRoutines(const GameObject& owner) {
-    for (auto& e : routines_) {
-        if (!e.handle || e.objectRaw != &owner) continue;
-        if (e.handle == running_) {
-            e.stopRequested = true;
-        } else {
-            e.handle.destroy();
-            e.handle = {};
-        }
-    }
-}
-
-void Runtime::RunRoutines(bool endOfFrame) {
-    const size_t n = routines_.size();
-    for (size_t k = 0; k < n && k < routines_.size(); ++k) {
-        auto& e = routines_[k];
-        if (!e.handle) continue;
-        if (e.owner.expired() || e.ownerRaw->destroyed_) {
-            e.handle.destroy();
-            e.handle = {};
-            continue;
-        }
-        const RoutineWait& w = e.handle.promise().wait;
-        bool ready = false;
-        switch (w.kind) {
-            case RoutineWait::Kind::None:
-                ready = !endOfFrame;
-                break;
-            case RoutineWait::Kind::Seconds:
-                ready = !endOfFrame && time_.time >= w.until;
-                break;
-            case RoutineWait::Kind::RealSeconds:
-                ready = !endOfFrame && time_.unscaledTime >= w.until;
-                break;
-            case RoutineWait::Kind::Frame:
-                ready = !endOfFrame && time_.frameCount > w.frame;
-                break;
-            case RoutineWait::Kind::Until:
-                ready = !endOfFrame && (!w.condition || w.condition());
-                break;
-            case RoutineWait::Kind::EndOfFrame:
-                ready = endOfFrame;
-                break;
-        }
-        if (ready) ResumeRoutine(k);
-    }
-    std::erase_if(routines_, [](const RoutineEntry& e) { return !e.handle; });
-}
-
-// ---------------------------------------------------------------- frames
-
+// The order of a frame, and why it is this order. The game's components were written for the
+// usual engine order (fixed steps and physics, Update, timed calls and routines, LateUpdate,
+// GUI, drawing, end of frame); each step below relies on what the steps above it did.
 void Runtime::Step(float dt) {
+    // 1. Time. Every step of the frame reads this frame's times, so they are set before any runs.
     if (!(dt >= 0)) dt = 0;  // NaN or negative frame times count as zero
     float scale = std::isfinite(time_.timeScale) && time_.timeScale > 0 ? time_.timeScale : 0.0f;
     time_.unscaledDeltaTime = dt;
@@ -518,7 +130,16 @@ void Runtime::Step(float dt) {
     time_.time += time_.deltaTime;
     ++time_.frameCount;
 
+    // 2. Starts. A component enabled since the last frame gets Start before its first step of
+    //    any kind, and after every Awake and OnEnable of the objects built with it, so Start may
+    //    use its neighbours. Starts run again before each fixed step and before Update: a
+    //    component made by a step starts before the next step that would run it.
     RunStarts();
+
+    // 3. Fixed steps: as many as the scaled time owes, at most maxFixedStepsPerFrame (a slow
+    //    frame drops the rest instead of falling further behind). FixedUpdate comes before the
+    //    physics step, so forces and velocities set by the game are integrated in the same step;
+    //    physics then raises its contacts on the moved positions.
     fixedAccumulator_ += time_.deltaTime;
     int steps = 0;
     const double fixed = time_.fixedDeltaTime > 0 ? time_.fixedDeltaTime : 0.02;
@@ -538,21 +159,59 @@ void Runtime::Step(float dt) {
         fixedAccumulator_ -= fixed;
         ++steps;
     }
+
+    // 4. Update: the frame's game logic, on the positions physics left.
     RunStarts();
     RunStep(kUpdate);
+
+    // 5. Scheduled calls, then routines: after Update, so a call or a routine that falls due sees
+    //    what Update did this frame; before LateUpdate, so what they change is seen by the
+    //    followers below. Calls go first, so a routine waiting on something a call sets resumes
+    //    in the same frame.
     scheduler_.RunDue(time_.time);
     RunRoutines(false);
+
+    // 6. LateUpdate: cameras, labels and followers, once everything they follow has moved.
     RunStep(kLate);
+
+    // 7. Background scene loads gain their progress once the game logic is done, so Update and
+    //    LateUpdate of one frame read the same progress; a load that reaches its activation
+    //    point is switched in at the end of this frame, in step 12.
     scenes_.AdvanceBackgroundLoads();
+
+    // 8. The immediate-mode GUI pass, built from the frame's final state; a button press queued
+    //    by input since the last pass is answered in it.
     gui_.BeginPass();
     RunStep(kGui);
     gui_.EndPass();
+
+    // 9. Drawing (the front end), after the GUI pass so the frame shows this frame's controls.
     if (onRender) onRender();
+
+    // 10. End-of-frame routines, after drawing: a routine that waits for the end of the frame
+    //     (a screenshot, a fade) sees the frame as drawn.
     RunRoutines(true);
+
+    // 11. Destroys queued by this frame's code, now that no step of the frame is running: every
+    //     step saw the same objects, and their OnDestroy runs before a scene change below would
+    //     take the rest of their scene.
     ProcessDestroys();
+
+    // 12. A scene change: the old scene is destroyed and the new one built; its components'
+    //     Starts run at the start of the next frame, in step 2.
     scenes_.EndOfFrame();
+
+    // 13. The step lists drop removed components, and only then are those freed: a raw pointer
+    //     taken during the frame stayed valid until here.
     CompactLists();
+
+    // 14. The preference store's batch: every change of the frame, the OnDestroy and scene
+    //     changes above included, as one batch handed to the store's writer thread (committed
+    //     in order, all or nothing; see docs/engine.md).
     prefs_.Commit();
+
+    // 15. Input last: the keys and buttons that went down or up this frame were seen by every
+    //     step above, and are cleared for the next frame.
     input_.EndFrame();
 }
 

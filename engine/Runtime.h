@@ -7,8 +7,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Animation.h"
@@ -37,6 +35,15 @@ struct RuntimeOptions {
     std::string assetsRoot{};  // empty: $HAULROAD_ASSETS, else none
     uint32_t seed = 1;
 };
+
+namespace detail {
+uint32_t NextStateSlot();
+template <class T>
+uint32_t StateSlotOf() {
+    static const uint32_t slot = NextStateSlot();
+    return slot;
+}
+}  // namespace detail
 
 class Runtime {
 public:
@@ -138,16 +145,18 @@ public:
     // Tells every component the application quits and commits the preference store.
     void Quit();
 
-    // ---- Process-wide values: one T per runtime, made on first use.
+    // ---- Process-wide values: one T per runtime, made on first use, ended with the runtime in
+    // the reverse order of their making. Each T has a slot number of its own, so a use costs an
+    // index into a list, not a lookup by type.
     template <class T>
     T& State() {
-        auto key = std::type_index(typeid(T));
-        auto it = states_.find(key);
-        if (it == states_.end()) {
-            it = states_.emplace(key, std::static_pointer_cast<void>(std::make_shared<T>())).first;
-            stateOrder_.push_back(it->second);
-        }
-        return *static_cast<T*>(it->second.get());
+        const uint32_t slot = detail::StateSlotOf<T>();
+        if (slot < stateSlots_.size() && stateSlots_[slot])
+            return *static_cast<T*>(stateSlots_[slot]);
+        auto made = std::make_shared<T>();
+        T* raw = made.get();
+        AddState(slot, std::move(made));
+        return *raw;
     }
 
     // ---- Used by the engine's own classes.
@@ -174,7 +183,12 @@ private:
         Routine::Handle handle;
         bool stopRequested = false;
     };
+    // The step lists, in the order a frame runs them.
+    enum StepList { kFixed = 0, kUpdate = 1, kLate = 2, kGui = 3 };
+    static constexpr uint32_t kStepBits[4] = {kStepFixedUpdate, kStepUpdate, kStepLateUpdate,
+                                              kStepOnGUI};
     void Init(const RuntimeOptions& options);
+    void AddState(uint32_t slot, std::shared_ptr<void> state);
     void RunStarts();
     void RunStep(uint32_t step);
     void RunRoutines(bool endOfFrame);
@@ -209,6 +223,9 @@ private:
     // Fixed, update, late and gui lists. A removed component stays listed, with no runnable
     // bits, until the end of the frame compacts the lists, before any component is freed.
     std::vector<Component*> steps_[4];
+    // Registered while a step walks the lists; they join the lists once it is done.
+    std::vector<Component*> addedDuringStep_[4];
+    int stepDepth_ = 0;
     bool listsDirty_ = false;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<Component>> pendingAwake_;
@@ -223,8 +240,8 @@ private:
     std::vector<RoutineEntry> routines_;
     Routine::Handle running_{};
     std::vector<std::shared_ptr<Component>> graveyard_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
-    std::vector<std::shared_ptr<void>> stateOrder_;
+    std::vector<void*> stateSlots_;                  // by State slot; nullptr: not made yet
+    std::vector<std::shared_ptr<void>> stateOrder_;  // the owners, in the order of their making
     double fixedAccumulator_ = 0;
     int buildDepth_ = 0;
     uint64_t nextId_ = 0;

@@ -6,40 +6,46 @@
 
 namespace engine::text {
 
-bool TryParseInt(std::string_view s, int& out) {
-    std::string t = Trim(s);
+namespace {
+
+bool Blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string_view TrimView(std::string_view s) {
+    while (!s.empty() && Blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && Blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// A number of type T in s, surrounding blanks allowed: what from_chars reads, with a lone
+// leading '+' allowed too (a sign followed by another sign is no number: "+-5").
+template <class T>
+bool TryParse(std::string_view s, T& out) {
+    const std::string_view t = TrimView(s);
     if (t.empty()) return false;
     const char* b = t.data();
+    const char* e = t.data() + t.size();
     if (*b == '+') {
         ++b;
-        if (b == t.data() + t.size() || *b == '-' || *b == '+') return false;  // "+-5" is no number
+        if (b == e || *b == '-' || *b == '+') return false;
     }
-    auto [p, ec] = std::from_chars(b, t.data() + t.size(), out);
-    return ec == std::errc() && p == t.data() + t.size();
+    auto [p, ec] = std::from_chars(b, e, out);
+    return ec == std::errc() && p == e;
+}
+
+}  // namespace
+
+bool TryParseInt(std::string_view s, int& out) {
+    return TryParse(s, out);
 }
 
 bool TryParseDouble(std::string_view s, double& out) {
-    std::string t = Trim(s);
-    if (t.empty()) return false;
-    const char* b = t.data();
-    if (*b == '+') {
-        ++b;
-        if (b == t.data() + t.size() || *b == '-' || *b == '+') return false;  // "+-5" is no number
-    }
-    auto [p, ec] = std::from_chars(b, t.data() + t.size(), out);
-    return ec == std::errc() && p == t.data() + t.size();
+    return TryParse(s, out);
 }
 
 bool TryParseFloat(std::string_view s, float& out) {
-    std::string t = Trim(s);
-    if (t.empty()) return false;
-    const char* b = t.data();
-    if (*b == '+') {
-        ++b;
-        if (b == t.data() + t.size() || *b == '-' || *b == '+') return false;  // "+-5" is no number
-    }
-    auto [p, ec] = std::from_chars(b, t.data() + t.size(), out);
-    return ec == std::errc() && p == t.data() + t.size();
+    return TryParse(s, out);
 }
 
 std::string FormatFloat(float v) {
@@ -75,11 +81,7 @@ std::vector<std::string> Split(std::string_view s, char sep) {
 }
 
 std::string Trim(std::string_view s) {
-    size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r' || s[b] == '\n')) ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r' || s[e - 1] == '\n'))
-        --e;
-    return std::string(s.substr(b, e - b));
+    return std::string(TrimView(s));
 }
 
 bool StartsWith(std::string_view s, std::string_view p) {

@@ -41,15 +41,17 @@ void CanvasGroup::set_alpha(float a) {
 float CanvasGroup::EffectiveAlpha(GameObject& o) {
     float a = 1;
     for (Transform* t = &o.transform(); t; t = t->parent())
-        for (auto* g : t->gameObject().GetComponents<CanvasGroup>())
-            if (g->enabled()) a *= g->alpha();
+        t->gameObject().ForEachComponent<CanvasGroup>([&](CanvasGroup& g) {
+            if (g.enabled()) a *= g.alpha();
+        });
     return a;
 }
 
 bool CanvasGroup::EffectiveInteractable(GameObject& o) {
     for (Transform* t = &o.transform(); t; t = t->parent())
-        for (auto* g : t->gameObject().GetComponents<CanvasGroup>())
-            if (g->enabled() && !g->interactable) return false;
+        if (t->gameObject().FindComponent<CanvasGroup>(
+                [](const CanvasGroup& g) { return g.enabled() && !g.interactable; }))
+            return false;
     return true;
 }
 
@@ -61,7 +63,32 @@ bool Selectable::IsInteractable() const {
     return interactable && CanvasGroup::EffectiveInteractable(gameObject());
 }
 
+void Selectable::PointerDown() {
+    if (pressed_ || !isActiveAndEnabled() || !IsInteractable()) return;
+    pressed_ = true;
+    onPointerDown.Invoke();
+}
+
+void Selectable::PointerUp() {
+    if (!pressed_) return;
+    pressed_ = false;
+    onPointerUp.Invoke();
+}
+
+void Selectable::OnDisable() {
+    PointerUp();
+}
+
 bool Button::Press() {
+    if (!isActiveAndEnabled() || !IsInteractable()) return false;
+    PointerDown();
+    PointerUp();
+    // A listener of the pointer may have hidden or locked the button: then there is no click,
+    // as a pointer released over a button that is gone clicks nothing.
+    return Click();
+}
+
+bool Button::Click() {
     if (!isActiveAndEnabled() || !IsInteractable()) return false;
     onClick.Invoke();
     return true;

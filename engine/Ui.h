@@ -114,15 +114,39 @@ public:
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     bool hovered = false;
-    bool pressed = false;
     SelectableSettings transitionSettings;
+
+    // Held down by a pointer now (the pressed look). Changed only by PointerDown and PointerUp,
+    // so the look and the events below never disagree.
+    bool pressed() const { return pressed_; }
+    // The control became pressed: a pointer went down on it, or the pointer holding it came back
+    // onto it. Something that lasts while a control is held (a pedal) starts here.
+    Event<> onPointerDown;
+    // The control stopped being pressed: the pointer let go, slid off it, or the control was
+    // covered, hidden or switched off under it. Raised once for each onPointerDown.
+    Event<> onPointerUp;
+    // Presses the control, raising onPointerDown; nothing when it is pressed already or is not
+    // active and interactable. The front end calls these as the pointer moves; Button::Press
+    // calls both for a whole click.
+    void PointerDown();
+    // Lets the control go, raising onPointerUp; nothing when it is not pressed.
+    void PointerUp();
+    // A control switched off while held is let go.
+    void OnDisable() override;
+
+private:
+    bool pressed_ = false;
 };
 
 class Button : public Selectable {
 public:
     Event<> onClick;
-    // A pointer press and release on the button; does nothing unless active and interactable.
+    // A whole click, as the runner and tests make one: pointer down, pointer up, click. Does
+    // nothing (false) unless active and interactable.
     bool Press();
+    // The click alone, for a pointer released over the button it went down on: raises onClick
+    // when the button is active and interactable.
+    bool Click();
 };
 
 class ToggleGroup;

@@ -129,8 +129,14 @@ void InputRouter::Refresh() {
     // Immediate-mode controls are drawn over everything, so they shield the UI below them.
     engine::Selectable* control = overGui ? nullptr : PickControl(rt_, pointer_);
     Hover(control);
-    if (engine::Selectable* p = pressed_.get())
-        p->pressed = dynamic_cast<engine::Slider*>(p) || p == control;
+    // The held control is pressed while the pointer stays on it (a slider while held at all):
+    // sliding off lets it go and sliding back presses it again, each change an event.
+    if (engine::Selectable* p = pressed_.get()) {
+        if (dynamic_cast<engine::Slider*>(p) || p == control)
+            p->PointerDown();
+        else
+            p->PointerUp();
+    }
     rt_.input().pointerOverUI = overGui || control != nullptr;
 }
 
@@ -149,10 +155,10 @@ void InputRouter::PointerDown(int button) {
     guiPressStarted_ = OverGuiButton();
     if (guiPressStarted_) return;
     engine::Selectable* control = PickControl(rt_, pointer_);
-    if (engine::Selectable* old = pressed_.get()) old->pressed = false;
+    if (engine::Selectable* old = pressed_.get()) old->PointerUp();
     pressed_ = control;
     if (!control) return;
-    control->pressed = true;
+    control->PointerDown();
     if (auto* slider = dynamic_cast<engine::Slider*>(control)) SlideTo(*slider);
 }
 
@@ -167,11 +173,11 @@ void InputRouter::PointerUp(int button) {
     engine::Selectable* pressed = pressed_.get();
     pressed_ = nullptr;
     if (!pressed) return;
-    pressed->pressed = false;
+    pressed->PointerUp();
     // A click is a press and a release on the same control; sliding off cancels it.
     if (PickControl(rt_, pointer_) != pressed) return;
     if (auto* b = dynamic_cast<engine::Button*>(pressed))
-        b->Press();
+        b->Click();
     else if (auto* t = dynamic_cast<engine::Toggle*>(pressed))
         t->Press();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Turns SDL events into the game's input: named keys, the mouse in the engine's bottom-left
-// coordinates, presses on the UI controls under the pointer, presses on immediate-mode GUI
-// buttons, focus changes as application pauses, and the window's close as a quit.
+// coordinates, pointer down and up on the UI controls under the pointer (and clicks, a down and
+// an up on the same control), presses on immediate-mode GUI buttons, focus changes as
+// application pauses, and the window's close as a quit.
 #include <SDL.h>
 
 #include <functional>

@@ -58,7 +58,7 @@ void TouchInput::Down(const SDL_TouchFingerEvent& f) {
         SendPointer(SDL_MOUSEMOTION, finger.position);
         SendPointer(SDL_MOUSEBUTTONDOWN, finger.position);
     } else if (engine::Selectable* control = PickControl(rt_, finger.position)) {
-        control->pressed = true;
+        control->PointerDown();
         finger.control = control;
     }
     fingers_.push_back(finger);
@@ -73,8 +73,12 @@ void TouchInput::Move(const SDL_TouchFingerEvent& f) {
     if (finger->phase != engine::TouchPhase::Began) finger->phase = engine::TouchPhase::Moved;
     if (finger->pointer)
         SendPointer(SDL_MOUSEMOTION, to);
-    else if (engine::Selectable* control = finger->control.get())
-        control->pressed = PickControl(rt_, to) == control;
+    else if (engine::Selectable* control = finger->control.get()) {
+        if (PickControl(rt_, to) == control)
+            control->PointerDown();
+        else
+            control->PointerUp();
+    }
 }
 
 void TouchInput::Up(const SDL_TouchFingerEvent& f) {
@@ -92,7 +96,7 @@ void TouchInput::Up(const SDL_TouchFingerEvent& f) {
     engine::Selectable* control = finger->control.get();
     finger->control = nullptr;
     if (!control) return;
-    control->pressed = false;
+    control->PointerUp();
     // A tap is a touch and a lift on the same control, as a click is.
     if (PickControl(rt_, at) != control) return;
     if (auto* b = dynamic_cast<engine::Button*>(control))
@@ -128,8 +132,12 @@ void TouchInput::Refresh() {
     std::vector<engine::Touch> touches;
     for (Finger& f : fingers_) {
         touches.push_back({f.number, f.position, f.delta, f.phase});
-        if (engine::Selectable* control = f.control.get())
-            control->pressed = PickControl(rt_, f.position) == control;
+        if (engine::Selectable* control = f.control.get()) {
+            if (PickControl(rt_, f.position) == control)
+                control->PointerDown();
+            else
+                control->PointerUp();
+        }
     }
     rt_.input().SetTouches(std::move(touches));
     // What the game saw this frame is over: lifted fingers go, the others rest until they move.

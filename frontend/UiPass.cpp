@@ -76,7 +76,7 @@ Rect LayoutIn(const engine::RectTransform& t, const Rect& parent) {
 
 Color StateColor(engine::Selectable& s) {
     if (!s.IsInteractable()) return s.disabledColor;
-    if (s.pressed) return s.pressedColor;
+    if (s.pressed()) return s.pressedColor;
     if (s.hovered) return s.highlightedColor;
     return s.normalColor;
 }
@@ -87,7 +87,7 @@ std::shared_ptr<engine::Sprite> StateSprite(engine::Selectable* s,
     std::shared_ptr<engine::Sprite> swap;
     if (!s->IsInteractable())
         swap = s->disabledSprite;
-    else if (s->pressed)
+    else if (s->pressed())
         swap = s->pressedSprite;
     else if (s->hovered)
         swap = s->highlightedSprite;

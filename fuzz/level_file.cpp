@@ -1,6 +1,8 @@
 // A level file (content/assets/levels/levelN.json): read, then the gameplay scene built from it
 // and played for a few frames, as a mission starts.
 #include "content/LevelData.h"
+
+#include <nlohmann/json.hpp>
 #include "content/scenes/gameplay/GamePlayBuilder.h"
 #include "fuzz/FuzzSupport.h"
 

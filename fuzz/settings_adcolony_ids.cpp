@@ -1,5 +1,7 @@
 // The settings asset "AdColonyIds" as the constants read it.
 #include "fuzz/FuzzSupport.h"
+
+#include <nlohmann/json.hpp>
 #include "game/progress/store/Constants.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

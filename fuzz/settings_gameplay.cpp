@@ -1,6 +1,8 @@
 // The settings asset "GameplaySettings" (products, frame rate, daily rewards) as the shell reads
 // it, and the values the game then asks it for.
 #include "fuzz/FuzzSupport.h"
+
+#include <nlohmann/json.hpp>
 #include "game/shell/KELDGameplaySettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

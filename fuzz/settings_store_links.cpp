@@ -1,5 +1,7 @@
 // The settings asset "StoreLinks" as the store buttons read it.
 #include "fuzz/FuzzSupport.h"
+
+#include <nlohmann/json.hpp>
 #include "game/progress/selection/StoreLinks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,6 +1,7 @@
 #include "game/shell/KELDGameplaySettings.h"
 
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "engine/Runtime.h"
 #include "game/shell/ShellState.h"

@@ -1,5 +1,7 @@
 #include "game/tools/DeleteProjectFilesUtility.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Runtime.h"
 #include "game/tools/ToolsState.h"
 

@@ -76,8 +76,8 @@ BayFrame FrameOf(engine::GameObject& bay) {
 }
 
 bool InsideTarget(engine::GameObject& target, engine::Vec3 p) {
-    for (auto* c : target.GetComponents<engine::Collider>()) {
-        if (!c->isTrigger || !c->isActiveAndEnabled()) continue;
+    if (auto* c = target.FindComponent<engine::Collider>(
+            [](engine::Collider& z) { return z.isTrigger && z.isActiveAndEnabled(); })) {
         engine::Vec3 mn, mx;
         c->WorldBounds(mn, mx);
         // The world is flat: only the ground plane counts.

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "app/RunnerCommands.h"
 #include "kits/vehicle/Autopilot.h"

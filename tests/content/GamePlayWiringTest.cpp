@@ -21,24 +21,24 @@ TEST(GamePlayWiring, PedalsDriveWhileHeldAndLetGoWhenHidden) {
     auto* truck = run.rt.FindWithTag("Player")->GetComponent<kits::VehicleController>();
     auto* race = ButtonNamed(run, "RaceButton");
     ASSERT_TRUE(truck && race);
-    race->pressed = true;
+    race->PointerDown();
     run.Run(3);
     const float held = truck->speedKmh();
     EXPECT_GT(held, 10);
-    race->pressed = false;
+    race->PointerUp();
     run.Run(2);
     EXPECT_LT(truck->speedKmh(), held);
     auto* brake = ButtonNamed(run, "BrakeButton");
-    brake->pressed = true;
+    brake->PointerDown();
     run.Run(4);
     EXPECT_LT(truck->speedKmh(), 0.5f);
-    brake->pressed = false;
+    brake->PointerUp();
 
     // A pedal held down when a screen comes up must not keep the truck going behind it.
-    race->pressed = true;
+    race->PointerDown();
     run.Run(1);
     run.Find("DriveControls")->SetActive(false);
-    race->pressed = false;
+    race->PointerUp();
     run.Run(0.1f);
     const float after = truck->speedKmh();
     run.Run(2);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "tests/content/GamePlayFixture.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "content/ShopData.h"
 #include "engine/Log.h"

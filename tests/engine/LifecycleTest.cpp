@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/Runtime.h"
 #include "tests/engine/Probe.h"
 
@@ -121,6 +123,44 @@ TEST(Lifecycle, ComponentAddedDuringAFrameStartsInTheNextOne) {
     EXPECT_EQ(j.Take(), "late:Awake late:OnEnable");
     rt.Step(kFrame);
     EXPECT_EQ(j.Take(), "late:Start late:FixedUpdate late:Update late:LateUpdate late:OnGUI");
+}
+
+// Adds many probes from its FixedUpdate, more than the step lists have room for.
+class BulkSpawner : public Component {
+public:
+    Journal* journal = nullptr;
+    GameObject* target = nullptr;
+    int count = 0;
+    bool done = false;
+    void FixedUpdate() override {
+        if (done) return;
+        done = true;
+        for (int i = 0; i < count; ++i) AddProbe(target, *journal, "p" + std::to_string(i));
+    }
+};
+
+TEST(Lifecycle, ComponentsAddedByAFixedStepStartBeforeUpdateAndJoinTheListsInOrder) {
+    Journal j;
+    Runtime rt;
+    auto* s = rt.CreateObject("spawner")->AddComponent<BulkSpawner>();
+    s->journal = &j;
+    s->target = rt.CreateObject("target");
+    s->count = 300;
+    rt.Step(kFrame);
+    std::string expected;
+    for (int i = 0; i < 300; ++i)
+        expected +=
+            (i ? " p" : "p") + std::to_string(i) + ":Awake p" + std::to_string(i) + ":OnEnable";
+    // Added in the fixed step: they start before Update and take this frame's later steps.
+    for (const char* step : {"Start", "Update", "LateUpdate", "OnGUI"})
+        for (int i = 0; i < 300; ++i) expected += " p" + std::to_string(i) + ":" + step;
+    EXPECT_EQ(j.Take(), expected);
+    rt.Step(kFrame);
+    expected.clear();
+    for (const char* step : {"FixedUpdate", "Update", "LateUpdate", "OnGUI"})
+        for (int i = 0; i < 300; ++i)
+            expected += (expected.empty() ? "p" : " p") + std::to_string(i) + ":" + step;
+    EXPECT_EQ(j.Take(), expected);
 }
 
 class DestroyerOnUpdate : public Component {

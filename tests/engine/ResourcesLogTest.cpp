@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "engine/Runtime.h"
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
@@ -60,6 +62,42 @@ TEST(Runtime, StatesAreTornDownWhileTheRuntimeIsStillCurrent) {
         rt.State<Farewell>().said = &said;
     }
     EXPECT_TRUE(said);
+}
+
+// Kinds of process-wide values, each remembering the order values were made and ended in.
+std::vector<std::string>* g_stateLog = nullptr;
+template <int N>
+struct Counted {
+    Counted() {
+        if (g_stateLog) g_stateLog->push_back("make " + std::to_string(N));
+    }
+    ~Counted() {
+        if (g_stateLog) g_stateLog->push_back("end " + std::to_string(N));
+    }
+    int value = N;
+};
+
+TEST(Runtime, EachKindOfStateIsOnePerRuntimeMadeOnFirstUseAndEndedNewestFirst) {
+    std::vector<std::string> log;
+    g_stateLog = &log;
+    {
+        Runtime first;
+        first.State<Counted<2>>().value = 20;
+        first.State<Counted<1>>().value = 10;
+        EXPECT_EQ(&first.State<Counted<2>>(), &first.State<Counted<2>>());
+        EXPECT_EQ(first.State<Counted<2>>().value, 20);
+        {
+            // Another runtime has values of its own, made in its own order.
+            Runtime second;
+            EXPECT_EQ(second.State<Counted<1>>().value, 1);
+            EXPECT_EQ(second.State<Counted<3>>().value, 3);
+            EXPECT_EQ(first.State<Counted<1>>().value, 10);
+        }
+        EXPECT_EQ(first.State<Counted<1>>().value, 10);
+    }
+    g_stateLog = nullptr;
+    EXPECT_EQ(log, (std::vector<std::string>{"make 2", "make 1", "make 1", "make 3", "end 3",
+                                             "end 1", "end 1", "end 2"}));
 }
 
 }  // namespace

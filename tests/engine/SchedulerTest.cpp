@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -174,6 +175,127 @@ TEST(Scheduler, NoCallReachesAComponentThatIsGone) {
     EXPECT_EQ(rt.scheduler().pendingCount(), 0u);
     rt.Run(0.05f, 100);
     EXPECT_FALSE(lateRef);
+}
+
+TEST(Scheduler, CallsKeepTheirOrderWhereverTheyWaited) {
+    // Calls wait in different places by how far off they are (the next moments, the next minute,
+    // later); calls due at the same moment still run in the order they were scheduled, and calls
+    // due at different moments in the order of their moments.
+    Runtime rt;
+    std::vector<std::string> order;
+    auto make = [&](const char* label) {
+        Ticker* t = MakeTicker(rt, label);
+        t->order = &order;
+        t->label = label;
+        return t;
+    };
+    Ticker* early = make("early");
+    Ticker* later = make("later");
+    Ticker* soon = make("soon");
+    Ticker* between = make("between");
+    Scheduler& s = rt.scheduler();
+    s.Schedule(*early, "Ping", 100.0, 0, false);  // beyond the next minute
+    s.RunDue(50.0);
+    s.Schedule(*later, "Ping", 100.0, 0, false);  // the same moment, now within the minute
+    s.Schedule(*between, "Ping", 99.95, 0, false);
+    s.RunDue(99.99);
+    EXPECT_EQ(order, (std::vector<std::string>{"between"}));
+    s.Schedule(*soon, "Ping", 100.0, 0, false);  // the same moment again, and close by now
+    s.RunDue(100.0);
+    EXPECT_EQ(order, (std::vector<std::string>{"between", "early", "later", "soon"}));
+    EXPECT_EQ(s.pendingCount(), 0u);
+}
+
+TEST(Scheduler, ALongFrameRunsEveryCallItPassedInTheOrderOfTheirMoments) {
+    Runtime rt;
+    std::vector<std::string> order;
+    const char* labels[] = {"a", "b", "c", "d", "e"};
+    const float delays[] = {300.0f, 2.0f, 70.0f, 0.5f, 65.0f};
+    for (int i = 0; i < 5; ++i) {
+        Ticker* t = MakeTicker(rt, labels[i]);
+        t->order = &order;
+        t->label = labels[i];
+        t->Invoke("Ping", delays[i]);
+    }
+    Ticker* never = MakeTicker(rt, "never");
+    never->Invoke("Ping", INFINITY);
+    rt.time().maxFixedStepsPerFrame = 1;
+    rt.Step(1000.0f);  // one frame of a thousand seconds
+    EXPECT_EQ(order, (std::vector<std::string>{"d", "b", "e", "c", "a"}));
+    EXPECT_EQ(never->pings, 0);
+    EXPECT_TRUE(never->IsInvoking("Ping"));
+    rt.Step(1e9f);
+    EXPECT_EQ(never->pings, 0);
+}
+
+TEST(Scheduler, CancellingByNameLeavesTheOwnersOtherCalls) {
+    Runtime rt;
+    Ticker* t = MakeTicker(rt);
+    for (int i = 0; i < 3; ++i) {
+        t->Invoke("Ping", 0.1f * static_cast<float>(i + 1));
+        t->Invoke("Pong", 0.1f * static_cast<float>(i + 1));
+    }
+    t->Invoke("Nope", 0.1f);
+    t->CancelInvoke("Ping");
+    EXPECT_FALSE(t->IsInvoking("Ping"));
+    EXPECT_TRUE(t->IsInvoking("Pong"));
+    EXPECT_TRUE(t->IsInvoking("Nope"));  // a name the component lacks is still a pending call
+    EXPECT_EQ(rt.scheduler().pendingCount(), 4u);
+    t->CancelInvoke("Nope");
+    rt.Run(1.0f, 100);
+    EXPECT_EQ(t->pings, 0);
+    EXPECT_EQ(t->pongs, 3);
+    EXPECT_FALSE(t->IsInvoking());
+}
+
+TEST(Scheduler, ManyCallsOfManyOwnersAllRunOnceOnTime) {
+    Runtime rt;
+    std::vector<Ticker*> tickers;
+    for (int i = 0; i < 2000; ++i) {
+        tickers.push_back(MakeTicker(rt));
+        // Spread over the next two minutes, some far off, some every frame.
+        tickers.back()->Invoke("Ping", static_cast<float>((i * 7919) % 12000) / 100.0f);
+    }
+    for (int i = 0; i < 2000; i += 3) tickers[static_cast<size_t>(i)]->CancelInvoke();
+    rt.Run(59.0f, 20);
+    int ran = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const float at = static_cast<float>((i * 7919) % 12000) / 100.0f;
+        const int expected = i % 3 == 0 || at > 59.0f ? 0 : 1;
+        if (at > 58.9f && at < 59.1f) continue;  // at the edge of the run
+        EXPECT_EQ(tickers[static_cast<size_t>(i)]->pings, expected) << i << " at " << at;
+        ran += tickers[static_cast<size_t>(i)]->pings;
+    }
+    EXPECT_GT(ran, 600);
+    rt.Run(62.0f, 20);
+    for (int i = 0; i < 2000; ++i)
+        EXPECT_EQ(tickers[static_cast<size_t>(i)]->pings, i % 3 == 0 ? 0 : 1) << i;
+    EXPECT_EQ(rt.scheduler().pendingCount(), 0u);
+}
+
+TEST(Scheduler, ThousandsDueAtOneMomentRunInTheOrderTheyWereScheduled) {
+    Runtime rt;
+    std::vector<std::string> order, expected;
+    std::vector<Ticker*> tickers;
+    for (int i = 0; i < 3000; ++i) {
+        Ticker* t = MakeTicker(rt);
+        t->order = &order;
+        t->label = std::to_string(i);
+        tickers.push_back(t);
+    }
+    // Half of them scheduled beyond the next minute, half within it, for the same moment.
+    for (int i = 0; i < 3000; i += 2) tickers[static_cast<size_t>(i)]->Invoke("Ping", 90.0f);
+    rt.Run(40.0f, 10);
+    const double at = 90.0 - rt.time().time;
+    for (int i = 1; i < 3000; i += 2)
+        rt.scheduler().Schedule(*tickers[static_cast<size_t>(i)], "Ping", 90.0, 0, false);
+    for (int i = 0; i < 3000; i += 7) tickers[static_cast<size_t>(i)]->CancelInvoke("Ping");
+    for (int i = 0; i < 3000; i += 2)
+        if (i % 7) expected.push_back(std::to_string(i));
+    for (int i = 1; i < 3000; i += 2)
+        if (i % 7) expected.push_back(std::to_string(i));
+    rt.Run(static_cast<float>(at) + 1.0f, 10);
+    EXPECT_EQ(order, expected);
 }
 
 TEST(Scheduler, UnknownOperationIsADebugLine) {

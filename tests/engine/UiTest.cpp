@@ -65,6 +65,76 @@ TEST(Ui, AButtonWhoseListenerDestroysItFinishesTheClickSafely) {
     rt.Step(0.01f);  // frees the button; the sanitizers watch the listener list
 }
 
+TEST(Ui, AClickIsPointerDownThenUpThenTheClick) {
+    Runtime rt;
+    auto* b = rt.CreateObject("b")->AddComponent<Button>();
+    std::vector<std::string> seen;
+    b->onPointerDown.AddListener([&] { seen.push_back(b->pressed() ? "down pressed" : "down"); });
+    b->onPointerUp.AddListener([&] { seen.push_back(b->pressed() ? "up pressed" : "up"); });
+    b->onClick.AddListener([&] { seen.push_back("click"); });
+    EXPECT_TRUE(b->Press());
+    EXPECT_EQ(seen, (std::vector<std::string>{"down pressed", "up", "click"}));
+    EXPECT_FALSE(b->pressed());
+
+    // Held, each change is raised once: a second down or a second up says nothing.
+    seen.clear();
+    b->PointerDown();
+    b->PointerDown();
+    EXPECT_TRUE(b->pressed());
+    b->PointerUp();
+    b->PointerUp();
+    EXPECT_EQ(seen, (std::vector<std::string>{"down pressed", "up"}));
+
+    // A pointer that lets go clicks nothing by itself: the click is its own step.
+    seen.clear();
+    EXPECT_TRUE(b->Click());
+    EXPECT_EQ(seen, (std::vector<std::string>{"click"}));
+}
+
+TEST(Ui, AControlThatCannotBeUsedIsNotPressedAndOneSwitchedOffWhileHeldIsLetGo) {
+    Runtime rt;
+    GameObject* panel = rt.CreateObject("panel");
+    auto* b = rt.CreateObject("b", &panel->transform())->AddComponent<Button>();
+    int downs = 0, ups = 0;
+    b->onPointerDown.AddListener([&] { ++downs; });
+    b->onPointerUp.AddListener([&] { ++ups; });
+    b->interactable = false;
+    b->PointerDown();
+    EXPECT_FALSE(b->pressed());
+    b->interactable = true;
+
+    // Hidden while held: let go at once.
+    b->PointerDown();
+    panel->SetActive(false);
+    EXPECT_FALSE(b->pressed());
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(ups, 1);
+    b->PointerDown();  // a hidden control cannot be pressed
+    EXPECT_EQ(downs, 1);
+    panel->SetActive(true);
+
+    // Switched off while held, or destroyed: the same.
+    b->PointerDown();
+    b->set_enabled(false);
+    EXPECT_EQ(ups, 2);
+    b->set_enabled(true);
+    b->PointerDown();
+    rt.DestroyImmediate(&b->gameObject());
+    EXPECT_EQ(downs, 3);
+    EXPECT_EQ(ups, 3);
+    rt.Step(0.01f);
+}
+
+TEST(Ui, AButtonHiddenByItsPointerDownIsNotClicked) {
+    Runtime rt;
+    auto* b = rt.CreateObject("b")->AddComponent<Button>();
+    int clicks = 0;
+    b->onPointerDown.AddListener([&] { b->gameObject().SetActive(false); });
+    b->onClick.AddListener([&] { ++clicks; });
+    EXPECT_FALSE(b->Press());
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST(Ui, ButtonPressesOnlyWhenActiveAndInteractable) {
     struct Case {
         const char* what;

@@ -17,6 +17,7 @@
 #include "engine/Runtime.h"
 #include "frontend/AudioPlayer.h"
 #include "frontend/InputRouter.h"
+#include "tests/frontend/UiTestSupport.h"
 
 namespace {
 
@@ -99,12 +100,7 @@ public:
     // A rectangle at (x, y) from the bottom-left corner of its parent.
     GameObject* Element(GameObject* parent, const std::string& name, float x, float y, float w,
                         float h) {
-        GameObject* o = rt_.CreateObject(name, &parent->transform());
-        auto* r = o->AddComponent<engine::RectTransform>();
-        r->anchorMin = r->anchorMax = r->pivot = {0, 0};
-        r->anchoredPosition = {x, y};
-        r->sizeDelta = {w, h};
-        return o;
+        return frontendtest::Element(rt_, parent, name, x, y, w, h);
     }
     engine::Image* Img(GameObject* parent, const std::string& name, float x, float y, float w,
                        float h, Color c) {
@@ -120,18 +116,7 @@ public:
 
     // Mouse events in SDL's top-left pixels for a point given from the bottom-left.
     SDL_Event Mouse(Uint32 type, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        int sdlY = rt_.screen().height - 1 - y;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x;
-            e.motion.y = sdlY;
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = x;
-            e.button.y = sdlY;
-        }
-        return e;
+        return frontendtest::Mouse(type, x, y, rt_.screen().height);
     }
     void Click(frontend::InputRouter& in, int x, int y) {
         in.Handle(Mouse(SDL_MOUSEMOTION, x, y));
@@ -376,7 +361,7 @@ TEST_P(FrontendClicks, AClickReachesTheTopmostInteractableControlOnly) {
     Click(in, 130, 100);
     EXPECT_EQ(clicks, GetParam().clicked ? 1 : 0);
     EXPECT_EQ(rt_.input().pointerOverUI, GetParam().overUi);
-    EXPECT_FALSE(button->pressed);
+    EXPECT_FALSE(button->pressed());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -446,7 +431,7 @@ TEST_F(Frontend, AButtonLooksPressedWhileHeldAndClicksOnlyWhenReleasedOverIt) {
     in.Handle(Mouse(SDL_MOUSEMOTION, 130, 100));
     EXPECT_TRUE(button->hovered);
     in.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 130, 100));
-    EXPECT_TRUE(button->pressed);
+    EXPECT_TRUE(button->pressed());
     {
         Picture pic(Shot("held.png"));
         ASSERT_TRUE(pic.ok());
@@ -454,7 +439,7 @@ TEST_F(Frontend, AButtonLooksPressedWhileHeldAndClicksOnlyWhenReleasedOverIt) {
     }
     in.Handle(Mouse(SDL_MOUSEMOTION, 10, 10));
     EXPECT_FALSE(button->hovered);
-    EXPECT_FALSE(button->pressed);
+    EXPECT_FALSE(button->pressed());
     in.Handle(Mouse(SDL_MOUSEBUTTONUP, 10, 10));
     EXPECT_EQ(clicks, 0);  // released elsewhere: no click
     EXPECT_FALSE(rt_.input().pointerOverUI);

@@ -216,11 +216,11 @@ TEST(Touch, AFingerTapsAsTheMouseClicksAndASecondHoldsItsOwnControl) {
     EXPECT_TRUE(in.GetMouseButton(0));
     EXPECT_NEAR(in.mousePosition().x, 60, 1);
     EXPECT_NEAR(in.mousePosition().y, 60, 1);
-    EXPECT_TRUE(steer->pressed);
+    EXPECT_TRUE(steer->pressed());
     // The second holds the pedal at the same time.
     touch.Handle(Finger(SDL_FINGERDOWN, 9, 340, 60, rt));
-    EXPECT_TRUE(steer->pressed);
-    EXPECT_TRUE(pedal->pressed);
+    EXPECT_TRUE(steer->pressed());
+    EXPECT_TRUE(pedal->pressed());
     touch.Refresh();
     ASSERT_EQ(in.touchCount(), 2);
     EXPECT_EQ(in.GetTouch(0).fingerId, 0);
@@ -230,9 +230,9 @@ TEST(Touch, AFingerTapsAsTheMouseClicksAndASecondHoldsItsOwnControl) {
 
     // Sliding the pedal finger off lets the pedal go; back on, it holds again.
     touch.Handle(Finger(SDL_FINGERMOTION, 9, 200, 60, rt));
-    EXPECT_FALSE(pedal->pressed);
+    EXPECT_FALSE(pedal->pressed());
     touch.Handle(Finger(SDL_FINGERMOTION, 9, 330, 50, rt));
-    EXPECT_TRUE(pedal->pressed);
+    EXPECT_TRUE(pedal->pressed());
     touch.Refresh();
     EXPECT_EQ(in.GetTouch(1).phase, engine::TouchPhase::Moved);
     EXPECT_NEAR(in.GetTouch(1).deltaPosition.x, -10, 1);
@@ -244,8 +244,8 @@ TEST(Touch, AFingerTapsAsTheMouseClicksAndASecondHoldsItsOwnControl) {
     touch.Handle(Finger(SDL_FINGERUP, 7, 60, 60, rt));
     EXPECT_EQ(pedalClicks, 1);
     EXPECT_EQ(steerClicks, 1);
-    EXPECT_FALSE(pedal->pressed);
-    EXPECT_FALSE(steer->pressed);
+    EXPECT_FALSE(pedal->pressed());
+    EXPECT_FALSE(steer->pressed());
     EXPECT_FALSE(in.GetMouseButton(0));
     touch.Refresh();
     EXPECT_EQ(in.touchCount(), 2);  // the lift is seen for one frame

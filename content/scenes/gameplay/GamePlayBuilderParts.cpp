@@ -10,10 +10,22 @@
 
 namespace content {
 
-void PedalButton::Update() {
+void PedalButton::Awake() {
     auto* button = gameObject().GetComponent<engine::Button>();
-    const bool down = button && button->pressed && button->IsInteractable();
-    if (down != down_) Send(down);
+    if (!button) return;
+    engine::Ref<PedalButton> self = this;  // the button may outlive its pedal
+    button->onPointerDown.AddListener([self] {
+        if (PedalButton* p = self.get(); p && p->isActiveAndEnabled() && !p->down_) p->Send(true);
+    });
+    button->onPointerUp.AddListener([self] {
+        if (PedalButton* p = self.get(); p && p->down_) p->Send(false);
+    });
+}
+
+void PedalButton::OnEnable() {
+    // Switched back on while its button is still held: the pedal is down again.
+    auto* button = gameObject().GetComponent<engine::Button>();
+    if (button && button->pressed() && button->IsInteractable() && !down_) Send(true);
 }
 
 void PedalButton::OnDisable() {

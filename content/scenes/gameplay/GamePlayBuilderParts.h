@@ -7,15 +7,16 @@
 
 namespace content {
 
-// Holding an on-screen pedal drives; letting go stops. Buttons only report clicks, so this
-// watches the button's pressed look and tells the controller about each change.
+// Holding an on-screen pedal drives; letting go stops. It listens to its button's pointer down
+// and up and tells the controller about each change.
 class PedalButton : public engine::Component {
 public:
     enum class Pedal { Race, Brake };
     Pedal pedal = Pedal::Race;
     engine::Ref<game::GamePlayController> controller;
 
-    void Update() override;
+    void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:

@@ -1,6 +1,7 @@
 #include "game/progress/selection/StoreLinks.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "engine/Runtime.h"
 

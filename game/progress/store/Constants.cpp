@@ -1,5 +1,7 @@
 #include "game/progress/store/Constants.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Runtime.h"
 
 namespace game {

@@ -1,5 +1,7 @@
 #include "game/ui/audio/KELDUtility.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Runtime.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/ui/settings/UIThemes.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "game/ui/settings/ThemeKeys.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "engine/Runtime.h"
 #include "game/ui/style/KELDUIStyleJson.h"

@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 #include <type_traits>
+#include <nlohmann/json.hpp>
 
 #include "engine/Runtime.h"
 #include "game/ui/audio/KELDUtility.h"

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <nlohmann/json.hpp>
 
 #include "engine/Runtime.h"
 #include "game/progress/store/Constants.h"

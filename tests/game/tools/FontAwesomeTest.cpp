@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "engine/Runtime.h"
 #include "game/tools/DeleteProjectFilesUtility.h"

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/Runtime.h"
 #include "kits/notifications/GameNotificationsManager.h"
