@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/Text.h"
+#include "kits/vehicle/OnScreenSteering.h"
 #include "frontend/ScreenFit.h"
 
 namespace app {
@@ -94,6 +95,19 @@ std::string Hours(const Args& a) {
 std::string SecondIsNumber(const Args& a) {
     double v = 0;
     if (!IsFinite(a[1], v)) return "'" + a[1] + "' is not a number";
+    return {};
+}
+
+std::string SecondIsSeconds(const Args& a) {
+    double v = 0;
+    if (!IsFinite(a[1], v) || v < 0 || v > 86400)
+        return "'" + a[1] + "' is not a number of seconds";
+    return {};
+}
+
+std::string SecondIsTurn(const Args& a) {
+    double v = 0;
+    if (!IsFinite(a[1], v) || v < -1 || v > 1) return "'" + a[1] + "' is not a turn from -1 to 1";
     return {};
 }
 
@@ -251,6 +265,45 @@ Outcome Click(Runner& r, const Command& c) {
     return Outcome::Ok();
 }
 
+// The on-screen steering a control belongs to: on the control or one of its parents.
+kits::OnScreenSteering* SteeringOf(engine::GameObject* o) {
+    for (engine::Transform* t = o ? &o->transform() : nullptr; t; t = t->parent())
+        if (auto* s = t->gameObject().GetComponent<kits::OnScreenSteering>()) return s;
+    return nullptr;
+}
+
+// Keeps the pointer down on a control (a pedal, a steering arrow) while the game runs.
+Outcome Hold(Runner& r, const Command& c) {
+    engine::Selectable* s = nullptr;
+    Outcome o = UsableControl(r, c.args[0], "control", s);
+    if (o.kind != Outcome::kOk) return o;
+    engine::Ref<engine::Selectable> held(s);
+    s->PointerDown();
+    r.RunSeconds(Number(c.args[1]));
+    if (auto* still = held.get()) still->PointerUp();
+    return Outcome::Ok();
+}
+
+// Turns a steering wheel by DX of its range and holds it there until `release`.
+Outcome Drag(Runner& r, const Command& c) {
+    engine::Selectable* s = nullptr;
+    Outcome o = UsableControl(r, c.args[0], "control", s);
+    if (o.kind != Outcome::kOk) return o;
+    auto* steering = SteeringOf(&s->gameObject());
+    if (!steering) return Outcome::Error(c.args[0] + " is not a steering wheel");
+    s->PointerDown();
+    steering->TurnWheel(static_cast<float>(Number(c.args[1])));
+    return Outcome::Ok();
+}
+
+Outcome Release(Runner& r, const Command& c) {
+    engine::GameObject* o = r.Resolve(c.args[0]);
+    if (!o) return NoMatch(c.args[0]);
+    if (auto* s = o->GetComponent<engine::Selectable>()) s->PointerUp();
+    if (auto* steering = SteeringOf(o)) steering->ReleaseWheel();
+    return Outcome::Ok();
+}
+
 Outcome Toggle(Runner& r, const Command& c) {
     engine::Toggle* t = nullptr;
     Outcome o = UsableControl(r, c.args[0], "toggle", t);
@@ -372,6 +425,9 @@ const std::vector<CommandSpec>& CommandTable() {
         // Input
         {"click", 1, 1, nullptr, Click},
         {"toggle", 2, 2, SecondOnOff, Toggle},
+        {"hold", 2, 2, SecondIsSeconds, Hold},
+        {"drag", 2, 2, SecondIsTurn, Drag},
+        {"release", 1, 1, nullptr, Release},
         {"slide", 2, 2, SecondIsNumber, Slide},
         {"select", 2, 2, SecondIsIndex, Select},
         {"type", 2, 2, nullptr, Type},

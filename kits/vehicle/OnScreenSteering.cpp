@@ -50,6 +50,12 @@ void OnScreenSteering::Update() {
         wheelTurn_ = 0;
     } else {
         leftHeld_ = rightHeld_ = false;
+        // A mouse or a finger holding the wheel turns it as it moves sideways: half the wheel's
+        // width is full lock.
+        auto& in = runtime().input();
+        auto* rim = wheelPicture.get();
+        if (wheelHeld_ && rim && in.GetMouseButton(0) && rim->sizeDelta.x > 0)
+            TurnWheel(in.GetAxis("Mouse X") * 10 / (rim->sizeDelta.x / 2));  // axis: pixels / 10
         if (!wheelHeld_ && wheelTurn_ != 0) {
             const float back = wheelReturnRate * runtime().time().unscaledDeltaTime;
             wheelTurn_ =

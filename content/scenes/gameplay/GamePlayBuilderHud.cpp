@@ -189,6 +189,13 @@ void BuildSteering(engine::Runtime& rt, Hud& hud, const std::shared_ptr<engine::
                              ui::theme().driveButton);
     (void)arrowArt;
     control->arrows = arrows;
+    // Held while the pointer is down on them; the wheel turns with the pointer dragged across.
+    left->onPointerDown.AddListener(engine::BindOperation(control, "PressLeft"));
+    left->onPointerUp.AddListener(engine::BindOperation(control, "ReleaseLeft"));
+    right->onPointerDown.AddListener(engine::BindOperation(control, "PressRight"));
+    right->onPointerUp.AddListener(engine::BindOperation(control, "ReleaseRight"));
+    wheel->onPointerDown.AddListener(engine::BindOperation(control, "GrabWheel"));
+    wheel->onPointerUp.AddListener(engine::BindOperation(control, "ReleaseWheel"));
     hud.steerLeft = &left->gameObject();
     hud.steerRight = &right->gameObject();
     hud.steering = control;
