@@ -8,13 +8,7 @@ void GameObjectChildEnablerDisplay::Start() {
     Objects.clear();
     for (auto* child : transform().children()) Objects.emplace_back(&child->gameObject());
     if (displayType == DisplayType::Random) Checked.assign(Objects.size(), false);
-    if (!(DontAnimateIfSingleObject && Objects.size() == 1))
-        InvokeRepeating("ChangeObject", DelayPerGameObject, DelayPerGameObject);
-    Fade = gameObject().GetComponent<ZRP_UIFade>();
-    for (auto& o : Objects)
-        if (auto* g = o.get()) g->SetActive(false);
-    LastGameObjectIndex = -1;
-    ShowNextObject();
+    Rotation::Begin(*this);
 }
 
 void GameObjectChildEnablerDisplay::ChangeObject() {
@@ -30,10 +24,7 @@ void GameObjectChildEnablerDisplay::ShowNextObject() {
         displayType == DisplayType::Random
             ? Rotation::NextRandom(Checked, FreeBit, previous, runtime().random())
             : Rotation::NextSequential(previous, static_cast<int>(Objects.size()));
-    if (previous >= 0 && previous < static_cast<int>(Objects.size()))
-        if (auto* g = Objects[static_cast<size_t>(previous)].get()) g->SetActive(false);
-    if (LastGameObjectIndex >= 0)
-        if (auto* g = Objects[static_cast<size_t>(LastGameObjectIndex)].get()) g->SetActive(true);
+    Rotation::ShowInstead(Objects, previous, LastGameObjectIndex);
 }
 
 const engine::OperationTable* GameObjectChildEnablerDisplay::Operations() const {

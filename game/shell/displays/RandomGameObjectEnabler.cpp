@@ -6,13 +6,7 @@ namespace game {
 
 void RandomGameObjectEnabler::Start() {
     Checked.assign(Objects.size(), false);
-    if (!(DontAnimateIfSingleObject && Objects.size() == 1))
-        InvokeRepeating("ChangeObject", DelayPerGameObject, DelayPerGameObject);
-    Fade = gameObject().GetComponent<ZRP_UIFade>();
-    for (auto& o : Objects)
-        if (auto* g = o.get()) g->SetActive(false);
-    LastGameObjectIndex = -1;
-    ShowNextObject();
+    Rotation::Begin(*this);
 }
 
 void RandomGameObjectEnabler::ChangeObject() {
@@ -25,10 +19,7 @@ void RandomGameObjectEnabler::ShowNextObject() {
     if (previous >= 0)
         if (auto* f = Fade.get()) f->FadeIn();
     LastGameObjectIndex = Rotation::NextRandom(Checked, FreeBit, previous, runtime().random());
-    if (previous >= 0 && previous < static_cast<int>(Objects.size()))
-        if (auto* g = Objects[static_cast<size_t>(previous)].get()) g->SetActive(false);
-    if (LastGameObjectIndex >= 0)
-        if (auto* g = Objects[static_cast<size_t>(LastGameObjectIndex)].get()) g->SetActive(true);
+    Rotation::ShowInstead(Objects, previous, LastGameObjectIndex);
 }
 
 const engine::OperationTable* RandomGameObjectEnabler::Operations() const {

@@ -40,4 +40,18 @@ int NextRandom(std::vector<bool>& checked, bool& freeBit, int current,
     return next;
 }
 
+void HideAll(const std::vector<engine::Ref<engine::GameObject>>& objects) {
+    for (const auto& o : objects)
+        if (auto* g = o.get()) g->SetActive(false);
+}
+
+void ShowInstead(const std::vector<engine::Ref<engine::GameObject>>& objects, int previous,
+                 int next) {
+    const int count = static_cast<int>(objects.size());
+    if (previous >= 0 && previous < count)
+        if (auto* g = objects[static_cast<size_t>(previous)].get()) g->SetActive(false);
+    if (next >= 0 && next < count)
+        if (auto* g = objects[static_cast<size_t>(next)].get()) g->SetActive(true);
+}
+
 }  // namespace game::Rotation

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "engine/RandomSource.h"
+#include "engine/Ref.h"
+#include "engine/Object.h"
+#include "game/shell/ZRP_UIFade.h"
 
 namespace game::Rotation {
 
@@ -14,5 +17,23 @@ int NextSequential(int current, int count);
 // there is nothing else to go to: it stays.
 int NextRandom(std::vector<bool>& checked, bool& freeBit, int current,
                engine::RandomSource& random);
+
+// The pictures a display rotates through: all hidden before the first is shown, then the one
+// shown before hidden and the one now due shown. Indices outside the list show or hide nothing.
+void HideAll(const std::vector<engine::Ref<engine::GameObject>>& objects);
+void ShowInstead(const std::vector<engine::Ref<engine::GameObject>>& objects, int previous,
+                 int next);
+
+// A display's first step: the timer that changes the picture (none for a single picture that
+// is not to move), the fade it uses, every picture hidden and the first one shown.
+template <class Display>
+void Begin(Display& d) {
+    if (!(d.DontAnimateIfSingleObject && d.Objects.size() == 1))
+        d.InvokeRepeating("ChangeObject", d.DelayPerGameObject, d.DelayPerGameObject);
+    d.Fade = d.gameObject().template GetComponent<ZRP_UIFade>();
+    HideAll(d.Objects);
+    d.LastGameObjectIndex = -1;
+    d.ShowNextObject();
+}
 
 }  // namespace game::Rotation
