@@ -14,6 +14,7 @@
 #include "engine/Runtime.h"
 #include "frontend/AudioPlayer.h"
 #include "frontend/Offscreen.h"
+#include "tests/frontend/UiTestSupport.h"
 
 namespace {
 
@@ -96,28 +97,6 @@ TEST(FrontendEffects, ShadowsAndOutlinesAreDrawnUnderTheirImage) {
     fs::remove_all(dir, ec);
 }
 
-void WriteTone(const fs::path& path) {
-    const int rate = 22050;
-    const uint32_t samples = rate * 2;
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + samples * 2);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(samples * 2);
-    for (uint32_t i = 0; i < samples; ++i)
-        u16(static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(i * 0.1))));
-}
-
 // The volume of the one channel that plays, or -1.
 int PlayingVolume() {
     for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
@@ -128,7 +107,7 @@ int PlayingVolume() {
 TEST(FrontendVolumes, AGroupsDecibelVolumeScalesItsSourcesOnTheMixer) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     fs::path dir = Folder("audio");
-    WriteTone(dir / "music.wav");
+    frontendtest::WriteTone(dir / "music.wav", 2.0f);
     engine::Runtime rt;
     frontend::AudioPlayer audio;
     if (!audio.Open()) GTEST_SKIP() << "SDL has no dummy audio driver here";

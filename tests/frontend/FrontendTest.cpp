@@ -579,29 +579,6 @@ TEST(FrontendDisplay, TheOffscreenDriverIsNoDisplayAndTheProbeLeavesSdlDown) {
         unsetenv("SDL_VIDEODRIVER");
 }
 
-// A short tone as a WAV file: 16-bit mono PCM.
-void WriteTone(const fs::path& path, float seconds) {
-    const int rate = 22050;
-    const auto samples = static_cast<uint32_t>(rate * seconds);
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + samples * 2);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(samples * 2);
-    for (uint32_t i = 0; i < samples; ++i)
-        u16(static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(i * 0.1))));
-}
-
 class FrontendAudio : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -622,7 +599,7 @@ protected:
 TEST_F(FrontendAudio, SourcesStartLoopFollowAndStopTheirSounds) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);  // a device that plays into nothing
     fs::path dir = TempDir();
-    WriteTone(dir / "horn.wav", 2.0f);
+    frontendtest::WriteTone(dir / "horn.wav", 2.0f);
     engine::Runtime rt;
     frontend::AudioPlayer audio;
     if (!audio.Open()) GTEST_SKIP() << "SDL has no dummy audio driver here";
