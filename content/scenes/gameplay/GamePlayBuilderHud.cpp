@@ -170,8 +170,7 @@ void BuildJobComplete(engine::Runtime& rt, Hud& hud, game::GamePlayController& c
 
 // The on-screen steering above the switch: a wheel to drag or two arrows to hold, one shown at a
 // time as the switch says.
-void BuildSteering(engine::Runtime& rt, Hud& hud, const std::shared_ptr<engine::Sprite>& wheelArt,
-                   const std::shared_ptr<engine::Sprite>& arrowArt) {
+void BuildSteering(engine::Runtime& rt, Hud& hud, const std::shared_ptr<engine::Sprite>& wheelArt) {
     auto* steering = ui::Panel(rt, hud.controls, "Steering", Fill());
     auto* control = steering->AddComponent<kits::OnScreenSteering>();
 
@@ -187,7 +186,6 @@ void BuildSteering(engine::Runtime& rt, Hud& hud, const std::shared_ptr<engine::
                             ui::theme().driveButton);
     auto* right = ui::Button(rt, arrows, "SteerRightButton", At(0, 0, 170, 150, 130, 130), ">",
                              ui::theme().driveButton);
-    (void)arrowArt;
     control->arrows = arrows;
     // Held while the pointer is down on them; the wheel turns with the pointer dragged across.
     left->onPointerDown.AddListener(engine::BindOperation(control, "PressLeft"));
@@ -401,7 +399,7 @@ Hud BuildHud(engine::Runtime& rt, game::GamePlayController& c) {
     Bind(sw, &c, "controlSwitch");
     Bind(sw, picture, "changeController");
 
-    BuildSteering(rt, hud, wheel, arrows);
+    BuildSteering(rt, hud, wheel);
 
     auto* gear = ui::Button(rt, hud.controls, "GearButton", At(0, 0, 150, 20, 110, 110), "D / R",
                             ui::theme().muted);

@@ -42,7 +42,6 @@ void MissionChoice::ChooseUnlockedLevel(int level) {
     auto& prefs = engine::RT().prefs();
     prefs.SetInt(PrefKeys::SelectedState, level);
     prefs.SetInt(PrefKeys::SelectedLevel, level);
-    levelChosen_.Invoke();
 }
 
 int MissionChoice::Truck() const {

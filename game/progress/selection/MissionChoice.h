@@ -2,7 +2,6 @@
 // The mission the player chose: level, truck and road. Every screen that picks one goes through
 // here, so the level picked is the level played and a locked level can never be chosen. The
 // stored keys stay as they are ("SelectedState" and "SelectedLevel" name the same level).
-#include "engine/Event.h"
 
 namespace game {
 
@@ -25,12 +24,6 @@ public:
     void ChooseTruck(int truck);
     int Road() const;
     void ChooseRoad(int road);
-
-    // Raised after a level was stored.
-    engine::Event<>& OnLevelChosen() { return levelChosen_; }
-
-private:
-    engine::Event<> levelChosen_;
 };
 
 }  // namespace game
