@@ -21,11 +21,16 @@ void Toast::Draw(double now, int screenWidth) {
     painter_.BeginFrame();
     painter_.FillRect(card, {0.1f, 0.11f, 0.14f, 0.94f});
     painter_.OutlineRect(card, {0.93f, 0.62f, 0.12f, 1});
+    // A long heading or text in a narrow window shrinks to its line rather than spilling over
+    // the other one or out of the card.
     TextStyle heading;
     heading.size = 20;
     heading.alignment = engine::TextAnchor::MiddleLeft;
+    heading.wrap = false;
+    heading.bestFit = true;
     TextStyle text = heading;
     text.size = 15;
+    text.wrap = true;
     const Card& c = queue_.front();
     painter_.Text(c.title, heading, {card.x + 16, card.y + 8, card.w - 32, 30},
                   {1, 0.92f, 0.4f, 1});

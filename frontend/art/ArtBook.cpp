@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "frontend/Painter.h"
+#include "frontend/art/ItemArt.h"
 
 namespace frontend {
 
@@ -420,6 +421,12 @@ SDL_Texture* ArtBook::UiSprite(const std::string& name) {
                 pen.Box(c - 5, c + 4, 10, 18, {0.1f, 0.1f, 0.12f, 1});
             },
             1);
+    }
+    if (name.rfind(kItemArtPrefix, 0) == 0) {
+        const std::string which = name.substr(std::string(kItemArtPrefix).size());
+        return Bake(
+            name, kItemArtSide, kItemArtSide,
+            [which](Painter& p, float) { DrawItemIcon(p, which); }, 1);
     }
     // "art_rigN" is truck N in white, for a preview that its image's colour paints.
     const bool truck = name.rfind("art_truck", 0) == 0 && name.size() == 10;

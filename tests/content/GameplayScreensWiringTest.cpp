@@ -48,6 +48,11 @@ TEST(GameplayScreensWiring, ACompletionShowsOneScreenOneRequestOneEventAndUnlock
     m.Run(1.5f);
     m.rt.Find("GamePlayController")->SendMessage("FinalGameComplete");  // a late second report
     m.Run(0.5f);
+    // The card gift comes first; the complete screen follows the picked card.
+    EXPECT_TRUE(m.Shown("RandomCardScreen"));
+    ASSERT_TRUE(m.rt.FindAny("Card1Button")->GetComponent<engine::Button>()->Press());
+    ASSERT_TRUE(m.rt.FindAny("CardDoneButton")->GetComponent<engine::Button>()->Press());
+    m.Run(0.1f);
     EXPECT_TRUE(m.Shown("GameCompleteScreen"));
     EXPECT_EQ(m.rt.prefs().GetInt("UnlockedLevelsCount"), 4);
     EXPECT_EQ(m.log->Count("Trying To Show AdGameComplete"), 1u);
@@ -85,7 +90,7 @@ TEST(GameplayScreensWiring, WithTheCardGiftTheCompleteScreenFollowsThePickedCard
     ShippedMission m(0);
     auto* screens = m.rt.FindObjectOfType<game::GameplayScreensHandler>();
     ASSERT_NE(screens, nullptr);
-    screens->GiveCardOnLevelComplete = true;
+    EXPECT_TRUE(screens->GiveCardOnLevelComplete);  // on in the shipped scene
     m.rt.Find("GamePlayController")->SendMessage("JeepGameCompleted");
     m.Run(1.5f);
     EXPECT_TRUE(m.Shown("RandomCardScreen"));

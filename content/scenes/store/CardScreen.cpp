@@ -5,44 +5,71 @@
 
 namespace content {
 
+namespace {
+
+constexpr int kCards = 3;
+constexpr engine::Color kCardBack{0.36f, 0.26f, 0.5f, 1};
+
+game::RandomCardTier Tier(int id, std::vector<int> coins, std::vector<int> diamonds,
+                          std::vector<int> products) {
+    game::RandomCardTier t;
+    t.TierId = id;
+    t.Coins = std::move(coins);
+    t.Diamonds = std::move(diamonds);
+    t.ProductIds = std::move(products);
+    t.GiveDiamonds = !t.Diamonds.empty();
+    t.GiveProduct = !t.ProductIds.empty();
+    return t;
+}
+
+}  // namespace
+
+std::vector<game::RandomCardTier> CardGiftTiers() {
+    // Coins are in every tier, so a player who owns every item still gets a gift. The first
+    // levels pay coins only; the middle ones add gems and the consumable items; the last ones
+    // the paint and the wheels too. Repeated amounts are the likelier ones.
+    return {Tier(0, {100, 100, 150, 200}, {}, {}),
+            Tier(1, {200, 250, 250, 300, 400}, {2, 3, 5}, {0, 1}),
+            Tier(2, {400, 500, 500, 600, 800}, {5, 8, 10}, {0, 1, 2, 3})};
+}
+
 engine::GameObject* BuildRandomCardScreen(engine::Runtime& rt, engine::GameObject* parent,
                                           engine::GameObject* receiver,
                                           const std::string& message) {
-    auto* screen =
-        ui::Panel(rt, parent, "RandomCardScreen", ui::Fill(), {0.05f, 0.06f, 0.09f, 0.92f});
-    ui::Label(rt, screen, "RandomCardTitle", ui::Centered(0, 260, 900, 60), "Pick a card", 44);
+    using ui::At;
+    // Like the mission's end screens: a backdrop over the whole driving screen, so no control
+    // of the HUD shows or answers behind the cards, and an opaque card in the middle.
+    auto* screen = ui::Panel(rt, parent, "RandomCardScreen", ui::Fill(), {0.03f, 0.04f, 0.06f, 1});
+    engine::Color face = ui::theme().panel;
+    face.a = 1;
+    auto* panel = ui::Panel(rt, screen, "RandomCardPanel", At(0.5f, 0.5f, 0, 0, 760, 440), face);
+    ui::Panel(rt, panel, "RandomCardBand", At(0.5f, 1, 0, 0, 760, 8), ui::theme().gold);
+    ui::Label(rt, panel, "RandomCardTitle", At(0.5f, 1, 0, -30, 600, 56), "Pick a card!", 38,
+              ui::theme().gold);
     auto* gen = screen->AddComponent<game::RandomCardGiftGenerator>();
-    for (int i = 0; i < 3; ++i) {
-        auto* card =
-            ui::Button(rt, screen, "RandomCard" + std::to_string(i + 1),
-                       ui::Centered(-300.0f + 300.0f * static_cast<float>(i), 20, 220, 300), "?",
-                       {0.36f, 0.26f, 0.5f, 1});
+    for (int i = 0; i < kCards; ++i) {
+        auto* card = ui::Button(
+            rt, panel, "Card" + std::to_string(i + 1) + "Button",
+            At(0.5f, 0.5f, -200.0f + 200.0f * static_cast<float>(i), 10, 150, 200), "?", kCardBack);
+        // A card's back: gold edges top and bottom.
+        for (float y : {88.0f, -88.0f}) {
+            auto* edge = ui::Panel(rt, &card->gameObject(), "Edge", ui::Centered(0, y, 130, 6),
+                                   ui::theme().gold);
+            edge->GetComponent<engine::Image>()->raycastTarget = false;
+        }
         card->onClick.AddListener(engine::BindOperation(gen, "GiveRandomGiftWithSelectedLevel"));
-        gen->Buttons.push_back(&card->gameObject());
+        gen->Buttons.emplace_back(&card->gameObject());
     }
-    auto* result =
-        ui::Label(rt, screen, "RandomCardResult", ui::Centered(0, -170, 1000, 50), "", 30);
-    gen->CardResultShowText = result;
-    auto* done =
-        ui::Button(rt, screen, "RandomCardDoneButton", ui::Centered(0, -260, 260, 60), "Continue");
+    gen->CardResultShowText = ui::Label(rt, panel, "RandomCardResult",
+                                        At(0.5f, 0.5f, 0, 10, 720, 80), "", 27, ui::theme().gold);
+    auto* done = ui::Button(rt, panel, "CardDoneButton", At(0.5f, 0, 0, 30, 240, 64), "CONTINUE",
+                            ui::theme().goButton);
     done->onClick.AddListener(engine::BindOperation(gen, "GiftMessage"));
+    done->gameObject().SetActive(false);
     gen->DoneButton = &done->gameObject();
+    gen->Tiers = CardGiftTiers();
     gen->GameObjectToRecieveMessageAfterGiftRecieve = receiver;
     gen->Message = message;
-    // Early levels give coins, later ones diamonds and items too.
-    game::RandomCardTier early;
-    early.Coins = {100, 100, 200, 300};
-    early.GiveDiamonds = false;
-    early.GiveProduct = false;
-    game::RandomCardTier middle;
-    middle.Coins = {200, 300, 500};
-    middle.Diamonds = {2, 3};
-    middle.ProductIds = {0, 1};
-    game::RandomCardTier late;
-    late.Coins = {500, 800, 1000};
-    late.Diamonds = {5, 10};
-    late.ProductIds = {0, 1, 2, 3};
-    gen->Tiers = {early, middle, late};
     screen->SetActive(false);
     return screen;
 }

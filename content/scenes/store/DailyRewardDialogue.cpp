@@ -4,6 +4,7 @@
 
 #include "content/ui/Ui.h"
 #include "content/scenes/store/StoreContent.h"
+#include "content/scenes/store/StoreUi.h"
 #include "game/rewards/DailyRewardDialogueHandler.h"
 #include "game/rewards/DailyRewardUI.h"
 #include "game/rewards/HorizontalLayoutGroup.h"
@@ -17,6 +18,8 @@ using engine::Runtime;
 
 constexpr float kCellW = 130;
 constexpr float kCellH = 190;
+constexpr float kViewW = 1040;     // the part of the row on show
+constexpr float kCurtainW = 2000;  // past the widest window
 constexpr engine::Color kCellColor{0.2f, 0.24f, 0.32f, 1};
 constexpr engine::Color kLastCellColor{0.36f, 0.26f, 0.5f, 1};
 
@@ -29,38 +32,41 @@ engine::Template CellTemplate(std::shared_ptr<int> counter, bool last) {
         auto* ui = cell->AddComponent<game::DailyRewardUI>();
         ui->Heading =
             ui::Label(rt, cell, "DailyRewardHeading" + n, ui::Centered(0, 70, kCellW, 30), "", 20);
-        auto* icon = ui::Panel(rt, cell, "DailyRewardIcon" + n, ui::Centered(0, 15, 60, 60),
-                               {0.95f, 0.75f, 0.2f, 1});
+        auto* icon = ui::Panel(rt, cell, "DailyRewardIcon" + n, ui::Centered(0, 15, 64, 64),
+                               engine::Color::White());
         ui->Icon = icon;
         ui->Name =
             ui::Label(rt, cell, "DailyRewardName" + n, ui::Centered(0, -35, kCellW, 26), "", 16);
         ui->Ammount =
             ui::Label(rt, cell, "DailyRewardAmount" + n, ui::Centered(0, -65, kCellW, 30), "", 22);
-        auto* tick = ui::Panel(rt, cell, "DailyRewardClaimed" + n, ui::Centered(40, 70, 30, 30),
+        auto* tick = ui::Panel(rt, cell, "DailyRewardClaimed" + n, ui::Centered(48, 76, 28, 28),
                                {0.3f, 0.8f, 0.35f, 1});
-        ui::Label(rt, tick, "DailyRewardClaimedMark" + n, ui::Centered(0, 0, 30, 30), "v", 18);
+        ui::Label(rt, tick, "DailyRewardClaimedMark" + n, ui::Centered(0, 0, 28, 28), "v", 18);
         ui->Claimed = tick;
         tick->SetActive(false);
         return cell;
     };
 }
 
-game::DailyReward Coins(int n) {
+game::DailyReward Coins(Runtime& rt, int n) {
     game::DailyReward d;
     d.Reward = game::RewardType::Coins;
     d.CoinsToGive = n;
+    d.Icon = CoinsIcon(rt);
     return d;
 }
-game::DailyReward Diamonds(int n) {
+game::DailyReward Diamonds(Runtime& rt, int n) {
     game::DailyReward d;
     d.Reward = game::RewardType::Diamonds;
     d.DiamondsToGive = n;
+    d.Icon = DiamondsIcon(rt);
     return d;
 }
-game::DailyReward Product(int id) {
+game::DailyReward Product(Runtime& rt, int id) {
     game::DailyReward d;
     d.Reward = game::RewardType::Product;
     d.ProductIdToGive = id;
+    d.Icon = ItemIcon(rt, id);
     return d;
 }
 
@@ -70,11 +76,15 @@ engine::Template DailyRewardDialogueTemplate() {
     return [](Runtime& rt) -> GameObject* {
         auto* root = ui::Canvas(rt, "DailyRewardDialogue", 20);
         ui::Panel(rt, root, "DailyRewardShade", ui::Fill(), {0, 0, 0, 0.6f});
-        auto* panel = ui::Panel(rt, root, "DailyRewardPanel", ui::Centered(0, 0, 1100, 560),
-                                ui::theme().panel);
+        // A band across the whole window: the row scrolls claimed days out of its view, and
+        // the band's curtains beside the view hide them (UI is not clipped).
+        ui::Rect band = ui::Centered(0, 0, 0, 560);
+        band.anchorMin = {0, 0.5f};
+        band.anchorMax = {1, 0.5f};
+        auto* panel = ui::Panel(rt, root, "DailyRewardPanel", band, ui::theme().panel);
         ui::Label(rt, panel, "DailyRewardTitle", ui::Centered(0, 230, 800, 56), "Daily rewards",
                   40);
-        auto* view = ui::Panel(rt, panel, "DailyRewardRowView", ui::Centered(0, 40, 1040, 220));
+        auto* view = ui::Panel(rt, panel, "DailyRewardRowView", ui::Centered(0, 40, kViewW, 220));
         auto* row = ui::Panel(rt, view, "DailyRewardRow",
                               ui::Centered(0, 0, 7 * (kCellW + 12) + 40, kCellH));
         row->GetComponent<engine::RectTransform>()->anchorMin = {0, 0.5f};
@@ -85,6 +95,13 @@ engine::Template DailyRewardDialogueTemplate() {
             ui::Panel(rt, view, "DailyRewardGlow", ui::Centered(0, 0, kCellW + 24, kCellH + 24),
                       {1, 0.92f, 0.02f, 0.55f});
         glow->GetComponent<engine::Image>()->raycastTarget = false;
+        for (float side : {-1.0f, 1.0f}) {
+            auto* curtain = ui::Panel(
+                rt, panel, side < 0 ? "DailyRewardCurtainLeft" : "DailyRewardCurtainRight",
+                ui::Centered(side * (kViewW + kCurtainW) / 2, 40, kCurtainW, 230),
+                ui::theme().panel);
+            curtain->GetComponent<engine::Image>()->raycastTarget = false;
+        }
 
         auto* claim = ui::Panel(rt, panel, "DailyRewardClaim", ui::Centered(0, -150, 400, 80));
         auto* noClaim = ui::Panel(rt, panel, "DailyRewardNoClaim", ui::Centered(0, -150, 600, 80));
@@ -94,8 +111,8 @@ engine::Template DailyRewardDialogueTemplate() {
             ui::Label(rt, noClaim, "DailyRewardCountdown", ui::Centered(0, -15, 400, 44), "", 34);
 
         auto* h = root->AddComponent<game::DailyRewardDialogueHandler>();
-        h->Rewards = {Coins(100), Coins(200),   Diamonds(5), Coins(500),
-                      Product(0), Diamonds(10), Coins(1000)};
+        h->Rewards = {Coins(rt, 100), Coins(rt, 200),   Diamonds(rt, 5), Coins(rt, 500),
+                      Product(rt, 0), Diamonds(rt, 10), Coins(rt, 1000)};
         auto counter = std::make_shared<int>(0);
         h->RewardCellPrefab = CellTemplate(counter, false);
         h->RewardCellPrefabLast = CellTemplate(counter, true);

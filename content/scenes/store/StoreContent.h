@@ -2,8 +2,10 @@
 // The rewards' screens: the two store scenes, the daily-reward dialogue, the rating prompt, the
 // card screen after a level and the main menu's reward buttons.
 #include <string>
+#include <vector>
 
 #include "engine/Runtime.h"
+#include "game/rewards/RandomCardTier.h"
 
 namespace content {
 
@@ -23,6 +25,8 @@ void AddRatingSystem(engine::Runtime& rt);
 // menu's canvas.
 void AddMainMenuRewards(engine::Runtime& rt, engine::GameObject* canvas);
 
+// The card gift's tiers, first levels first.
+std::vector<game::RandomCardTier> CardGiftTiers();
 // The card screen shown after a level: three cards, the result text and a done button that
 // calls `message` on `receiver` (the gameplay screens' handler). Built under `parent`, hidden.
 engine::GameObject* BuildRandomCardScreen(engine::Runtime& rt, engine::GameObject* parent,

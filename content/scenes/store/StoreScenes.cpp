@@ -33,8 +33,9 @@ engine::Template ProductCellTemplate(bool selectable) {
         auto* cell =
             ui::Panel(rt, nullptr, "ProductCell" + n, ui::Centered(0, 0, kCellWidth, 360), kCell);
         auto* ui = cell->AddComponent<game::ProductUI>();
-        auto* icon = ui::Panel(rt, cell, "ProductIcon" + n, ui::Centered(0, 100, 120, 100),
-                               {0.5f, 0.5f, 0.55f, 1});
+        // The icon's picture comes from the screen's list; white leaves its colours as drawn.
+        auto* icon = ui::Panel(rt, cell, "ProductIcon" + n, ui::Centered(0, 105, 110, 110),
+                               engine::Color::White());
         ui->Icon = icon->GetComponent<engine::Image>();
         ui->Name = ui::Label(rt, cell, "ProductName" + n, ui::Centered(0, 20, 210, 34), "", 22);
         ui::Label(rt, cell, "ProductAmountCaption" + n, ui::Centered(-75, -16, 60, 28), "Pack", 14);
@@ -48,8 +49,11 @@ engine::Template ProductCellTemplate(bool selectable) {
         ui->DebugStat =
             ui::Label(rt, cell, "ProductStat" + n, ui::Centered(0, -170, 220, 16), "", 10);
         ui->DebugStat->color = {0.6f, 0.6f, 0.65f, 1};
-        auto* locked = ui::Panel(rt, icon, "ProductLocked" + n, ui::Centered(0, 0, 120, 100),
-                                 ui::theme().lock);
+        // Not yet owned: a lock badge on the icon's corner, so the item still shows.
+        auto* locked = ui::Panel(rt, icon, "ProductLocked" + n, ui::Centered(42, -42, 40, 40),
+                                 engine::Color::White());
+        locked->GetComponent<engine::Image>()->sprite =
+            rt.resources().MakeSprite("art_lock", 128, 128);
         ui->NonConsumableLockedImage = locked;
         auto* owned =
             ui::Panel(rt, cell, "ProductOwned" + n, ui::Centered(0, -80, 200, 44), kOwned);
@@ -99,7 +103,7 @@ void BuildStore(Runtime& rt, const StoreLayout& layout) {
     auto* list = ui::Panel(rt, canvas, "ProductsList", ui::Centered(0, 30, width, 380));
     auto* handlerObj = rt.CreateObject("ProductsPurchaseHandler");
     auto* handler = handlerObj->AddComponent<game::ProductsPurchaseHandler>();
-    for (int id : layout.products) handler->Products.push_back({id, nullptr});
+    for (int id : layout.products) handler->Products.push_back({id, ItemIcon(rt, id)});
     handler->ProducUIParent = list;
     handler->ProductUICell = ProductCellTemplate(layout.groupKey != nullptr);
     list->AddComponent<game::HorizontalLayoutGroup>()->spacing = 20;

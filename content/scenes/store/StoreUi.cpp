@@ -6,6 +6,23 @@
 
 namespace content {
 
+namespace {
+
+// Square pictures, as the front end bakes them.
+constexpr int kIconSide = 128;
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> ItemIcon(engine::Runtime& rt, int id) {
+    return rt.resources().MakeSprite("art_item_" + std::to_string(id), kIconSide, kIconSide);
+}
+std::shared_ptr<engine::Sprite> CoinsIcon(engine::Runtime& rt) {
+    return rt.resources().MakeSprite("art_item_coins", kIconSide, kIconSide);
+}
+std::shared_ptr<engine::Sprite> DiamondsIcon(engine::Runtime& rt) {
+    return rt.resources().MakeSprite("art_item_diamonds", kIconSide, kIconSide);
+}
+
 engine::GameObject* AddWalletCounter(engine::Runtime& rt, engine::GameObject* parent, At at) {
     auto* box =
         ui::Panel(rt, parent, "WalletCounter", ui::Centered(at.x, at.y, 300, 44), {0, 0, 0, 0.35f});

@@ -1,5 +1,6 @@
 #pragma once
 // Pieces the rewards' screens share.
+#include <memory>
 #include <string>
 
 #include "engine/Runtime.h"
@@ -9,6 +10,12 @@ namespace content {
 struct At {
     float x = 0, y = 0;
 };
+
+// The picture of catalogue item `id`, drawn by the front end.
+std::shared_ptr<engine::Sprite> ItemIcon(engine::Runtime& rt, int id);
+// The pictures of the wallet's two currencies.
+std::shared_ptr<engine::Sprite> CoinsIcon(engine::Runtime& rt);
+std::shared_ptr<engine::Sprite> DiamondsIcon(engine::Runtime& rt);
 
 // "Coins" and "Gems" counters of the wallet, following every change.
 engine::GameObject* AddWalletCounter(engine::Runtime& rt, engine::GameObject* parent, At at);

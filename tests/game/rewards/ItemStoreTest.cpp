@@ -2,6 +2,8 @@
 // selection, and the rating event a coin purchase reports.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/rewards/ProductGroup.h"
 #include "game/rewards/ProductUI.h"
 #include "game/rewards/ProductsPurchaseHandler.h"
@@ -97,6 +99,13 @@ TEST_F(ItemStore, AConsumableAddsItsAmountPerPurchaseAndShortWalletsBuyNothing) 
     EXPECT_EQ(rt.prefs().GetInt("Product0"), 15);
     EXPECT_FALSE(Item(0).TryPurchaseWithDiamonds());
     EXPECT_EQ(Diamonds(), 1);
+
+    // A count at the int limit (a hand-edited store) stays there rather than wrapping negative.
+    rt.prefs().SetInt("Product0", std::numeric_limits<int>::max() - 2);
+    Item(0).RefreshPurchasedCount();
+    rt.prefs().SetInt("TotalCoins", 100);
+    EXPECT_TRUE(Item(0).TryPurchaseWithCoins());
+    EXPECT_EQ(rt.prefs().GetInt("Product0"), std::numeric_limits<int>::max());
 }
 
 TEST_F(ItemStore, AFreeItemIsOwnedAsSoonAsTheCatalogueIsRead) {
