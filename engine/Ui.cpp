@@ -59,6 +59,54 @@ void Image::set_fillAmount(float v) {
     fillAmount_ = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
 }
 
+float HitThreshold(const ImageSettings& s) {
+    const float t = s.alphaHitTestMinimumThreshold;
+    return std::isnan(t) ? 0.0f : t;
+}
+
+bool Image::TestsSpriteAlpha() const {
+    return HitThreshold(settings) > 0 && sprite != nullptr;
+}
+
+std::optional<Vec2> Image::SpritePointAt(const Rect& rect, Vec2 point) const {
+    Rect drawn = rect;
+    if (preserveAspect && sprite && sprite->width > 0 && sprite->height > 0 && rect.width > 0 &&
+        rect.height > 0) {
+        const float aspect = static_cast<float>(sprite->width) / static_cast<float>(sprite->height);
+        if (rect.width / rect.height > aspect) {
+            drawn.width = rect.height * aspect;
+            drawn.x += (rect.width - drawn.width) / 2;
+        } else {
+            drawn.height = rect.width / aspect;
+            drawn.y += (rect.height - drawn.height) / 2;
+        }
+    }
+    if (!(drawn.width > 0) || !(drawn.height > 0) || !drawn.Contains(point)) return std::nullopt;
+    return Vec2{(point.x - drawn.x) / drawn.width, (point.y - drawn.y) / drawn.height};
+}
+
+bool Image::AcceptsHit(float spriteAlpha) const {
+    const float threshold = HitThreshold(settings);
+    if (threshold <= 0) return true;
+    return spriteAlpha >= threshold;
+}
+
+bool Image::CatchesPointerAt(const Rect& rect, Vec2 point, const SpriteAlphaAt& alphaAt) {
+    if (!TestsSpriteAlpha()) return true;
+    const std::optional<Vec2> uv = SpritePointAt(rect, point);
+    if (!uv) return false;
+    const std::optional<float> alpha = alphaAt ? alphaAt(*sprite, *uv) : std::nullopt;
+    if (!alpha) {
+        if (!unreadableReported_)
+            LogWarning("The alpha of sprite " + sprite->name +
+                       " cannot be read for the hit test of " + gameObject().name() +
+                       "; every spot of it hits");
+        unreadableReported_ = true;
+        return true;
+    }
+    return AcceptsHit(*alpha);
+}
+
 bool Selectable::IsInteractable() const {
     return interactable && CanvasGroup::EffectiveInteractable(gameObject());
 }

@@ -1,7 +1,9 @@
 #pragma once
 // UI controls as data with events. The front end lays them out and draws them; the runner and
 // tests press them by name.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,10 +93,27 @@ public:
     bool preserveAspect = false;
     ImageSettings settings;
     float fillAmount() const { return fillAmount_; }
+
+    // The alpha hit test. The alpha of the sprite at a spot, 0-1, given where the spot lies on
+    // the sprite (0-1 from its bottom-left corner); nothing when it cannot be read.
+    using SpriteAlphaAt = std::function<std::optional<float>(const Sprite&, Vec2 uv)>;
+    // Whether the test needs the sprite's alpha: a threshold above 0 and a sprite to read.
+    bool TestsSpriteAlpha() const;
+    // Where `point` lies on the sprite of an image drawn over `rect` (stretched, or fitted and
+    // centred when it keeps its aspect), or nothing when the point misses the drawn sprite.
+    std::optional<Vec2> SpritePointAt(const Rect& rect, Vec2 point) const;
+    // Whether a pointer where the sprite's alpha is `spriteAlpha` hits the image: at least the
+    // threshold does. A threshold of 0 (or not a number) lets every spot hit.
+    bool AcceptsHit(float spriteAlpha) const;
+    // The whole test for a pointer at `point` on an image drawn over `rect`, for the pointer
+    // routing: true without a threshold; a sprite whose alpha cannot be read counts as opaque
+    // (the control keeps working rather than going dead), with one warning for the image.
+    bool CatchesPointerAt(const Rect& rect, Vec2 point, const SpriteAlphaAt& alphaAt);
     void set_fillAmount(float v);  // clamped to [0, 1]
 
 private:
     float fillAmount_ = 1.0f;
+    bool unreadableReported_ = false;
 };
 
 class RawImage : public Graphic {

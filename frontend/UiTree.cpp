@@ -1,6 +1,10 @@
 #include "frontend/UiTree.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
+#include <map>
+#include <memory>
 
 namespace frontend {
 
@@ -56,6 +60,33 @@ bool CatchesPointer(GameObject& o, float alpha) {
     return false;
 }
 
+// The alpha of a sprite's pixel, from the picture file (read once, kept as RGBA); nothing
+// when the file cannot be read.
+std::optional<float> SpriteAlpha(const engine::Sprite& sprite, engine::Vec2 uv) {
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    static std::map<std::string, Surface> pictures;
+    auto it = pictures.find(sprite.path);
+    if (it == pictures.end()) {
+        Surface loaded(IMG_Load(sprite.path.c_str()), &SDL_FreeSurface);
+        Surface rgba(
+            loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+            &SDL_FreeSurface);
+        it = pictures.emplace(sprite.path, std::move(rgba)).first;
+    }
+    SDL_Surface* s = it->second.get();
+    if (!s || s->w <= 0 || s->h <= 0) return std::nullopt;
+    const int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(s->w)), 0, s->w - 1);
+    const int y = std::clamp(static_cast<int>((1 - uv.y) * static_cast<float>(s->h)), 0, s->h - 1);
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+    return static_cast<float>(row[x * 4 + 3]) / 255.0f;
+}
+
+// An image with an alpha hit threshold lets the pointer through its clear parts.
+bool HitsImage(GameObject& o, const engine::Rect& rect, engine::Vec2 p) {
+    auto* image = o.GetComponent<engine::Image>();
+    return !image || image->CatchesPointerAt(rect, p, SpriteAlpha);
+}
+
 // Depth first in drawing order; the last hit is the topmost.
 void Visit(GameObject& o, float alpha, bool passThrough, engine::Vec2 p, GameObject*& hit) {
     if (!o.activeInHierarchy()) return;
@@ -63,7 +94,9 @@ void Visit(GameObject& o, float alpha, bool passThrough, engine::Vec2 p, GameObj
     passThrough = passThrough || GroupPassesThrough(o);
     if (!passThrough)
         if (auto* rtf = o.GetComponent<engine::RectTransform>())
-            if (CatchesPointer(o, alpha) && rtf->ScreenRect().Contains(p)) hit = &o;
+            if (CatchesPointer(o, alpha) && rtf->ScreenRect().Contains(p) &&
+                HitsImage(o, rtf->ScreenRect(), p))
+                hit = &o;
     for (engine::Transform* ch : o.transform().children())
         Visit(ch->gameObject(), alpha, passThrough, p, hit);
 }

@@ -1,6 +1,8 @@
 #include "kits/tween/EaseType.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace tween {
 
@@ -163,6 +165,28 @@ float Ease(EaseType type, float t) {
             return Punch(1, t);
     }
     return t;
+}
+
+namespace {
+
+// Each curve's own function: Ease with a constant type folds down to that one case.
+template <int N>
+float CurveOf(float t) {
+    return Ease(static_cast<EaseType>(N), t);
+}
+
+template <int... N>
+constexpr std::array<EaseFn, sizeof...(N)> CurveTable(std::integer_sequence<int, N...>) {
+    return {&CurveOf<N>...};
+}
+
+constexpr auto kCurves = CurveTable(std::make_integer_sequence<int, kEaseTypeCount>{});
+
+}  // namespace
+
+EaseFn EaseCurve(EaseType type) {
+    const int i = static_cast<int>(type);
+    return i >= 0 && i < kEaseTypeCount ? kCurves[i] : kCurves[static_cast<int>(EaseType::linear)];
 }
 
 }  // namespace tween

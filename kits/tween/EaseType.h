@@ -57,4 +57,9 @@ float Ease(EaseType type, float t);
 // The punch curve with an amplitude: a damped swing that starts and ends at 0.
 float Punch(float amplitude, float t);
 
+// The curve of one ease type as a plain function, for code that picks a curve once and
+// evaluates it many times; the same values as Ease(type, t).
+using EaseFn = float (*)(float);
+EaseFn EaseCurve(EaseType type);
+
 }  // namespace tween

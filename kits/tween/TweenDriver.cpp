@@ -11,38 +11,67 @@ namespace {
 
 using engine::Color;
 using engine::Vec3;
+using Paint = TweenSide::Paint;
 
-Color ReadPaint(engine::Component* c) {
-    if (auto* g = dynamic_cast<engine::Graphic*>(c)) return g->color;
-    if (auto* s = dynamic_cast<engine::SpriteRenderer*>(c)) return s->color;
-    if (auto* m = dynamic_cast<engine::MeshRenderer*>(c)) return m->color;
-    if (auto* t = dynamic_cast<engine::TextMesh*>(c)) return t->color;
-    return Color::White();
+enum : uint8_t { kNoPaint, kGraphic, kSprite, kMesh, kTextMesh };
+
+uint8_t PaintTypeOf(engine::Component* c) {
+    if (engine::ComponentCast<engine::Graphic>(c)) return kGraphic;
+    if (engine::ComponentCast<engine::SpriteRenderer>(c)) return kSprite;
+    if (engine::ComponentCast<engine::MeshRenderer>(c)) return kMesh;
+    if (engine::ComponentCast<engine::TextMesh>(c)) return kTextMesh;
+    return kNoPaint;
 }
 
-void WritePaint(engine::Component* c, Color v) {
-    if (auto* g = dynamic_cast<engine::Graphic*>(c))
-        g->color = v;
-    else if (auto* s = dynamic_cast<engine::SpriteRenderer*>(c))
-        s->color = v;
-    else if (auto* m = dynamic_cast<engine::MeshRenderer*>(c))
-        m->color = v;
-    else if (auto* t = dynamic_cast<engine::TextMesh*>(c))
-        t->color = v;
+Color* PaintOf(const Paint& p) {
+    engine::Component* c = p.component.get();
+    if (!c) return nullptr;
+    switch (p.type) {
+        case kGraphic:
+            return &static_cast<engine::Graphic*>(c)->color;
+        case kSprite:
+            return &static_cast<engine::SpriteRenderer*>(c)->color;
+        case kMesh:
+            return &static_cast<engine::MeshRenderer*>(c)->color;
+        case kTextMesh:
+            return &static_cast<engine::TextMesh*>(c)->color;
+        default:
+            return nullptr;
+    }
 }
 
-void CollectPaints(engine::GameObject& o, bool children,
-                   std::vector<engine::Ref<engine::Component>>& out) {
+void CollectPaints(engine::GameObject& o, bool children, std::vector<Paint>& out) {
     for (auto& c : o.components()) {
         engine::Component* raw = c.get();
         if (raw->destroyed()) continue;
-        if (dynamic_cast<engine::Graphic*>(raw) || dynamic_cast<engine::SpriteRenderer*>(raw) ||
-            dynamic_cast<engine::MeshRenderer*>(raw) || dynamic_cast<engine::TextMesh*>(raw))
-            out.emplace_back(raw);
+        if (const uint8_t type = PaintTypeOf(raw)) out.push_back({raw, type});
     }
     if (!children) return;
     for (engine::Transform* ch : o.transform().children())
         CollectPaints(ch->gameObject(), true, out);
+}
+
+Color FirstPaint(const std::vector<Paint>& paints) {
+    const Color* c = paints.empty() ? nullptr : PaintOf(paints.front());
+    return c ? *c : Color::White();
+}
+
+Vec3 V3(const float* v) {
+    return {v[0], v[1], v[2]};
+}
+void Set3(float* v, Vec3 x) {
+    v[0] = x.x;
+    v[1] = x.y;
+    v[2] = x.z;
+}
+Color C4(const float* v) {
+    return {v[0], v[1], v[2], v[3]};
+}
+void Set4(float* v, Color c) {
+    v[0] = c.r;
+    v[1] = c.g;
+    v[2] = c.b;
+    v[3] = c.a;
 }
 
 float ColorDistance(Color a, Color b) {
@@ -86,6 +115,114 @@ void Put(engine::Transform& tr, TweenChannel ch, bool local, Vec3 v) {
     }
 }
 
+Vec3 Lerp3(const Tween& t, float e) {
+    return {t.a[0] + (t.b[0] - t.a[0]) * e, t.a[1] + (t.b[1] - t.a[1]) * e,
+            t.a[2] + (t.b[2] - t.a[2]) * e};
+}
+Color Lerp4(const Tween& t, float e) {
+    return {t.a[0] + (t.b[0] - t.a[0]) * e, t.a[1] + (t.b[1] - t.a[1]) * e,
+            t.a[2] + (t.b[2] - t.a[2]) * e, t.a[3] + (t.b[3] - t.a[3]) * e};
+}
+
+// Puts the value `along` (0 to 1 of the cycle) where the tween's kind puts it.
+void Apply(Tween& t, float along) {
+    engine::Transform& tr = *t.transform;
+    switch (t.kind) {
+        case TweenKind::Scale:
+            tr.set_localScale(Lerp3(t, t.ease(along)));
+            return;
+        case TweenKind::Move: {
+            const Vec3 v = Lerp3(t, t.ease(along));
+            if (t.local)
+                tr.set_localPosition(v);
+            else
+                tr.set_position(v);
+            return;
+        }
+        case TweenKind::Rotate: {
+            const Vec3 v = Lerp3(t, t.ease(along));
+            if (t.local)
+                tr.set_localEulerAngles(v);
+            else
+                tr.set_eulerAngles(v);
+            return;
+        }
+        case TweenKind::ValueFloat: {
+            const float v = t.a[0] + (t.b[0] - t.a[0]) * t.ease(along);
+            if (auto& f = t.side->onUpdateFloat) f(v);
+            return;
+        }
+        case TweenKind::ValueVector3: {
+            const Vec3 v = Lerp3(t, t.ease(along));
+            if (auto& f = t.side->onUpdateVector3) f(v);
+            return;
+        }
+        case TweenKind::ValueColor: {
+            const Color v = Lerp4(t, t.ease(along));
+            if (auto& f = t.side->onUpdateColor) f(v);
+            return;
+        }
+        case TweenKind::PunchScale:
+        case TweenKind::PunchRotation:
+        case TweenKind::PunchPosition:
+            Put(tr, ChannelOf(t.kind), t.local, V3(t.a) + V3(t.b) * Punch(1, along));
+            return;
+        case TweenKind::ShakeScale:
+        case TweenKind::ShakeRotation:
+        case TweenKind::ShakePosition: {
+            const TweenChannel ch = ChannelOf(t.kind);
+            if (along >= 1 || along <= 0) {
+                Put(tr, ch, t.local, V3(t.a));
+                return;
+            }
+            // The shake dies down over the cycle and ends where it began.
+            auto& random = t.object->runtime().random();
+            const float k = 1 - along;
+            Vec3 jolt{random.Range(-t.b[0], t.b[0]), random.Range(-t.b[1], t.b[1]),
+                      random.Range(-t.b[2], t.b[2])};
+            Put(tr, ch, t.local, V3(t.a) + jolt * k);
+            return;
+        }
+        case TweenKind::Look:
+            tr.set_rotation(engine::Quat::Slerp(t.side->aq, t.side->bq, t.ease(along)));
+            return;
+        case TweenKind::Fade: {
+            const float a = t.a[0] + (t.b[0] - t.a[0]) * t.ease(along);
+            for (auto& p : t.side->paints)
+                if (Color* c = PaintOf(p)) c->a = a;
+            return;
+        }
+        case TweenKind::Color: {
+            const Color v = Lerp4(t, t.ease(along));
+            for (auto& p : t.side->paints)
+                if (Color* c = PaintOf(p)) *c = v;
+            return;
+        }
+    }
+}
+
+// The handlers of one name, found now: on the target, or on every component of the object
+// that has the operation (as a message would reach them).
+std::vector<ResolvedHandler> Resolve(engine::GameObject& o, const TweenArgs& args,
+                                     const std::string& name) {
+    std::vector<ResolvedHandler> out;
+    if (name.empty()) return out;
+    if (engine::Component* c = args.callbackTarget.get()) {
+        const engine::OperationTable* table = c->Operations();
+        if (const auto* e = table ? table->FindEntry(name) : nullptr)
+            out.push_back({c, e});
+        else
+            engine::LogDebug(c->TypeName() + " has no operation " + name);
+        return out;
+    }
+    o.ForEachComponent([&](engine::Component& c) {
+        const engine::OperationTable* table = c.Operations();
+        if (const auto* e = table ? table->FindEntry(name) : nullptr) out.push_back({&c, e});
+    });
+    if (out.empty()) engine::LogDebug("SendMessage " + name + " has no receiver on " + o.name());
+    return out;
+}
+
 }  // namespace
 
 TweenChannel ChannelOf(TweenKind kind) {
@@ -112,85 +249,136 @@ TweenChannel ChannelOf(TweenKind kind) {
     }
 }
 
-TweenDriver& TweenDriver::Of(engine::GameObject& o) {
-    if (TweenDriver* d = Find(o)) return *d;
-    return *o.AddComponent<TweenDriver>();
+TweenList& TweenList::Of(engine::Runtime& rt) {
+    return rt.State<TweenList>();
 }
 
-TweenDriver* TweenDriver::Find(engine::GameObject& o) {
-    return o.GetComponent<TweenDriver>();
+void TweenList::EnsureDriver(engine::Runtime& rt) {
+    if (driver_.get()) return;
+    engine::GameObject* o = rt.CreateObject("Tweens");
+    o->AddComponent<TweenDriver>();
+    rt.DontDestroyOnLoad(o);
+    driver_ = o;
 }
 
-uint64_t TweenDriver::Launch(Tween t) {
+uint64_t TweenList::Launch(engine::GameObject& o, Tween t, const TweenArgs& args) {
+    engine::Runtime& rt = o.runtime();
     t.id = nextId_++;
-    t.ease = t.args.easeType;
-    t.unscaled = t.args.ignoreTimeScale;
-    t.launchFrame = runtime().time().frameCount;
+    t.object = &o;
+    t.transform = &o.transform();
+    t.life = o.weak_from_this();
+    t.ease = EaseCurve(args.easeType);
+    t.unscaled = args.ignoreTimeScale;
+    t.local = args.isLocal;
+    t.loop = args.loopType;
+    t.loopEndDelay = args.loopEndDelay;
+    t.delay = args.delay;
+    t.loopDelay = args.loopDelay;
+    t.time = args.time;
+    t.speed = args.speed;
+    t.useSpeed = args.useSpeed;
+    t.includeChildren = args.includeChildren;
+    t.launchFrame = rt.time().frameCount;
     t.phase = Tween::Phase::Delay;
+    switch (t.kind) {
+        case TweenKind::Look:
+        case TweenKind::Fade:
+        case TweenKind::Color:
+        case TweenKind::ValueFloat:
+        case TweenKind::ValueVector3:
+        case TweenKind::ValueColor:
+            if (!t.side) t.side = std::make_unique<TweenSide>();
+            break;
+        default:
+            break;
+    }
+    if (!args.onStart.empty() || !args.onComplete.empty()) {
+        if (!t.side) t.side = std::make_unique<TweenSide>();
+        t.side->toObject = !args.callbackTarget;
+        t.side->onStart = Resolve(o, args, args.onStart);
+        t.side->onComplete = Resolve(o, args, args.onComplete);
+    }
     if (t.from) {
         // A "from" tween knows both ends now: it plays back to where the object stands.
         const TweenChannel ch = ChannelOf(t.kind);
-        engine::Transform& tr = transform();
+        engine::Transform& tr = o.transform();
         if (t.kind == TweenKind::Look) {
-            t.bq = tr.rotation();
-            t.aq = engine::Quat::LookRotation(t.lookPoint - tr.position());
-            tr.set_rotation(t.aq);
+            t.side->bq = tr.rotation();
+            t.side->aq = engine::Quat::LookRotation(t.side->lookPoint - tr.position());
+            tr.set_rotation(t.side->aq);
         } else if (t.kind == TweenKind::Fade || t.kind == TweenKind::Color) {
-            CollectPaints(gameObject(), t.args.includeChildren, t.paints);
-            Color now = t.paints.empty() ? Color::White() : ReadPaint(t.paints.front().get());
-            t.bf = now.a;
-            t.bc = now;
+            CollectPaints(o, t.includeChildren, t.side->paints);
+            const Color now = FirstPaint(t.side->paints);
+            if (t.kind == TweenKind::Fade)
+                t.b[0] = now.a;
+            else
+                Set4(t.b, now);
         } else if (ch != TweenChannel::None) {
-            t.b3 = Current(tr, ch, t.args.isLocal);
-            if (ch == TweenChannel::Rotation) t.a3 = Shortest(t.b3, t.a3);
+            Set3(t.b, Current(tr, ch, t.local));
+            if (ch == TweenChannel::Rotation) Set3(t.a, Shortest(V3(t.b), V3(t.a)));
         }
-        tweens_.push_back(std::move(t));
-        Apply(tweens_.back(), 0);
-    } else {
-        tweens_.push_back(std::move(t));
+        Apply(t, 0);
     }
-    return tweens_.back().id;
+    const uint64_t id = t.id;
+    if (rt.tearingDown()) return id;  // nothing will step it
+    EnsureDriver(rt);
+    (inPass_ ? launched_ : tweens_).push_back(std::move(t));
+    return id;
 }
 
-void TweenDriver::StopAll() {
-    for (auto& t : tweens_) t.dead = true;
-    anyOver_ = true;
-    if (!inPass_) tweens_.clear();
-}
-
-int TweenDriver::runningCount() const {
-    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const Tween& t) {
-        return !t.dead && t.phase != Tween::Phase::Done;
-    }));
-}
-
-Tween* TweenDriver::ById(uint64_t id) {
-    for (auto& t : tweens_)
-        if (t.id == id) return &t;
-    return nullptr;
-}
-
-void TweenDriver::Begin(Tween& t) {
-    const TweenChannel ch = ChannelOf(t.kind);
-    if (ch != TweenChannel::None)
-        for (auto& o : tweens_)
-            if (o.id != t.id && !o.dead && o.begun && ChannelOf(o.kind) == ch) {
-                o.dead = true;
+void TweenList::StopAll(const engine::GameObject& o) {
+    for (auto* list : {&tweens_, &launched_})
+        for (Tween& t : *list)
+            if (t.object == &o && t.phase != Tween::Phase::Done) {
+                t.phase = Tween::Phase::Done;
+                t.stopped = true;
                 anyOver_ = true;
             }
-    engine::Transform& tr = transform();
+    if (!inPass_) Sweep();
+}
+
+int TweenList::RunningCount(const engine::GameObject& o) const {
+    int n = 0;
+    for (auto* list : {&tweens_, &launched_})
+        for (const Tween& t : *list)
+            n += t.object == &o && t.phase != Tween::Phase::Done && !t.life.expired() &&
+                 !o.destroyed();
+    return n;
+}
+
+int TweenList::RunningCount() const {
+    int n = 0;
+    for (auto* list : {&tweens_, &launched_})
+        for (const Tween& t : *list)
+            n += t.phase != Tween::Phase::Done && !t.life.expired() && !t.object->destroyed();
+    return n;
+}
+
+void TweenList::Begin(Tween& t) {
+    const TweenChannel ch = ChannelOf(t.kind);
+    if (ch != TweenChannel::None)
+        for (Tween& o : tweens_)
+            if (o.object == t.object && &o != &t && o.begun && o.phase != Tween::Phase::Done &&
+                ChannelOf(o.kind) == ch) {
+                o.phase = Tween::Phase::Done;
+                o.stopped = true;
+                anyOver_ = true;
+            }
+    engine::Transform& tr = *t.transform;
     if (!t.from) {
         switch (t.kind) {
             case TweenKind::Look:
-                t.aq = tr.rotation();
-                t.bq = engine::Quat::LookRotation(t.lookPoint - tr.position());
+                t.side->aq = tr.rotation();
+                t.side->bq = engine::Quat::LookRotation(t.side->lookPoint - tr.position());
                 break;
             case TweenKind::Fade:
             case TweenKind::Color: {
-                CollectPaints(gameObject(), t.args.includeChildren, t.paints);
-                Color now = t.paints.empty() ? Color::White() : ReadPaint(t.paints.front().get());
-                t.af = now.a;
-                t.ac = now;
+                CollectPaints(*t.object, t.includeChildren, t.side->paints);
+                const Color now = FirstPaint(t.side->paints);
+                if (t.kind == TweenKind::Fade)
+                    t.a[0] = now.a;
+                else
+                    Set4(t.a, now);
                 break;
             }
             case TweenKind::ValueFloat:
@@ -198,22 +386,22 @@ void TweenDriver::Begin(Tween& t) {
             case TweenKind::ValueColor:
                 break;
             default:
-                t.a3 = Current(tr, ch, t.args.isLocal);
-                if (t.kind == TweenKind::Rotate) t.b3 = Shortest(t.a3, t.b3);
+                Set3(t.a, Current(tr, ch, t.local));
+                if (t.kind == TweenKind::Rotate) Set3(t.b, Shortest(V3(t.a), V3(t.b)));
         }
     }
     float distance = 0;
     switch (t.kind) {
         case TweenKind::Look:
-            distance = engine::Quat::Angle(t.aq, t.bq);
+            distance = engine::Quat::Angle(t.side->aq, t.side->bq);
             break;
         case TweenKind::Fade:
         case TweenKind::ValueFloat:
-            distance = std::fabs(t.bf - t.af);
+            distance = std::fabs(t.b[0] - t.a[0]);
             break;
         case TweenKind::Color:
         case TweenKind::ValueColor:
-            distance = ColorDistance(t.ac, t.bc);
+            distance = ColorDistance(C4(t.a), C4(t.b));
             break;
         case TweenKind::PunchScale:
         case TweenKind::ShakeScale:
@@ -221,114 +409,50 @@ void TweenDriver::Begin(Tween& t) {
         case TweenKind::ShakeRotation:
         case TweenKind::PunchPosition:
         case TweenKind::ShakePosition:
-            distance = t.b3.Length();
+            distance = V3(t.b).Length();
             break;
         default:
-            distance = (t.b3 - t.a3).Length();
+            distance = (V3(t.b) - V3(t.a)).Length();
     }
-    if (t.args.useSpeed)
-        t.duration = t.args.speed > 0 && std::isfinite(distance) ? distance / t.args.speed : 0;
+    if (t.useSpeed)
+        t.duration = t.speed > 0 && std::isfinite(distance) ? distance / t.speed : 0;
     else
-        t.duration = std::isfinite(t.args.time) && t.args.time > 0 ? t.args.time : 0;
+        t.duration = std::isfinite(t.time) && t.time > 0 ? t.time : 0;
     t.begun = true;
 }
 
-void TweenDriver::Apply(Tween& t, float along) {
-    engine::Transform& tr = gameObject().transform();
-    const TweenChannel ch = ChannelOf(t.kind);
-    const bool local = t.args.isLocal;
-    switch (t.kind) {
-        case TweenKind::Scale:
-        case TweenKind::Rotate:
-        case TweenKind::Move: {
-            const float e = Ease(t.ease, along);
-            Put(tr, ch, local, t.a3 + (t.b3 - t.a3) * e);
-            break;
-        }
-        case TweenKind::PunchScale:
-        case TweenKind::PunchRotation:
-        case TweenKind::PunchPosition:
-            Put(tr, ch, local, t.a3 + t.b3 * Punch(1, along));
-            break;
-        case TweenKind::ShakeScale:
-        case TweenKind::ShakeRotation:
-        case TweenKind::ShakePosition: {
-            if (along >= 1 || along <= 0) {
-                Put(tr, ch, local, t.a3);
-                break;
-            }
-            // The shake dies down over the cycle and ends where it began.
-            auto& random = runtime().random();
-            const float k = 1 - along;
-            Vec3 jolt{random.Range(-t.b3.x, t.b3.x), random.Range(-t.b3.y, t.b3.y),
-                      random.Range(-t.b3.z, t.b3.z)};
-            Put(tr, ch, local, t.a3 + jolt * k);
-            break;
-        }
-        case TweenKind::Look:
-            tr.set_rotation(engine::Quat::Slerp(t.aq, t.bq, Ease(t.ease, along)));
-            break;
-        case TweenKind::Fade: {
-            const float a = t.af + (t.bf - t.af) * Ease(t.ease, along);
-            for (auto& p : t.paints)
-                if (engine::Component* c = p.get()) {
-                    Color v = ReadPaint(c);
-                    v.a = a;
-                    WritePaint(c, v);
-                }
-            break;
-        }
-        case TweenKind::Color: {
-            const Color v = Color::Lerp(t.ac, t.bc, Ease(t.ease, along));
-            for (auto& p : t.paints)
-                if (engine::Component* c = p.get()) WritePaint(c, v);
-            break;
-        }
-        case TweenKind::ValueFloat:
-            if (t.onUpdateFloat) t.onUpdateFloat(t.af + (t.bf - t.af) * Ease(t.ease, along));
-            break;
-        case TweenKind::ValueVector3:
-            if (t.onUpdateVector3) t.onUpdateVector3(t.a3 + (t.b3 - t.a3) * Ease(t.ease, along));
-            break;
-        case TweenKind::ValueColor:
-            if (t.onUpdateColor) t.onUpdateColor(Color::Lerp(t.ac, t.bc, Ease(t.ease, along)));
-            break;
-    }
-}
-
-void TweenDriver::NextCycle(Tween& t) {
+void TweenList::NextCycle(Tween& t) {
     t.clock = 0;
     t.waitFor = 0;
-    switch (t.args.loopType) {
+    switch (t.loop) {
         case LoopType::none:
             t.phase = Tween::Phase::Done;
             anyOver_ = true;
             return;
         case LoopType::loop:
             t.phase = Tween::Phase::Wait;
-            t.waitFor = t.args.loopDelay;
+            t.waitFor = t.loopDelay;
             return;
         case LoopType::pingPong:
             t.phase = Tween::Phase::Wait;
             if (!t.backward) {
                 t.backward = true;
-                if (t.args.loopEndDelay) t.waitFor = t.args.loopDelay;
+                if (t.loopEndDelay) t.waitFor = t.loopDelay;
             } else {
                 t.backward = false;
-                t.waitFor = t.args.loopDelay;
+                t.waitFor = t.loopDelay;
             }
             return;
     }
 }
 
-uint8_t TweenDriver::Advance(size_t index, float dt) {
-    Tween& t = tweens_[index];
+uint8_t TweenList::Advance(Tween& t, float dt) {
     float left = dt;
     uint8_t events = 0;
     if (t.phase == Tween::Phase::Delay) {
         t.clock += left;
-        if (t.clock < t.args.delay) return 0;
-        left = t.clock - std::max(t.args.delay, 0.0f);
+        if (t.clock < t.delay) return 0;
+        left = t.clock - std::max(t.delay, 0.0f);
         Begin(t);
         t.phase = Tween::Phase::Run;
         t.clock = 0;
@@ -346,57 +470,68 @@ uint8_t TweenDriver::Advance(size_t index, float dt) {
     float p = t.duration > 0 ? t.clock / t.duration : 1;
     if (!(p < 1)) p = 1;
     Apply(t, t.backward ? 1 - p : p);
+    if (t.stopped) return 0;  // by the value handler
     if (p >= 1) {
         events |= kCompleted;
-        NextCycle(tweens_[index]);  // the value handler may have moved the list
+        NextCycle(t);
     }
     return events;
 }
 
-void TweenDriver::Fire(uint64_t id, uint8_t events) {
+void TweenList::Fire(Tween& t, uint8_t events) {
+    if (!t.side) return;
+    // The record holds still while its handlers run: launches wait in their own list and a
+    // stop only marks it.
     for (uint8_t which : {uint8_t{kStarted}, uint8_t{kCompleted}}) {
         if (!(events & which)) continue;
-        Tween* t = ById(id);
         // A handler may have stopped this tween: then nothing more of it runs.
-        if (!t || t->dead) return;
-        const std::string name = which == kStarted ? t->args.onStart : t->args.onComplete;
-        if (name.empty()) continue;
-        engine::Ref<engine::Component> target = t->args.callbackTarget;
-        if (engine::Component* c = target.get())
-            c->CallOperation(name);
-        else
-            gameObject().SendMessage(name);
+        if (t.stopped) return;
+        if (t.side->toObject && !t.object->activeInHierarchy()) continue;
+        for (const ResolvedHandler& h : which == kStarted ? t.side->onStart : t.side->onComplete)
+            if (engine::Component* c = h.component.get()) h.operation->second(*c, engine::Value{});
     }
 }
 
-void TweenDriver::Update() {
-    const engine::Time& time = gameObject().runtime().time();
-    const long long frame = time.frameCount;
+void TweenList::Sweep() {
+    anyOver_ = false;
+    std::erase_if(tweens_, [](const Tween& t) { return t.phase == Tween::Phase::Done; });
+}
+
+void TweenList::Step(const engine::Time& time) {
+    if (inPass_) return;  // a handler that ran a frame of its own
     inPass_ = true;
+    const long long frame = time.frameCount;
     const float scaled = time.deltaTime, unscaled = time.unscaledDeltaTime;
-    const size_t n = tweens_.size();
-    for (size_t i = 0; i < n && i < tweens_.size(); ++i) {
-        const Tween& t = tweens_[i];
-        if (t.dead || t.phase == Tween::Phase::Done || t.launchFrame == frame) continue;
+    for (Tween& t : tweens_) {
+        if (t.phase == Tween::Phase::Done) continue;
+        if (t.life.expired() || t.object->destroyed()) {
+            t.phase = Tween::Phase::Done;
+            anyOver_ = true;
+            continue;
+        }
+        if (!t.object->activeInHierarchy()) continue;
         const float dt = t.unscaled ? unscaled : scaled;
         if (t.phase == Tween::Phase::Run && t.clock + dt < t.duration) {
             // Most frames of most tweens: on along the cycle, no phase to change.
-            Tween& run = tweens_[i];
-            run.clock += dt;
-            const float p = run.clock / run.duration;
-            Apply(run, run.backward ? 1 - p : p);
+            t.clock += dt;
+            const float p = t.clock / t.duration;
+            Apply(t, t.backward ? 1 - p : p);
             continue;
         }
-        const uint64_t id = t.id;
-        const uint8_t events = Advance(i, dt);
-        if (events) Fire(id, events);  // the list may move while the handlers run
+        if (t.launchFrame == frame) continue;
+        if (const uint8_t events = Advance(t, dt)) Fire(t, events);
     }
     inPass_ = false;
-    if (anyOver_) {
-        anyOver_ = false;
-        std::erase_if(tweens_,
-                      [](const Tween& t) { return t.dead || t.phase == Tween::Phase::Done; });
+    if (!launched_.empty()) {
+        for (Tween& t : launched_)
+            if (t.phase != Tween::Phase::Done) tweens_.push_back(std::move(t));
+        launched_.clear();
     }
+    if (anyOver_) Sweep();
+}
+
+void TweenDriver::Update() {
+    TweenList::Of(runtime()).Step(runtime().time());
 }
 
 }  // namespace tween

@@ -2,6 +2,8 @@
 
 #include "kits/tween/TweenDriver.h"
 
+#include "engine/Runtime.h"
+
 namespace tween {
 
 namespace {
@@ -10,42 +12,47 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec3;
 
+void Set(float* v, Vec3 x) {
+    v[0] = x.x;
+    v[1] = x.y;
+    v[2] = x.z;
+}
+void Set(float* v, Color c) {
+    v[0] = c.r;
+    v[1] = c.g;
+    v[2] = c.b;
+    v[3] = c.a;
+}
+
 uint64_t Launch(GameObject& o, TweenKind kind, bool from, Vec3 value, const TweenArgs& args) {
     Tween t;
     t.kind = kind;
     t.from = from;
-    t.args = args;
-    // "To" keeps the target in b3; "from" keeps the start in a3 (its end is read at launch).
-    // Punch and shake keep their amount in b3.
-    if (from)
-        t.a3 = value;
-    else
-        t.b3 = value;
-    return TweenDriver::Of(o).Launch(std::move(t));
+    // "To" keeps the target in b; "from" keeps the start in a (its end is read at launch).
+    // Punch and shake keep their amount in b.
+    Set(from ? t.a : t.b, value);
+    return TweenList::Of(o.runtime()).Launch(o, std::move(t), args);
 }
 
 uint64_t LaunchLook(GameObject& o, bool from, Vec3 point, const TweenArgs& args) {
     Tween t;
     t.kind = TweenKind::Look;
     t.from = from;
-    t.args = args;
-    t.lookPoint = point;
-    return TweenDriver::Of(o).Launch(std::move(t));
+    t.side = std::make_unique<TweenSide>();
+    t.side->lookPoint = point;
+    return TweenList::Of(o.runtime()).Launch(o, std::move(t), args);
 }
 
 uint64_t LaunchPaint(GameObject& o, TweenKind kind, bool from, Color value, const TweenArgs& args) {
     Tween t;
     t.kind = kind;
     t.from = from;
-    t.args = args;
-    if (from) {
-        t.ac = value;
-        t.af = value.a;
-    } else {
-        t.bc = value;
-        t.bf = value.a;
-    }
-    return TweenDriver::Of(o).Launch(std::move(t));
+    float* end = from ? t.a : t.b;
+    if (kind == TweenKind::Fade)
+        end[0] = value.a;
+    else
+        Set(end, value);
+    return TweenList::Of(o.runtime()).Launch(o, std::move(t), args);
 }
 
 }  // namespace
@@ -113,42 +120,41 @@ uint64_t ValueTo(GameObject& o, float from, float to, const TweenArgs& args,
                  std::function<void(float)> onUpdate) {
     Tween t;
     t.kind = TweenKind::ValueFloat;
-    t.args = args;
-    t.af = from;
-    t.bf = to;
-    t.onUpdateFloat = std::move(onUpdate);
-    return TweenDriver::Of(o).Launch(std::move(t));
+    t.a[0] = from;
+    t.b[0] = to;
+    t.side = std::make_unique<TweenSide>();
+    t.side->onUpdateFloat = std::move(onUpdate);
+    return TweenList::Of(o.runtime()).Launch(o, std::move(t), args);
 }
 
 uint64_t ValueTo(GameObject& o, Vec3 from, Vec3 to, const TweenArgs& args,
                  std::function<void(Vec3)> onUpdate) {
     Tween t;
     t.kind = TweenKind::ValueVector3;
-    t.args = args;
-    t.a3 = from;
-    t.b3 = to;
-    t.onUpdateVector3 = std::move(onUpdate);
-    return TweenDriver::Of(o).Launch(std::move(t));
+    Set(t.a, from);
+    Set(t.b, to);
+    t.side = std::make_unique<TweenSide>();
+    t.side->onUpdateVector3 = std::move(onUpdate);
+    return TweenList::Of(o.runtime()).Launch(o, std::move(t), args);
 }
 
 uint64_t ValueTo(GameObject& o, Color from, Color to, const TweenArgs& args,
                  std::function<void(Color)> onUpdate) {
     Tween t;
     t.kind = TweenKind::ValueColor;
-    t.args = args;
-    t.ac = from;
-    t.bc = to;
-    t.onUpdateColor = std::move(onUpdate);
-    return TweenDriver::Of(o).Launch(std::move(t));
+    Set(t.a, from);
+    Set(t.b, to);
+    t.side = std::make_unique<TweenSide>();
+    t.side->onUpdateColor = std::move(onUpdate);
+    return TweenList::Of(o.runtime()).Launch(o, std::move(t), args);
 }
 
 void Stop(GameObject& o) {
-    if (TweenDriver* d = TweenDriver::Find(o)) d->StopAll();
+    TweenList::Of(o.runtime()).StopAll(o);
 }
 
 int Count(GameObject& o) {
-    TweenDriver* d = TweenDriver::Find(o);
-    return d ? d->runningCount() : 0;
+    return TweenList::Of(o.runtime()).RunningCount(o);
 }
 
 }  // namespace tween

@@ -305,3 +305,47 @@ TEST(Tween, LookTurnsTheObjectToFaceThePoint) {
 }
 
 }  // namespace
+
+namespace {
+
+// Handlers are found by name when the tween is made: a name nobody has is one debug line then,
+// not a lookup and a line every cycle, and the tween still plays.
+TEST(Tween, AHandlerNameNobodyHasIsReportedOnceAndTheTweenStillPlays) {
+    Scene s;
+    auto log = std::make_shared<engine::CaptureSink>();
+    s.rt.log().AddSink(log);
+    TweenArgs a = s.Args(0.25f, LoopType::loop);
+    a.onComplete = "NoSuchHandler";
+    tween::MoveTo(*s.o, {4, 0, 0}, a);
+    a.callbackTarget = nullptr;  // as a message to the object
+    tween::ScaleTo(*s.o, {2, 2, 2}, a);
+    Frames(s.rt, 8);  // four cycles
+    EXPECT_EQ(log->Count("Recorder has no operation NoSuchHandler"), 1u);
+    EXPECT_EQ(log->Count("SendMessage NoSuchHandler has no receiver on Panel"), 1u);
+    EXPECT_EQ(s.rec->Take(),
+              "start@0.125 start@0.125 start@0.375 start@0.375 start@0.625 start@0.625 "
+              "start@0.875 start@0.875");
+}
+
+// Every tween of a runtime lives in one list: a value handler launching many tweens in the
+// middle of a frame must not disturb the tween it runs in, and the new ones move from the next.
+TEST(Tween, AValueHandlerMayLaunchManyTweensInTheMiddleOfAFrame) {
+    Scene s;
+    std::vector<engine::GameObject*> others;
+    for (int i = 0; i < 64; ++i) others.push_back(s.rt.CreateObject("Other"));
+    std::vector<float> seen;
+    tween::ValueTo(*s.o, 0.0f, 1.0f, s.Args(0.5f), [&](float v) {
+        seen.push_back(v);
+        if (seen.size() == 1)
+            for (auto* o : others) tween::MoveTo(*o, {1, 0, 0}, s.Args(0.25f));
+    });
+    Frames(s.rt, 1);
+    for (auto* o : others) EXPECT_EQ(tween::Count(*o), 1);
+    EXPECT_EQ(others.back()->transform().position().x, 0);
+    Frames(s.rt, 4);
+    EXPECT_EQ(seen, (std::vector<float>{0.25f, 0.5f, 0.75f, 1}));
+    for (auto* o : others) EXPECT_EQ(o->transform().position().x, 1);
+    EXPECT_EQ(tween::Count(*s.o), 0);
+}
+
+}  // namespace
