@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/Log.h"
 #include "frontend/art/ArtBook.h"
 
 namespace frontend {
@@ -190,10 +191,20 @@ void WorldArt::Begin(engine::Runtime& rt) {
     darkness_ = std::clamp(1.0f - (ambient_.r * 0.3f + ambient_.g * 0.59f + ambient_.b * 0.11f),
                            0.0f, 1.0f);
     now_ = static_cast<float>(rt.time().time);
+    // Fog is mixed into every colour the world is drawn in rather than laid over the finished
+    // picture: a translucent fill of the whole screen cost the software renderer a third of the
+    // frame. Pictures can only be tinted, so they take the fog's colour without its lightness.
+    fogShare_ = air_.weather == engine::Weather::Fog ? 0.45f : 0.0f;
+    fog_ =
+        Mul({0.8f, 0.82f, 0.85f, 1}, {ambient_.r + 0.2f, ambient_.g + 0.2f, ambient_.b + 0.2f, 1});
 }
 
 Color WorldArt::Shade(Color c) const {
-    return {c.r * ambient_.r, c.g * ambient_.g, c.b * ambient_.b, c.a};
+    const Color lit{c.r * ambient_.r, c.g * ambient_.g, c.b * ambient_.b, c.a};
+    if (fogShare_ <= 0) return lit;
+    const float k = fogShare_;
+    return {lit.r + (fog_.r - lit.r) * k, lit.g + (fog_.g - lit.g) * k,
+            lit.b + (fog_.b - lit.b) * k, c.a};
 }
 
 Color WorldArt::ground() const {
@@ -385,37 +396,152 @@ void WorldArt::Trails(Painter& p, const WorldView& v, const std::vector<LookItem
     }
 }
 
+WorldArt::~WorldArt() {
+    if (lightMap_) SDL_DestroyTexture(lightMap_);
+}
+
+// The lights are soft, so they are drawn into a picture a quarter of the screen's size each way
+// and stretched over it: the software renderer blends a shaded triangle pixel by pixel through a
+// scratch picture the size of its bounds, and a headlight cone drawn at full size cost more
+// than all the rest of the world.
+bool WorldArt::BeginLightMap(SDL_Renderer* sdl, const WorldView& v) {
+    const int w = std::max(1, static_cast<int>(std::ceil(v.width / kLightScale)));
+    const int h = std::max(1, static_cast<int>(std::ceil(v.height / kLightScale)));
+    if (lightMap_ && (lightOwner_ != sdl || lightW_ != w || lightH_ != h)) {
+        if (lightOwner_ == sdl) SDL_DestroyTexture(lightMap_);
+        lightMap_ = nullptr;
+    }
+    if (!lightMap_ && !lightMapFailed_) {
+        lightMap_ =
+            SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!lightMap_) {
+            // Drawn at full size instead: slower, the same picture.
+            engine::LogInfo(std::string("Lights are drawn at full size: ") + SDL_GetError());
+            lightMapFailed_ = true;
+            return false;
+        }
+        lightOwner_ = sdl;
+        lightW_ = w;
+        lightH_ = h;
+        SDL_SetTextureBlendMode(lightMap_, SDL_BLENDMODE_ADD);
+        // Stretched smoothly, the light's edges do not show the small picture's steps.
+        SDL_SetTextureScaleMode(lightMap_, SDL_ScaleModeLinear);
+    }
+    if (!lightMap_ || SDL_SetRenderTarget(sdl, lightMap_) != 0) return false;
+    // Opaque black: added to the world it changes nothing, and what is added into it keeps the
+    // full strength when the picture itself is added.
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    return true;
+}
+
 void WorldArt::Lights(Painter& p, const WorldView& v, const std::vector<LookItem>& items) {
-    SDL_Renderer* sdl = p.sdl();
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_ADD);
     const float k = 0.25f + 0.75f * darkness_;  // lights show little in the sun
+    struct Light {
+        bool cone;
+        Vec3 at, dir, right;
+        float size;
+        Color col;
+    };
+    std::vector<Light> lights;
+    std::vector<SDL_FRect> boxes;  // screen pixels each light may touch
+    const auto box = [&](Vec3 c, float r) {
+        const SDL_FPoint q = v.Project(c);
+        const float px = r * v.pixelsPerMetre + 2;
+        boxes.push_back({q.x - px, q.y - px, 2 * px, 2 * px});
+    };
     for (const LookItem& it : items) {
         const engine::Look& l = *it.look;
         if (l.kind == LookKind::Truck && l.headlights && OnScreen(it, v, 30)) {
-            for (float s : {-1.0f, 1.0f})
-                Cone(p, v, it.centre + it.forward * it.halfLength + it.right * (s * 0.9f),
-                     it.forward, it.right, 26, 0.36f, {0.85f * k, 0.8f * k, 0.55f * k, 1});
+            for (float s : {-1.0f, 1.0f}) {
+                const Vec3 apex = it.centre + it.forward * it.halfLength + it.right * (s * 0.9f);
+                lights.push_back(
+                    {true, apex, it.forward, it.right, 26, {0.85f * k, 0.8f * k, 0.55f * k, 1}});
+                box(apex + it.forward * 13.0f, 13 * 1.08f);
+            }
         }
         if ((l.kind == LookKind::Truck || l.kind == LookKind::Trailer) &&
             (l.braking || l.reversing) && OnScreen(it, v, 4)) {
             const Vec3 rear = it.centre - it.forward * (it.halfLength + 0.6f);
-            Pool(p, v, rear, 2.2f,
-                 l.braking ? Color{0.7f * k, 0.05f, 0.02f, 1}
-                           : Color{0.5f * k, 0.5f * k, 0.45f * k, 1});
+            lights.push_back({false,
+                              rear,
+                              {},
+                              {},
+                              2.2f,
+                              l.braking ? Color{0.7f * k, 0.05f, 0.02f, 1}
+                                        : Color{0.5f * k, 0.5f * k, 0.45f * k, 1}});
+            box(rear, 2.2f);
         }
-        if (l.kind == LookKind::StreetLight && darkness_ > 0.3f && OnScreen(it, v, 9))
-            Pool(p, v, it.centre, l.model == 1 ? 11 : 8,
-                 {0.55f * darkness_, 0.48f * darkness_, 0.3f * darkness_, 1});
+        if (l.kind == LookKind::StreetLight && darkness_ > 0.3f && OnScreen(it, v, 9)) {
+            const float r = l.model == 1 ? 11.0f : 8.0f;
+            lights.push_back({false,
+                              it.centre,
+                              {},
+                              {},
+                              r,
+                              {0.55f * darkness_, 0.48f * darkness_, 0.3f * darkness_, 1}});
+            box(it.centre, r);
+        }
     }
+    if (lights.empty()) return;
+    const auto drawAll = [&](const WorldView& view) {
+        for (const Light& l : lights) {
+            if (l.cone)
+                Cone(p, view, l.at, l.dir, l.right, l.size, 0.36f, l.col);
+            else
+                Pool(p, view, l.at, l.size, l.col);
+        }
+    };
+    SDL_Renderer* sdl = p.sdl();
+    SDL_Texture* target = SDL_GetRenderTarget(sdl);
+    if (target || !BeginLightMap(sdl, v)) {
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_ADD);
+        drawAll(v);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    WorldView small = v;
+    small.width = v.width / kLightScale;
+    small.height = v.height / kLightScale;
+    small.pixelsPerMetre = v.pixelsPerMetre / kLightScale;
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_ADD);
+    drawAll(small);
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(sdl, target);
+    // Only the tiles some light reaches are added to the screen: a full-screen stretch would
+    // cost as much as the cones did.
+    constexpr int kTile = 16;  // light-map pixels
+    const int cols = (lightW_ + kTile - 1) / kTile, rows = (lightH_ + kTile - 1) / kTile;
+    std::vector<char> lit(static_cast<size_t>(cols * rows), 0);
+    const float tilePx = kTile * kLightScale;
+    for (const SDL_FRect& b : boxes) {
+        const int x0 = std::max(0, static_cast<int>(std::floor(b.x / tilePx)));
+        const int y0 = std::max(0, static_cast<int>(std::floor(b.y / tilePx)));
+        const int x1 = std::min(cols - 1, static_cast<int>(std::floor((b.x + b.w) / tilePx)));
+        const int y1 = std::min(rows - 1, static_cast<int>(std::floor((b.y + b.h) / tilePx)));
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) lit[static_cast<size_t>(y * cols + x)] = 1;
+    }
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols;) {
+            if (!lit[static_cast<size_t>(y * cols + x)]) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < cols && lit[static_cast<size_t>(y * cols + end)]) ++end;
+            SDL_Rect src{x * kTile, y * kTile, std::min(end * kTile, lightW_) - x * kTile,
+                         std::min((y + 1) * kTile, lightH_) - y * kTile};
+            p.Texture(lightMap_, &src,
+                      {src.x * kLightScale, src.y * kLightScale, src.w * kLightScale,
+                       src.h * kLightScale},
+                      Color::White());
+            x = end;
+        }
 }
 
 void WorldArt::Weather(Painter& p, const WorldView& v) {
-    if (air_.weather == engine::Weather::Fog) {
-        const Color fog = Mul({0.8f, 0.82f, 0.85f, 1},
-                              Color{ambient_.r + 0.2f, ambient_.g + 0.2f, ambient_.b + 0.2f, 1});
-        p.FillRect({0, 0, v.width, v.height}, Alpha(fog, 0.45f));
-    }
     if (air_.weather != engine::Weather::Rain && air_.weather != engine::Weather::Storm) return;
     const bool storm = air_.weather == engine::Weather::Storm;
     const int drops = storm ? 340 : 220;
