@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 
 #include "frontend/FillShape.h"
+#include "frontend/PadFocus.h"
 #include "frontend/UiTree.h"
 
 namespace frontend {
@@ -317,6 +318,26 @@ float AlphaAbove(GameObject& o) {
     return p ? engine::CanvasGroup::EffectiveAlpha(p->gameObject()) : 1.0f;
 }
 
+// A gamepad's focus: a bright frame round the control, kept inside the screen.
+void DrawPadFocus(engine::Runtime& rt, Painter& painter) {
+    engine::Selectable* s = rt.State<PadFocus>().control.get();
+    if (!s || !s->isActiveAndEnabled()) return;
+    const Rect r = ControlRect(*s);
+    const float w = static_cast<float>(rt.screen().width);
+    const float h = static_cast<float>(rt.screen().height);
+    constexpr float kRing = 4, kGap = 2;
+    const float x0 = std::max(0.0f, r.x - kGap - kRing);
+    const float x1 = std::min(w, r.x + r.width + kGap + kRing);
+    const float top = std::max(0.0f, h - (r.y + r.height) - kGap - kRing);
+    const float bottom = std::min(h, h - r.y + kGap + kRing);
+    if (!(x1 > x0) || !(bottom > top)) return;
+    constexpr Color kFocus{1.0f, 0.85f, 0.2f, 1};
+    painter.FillRect({x0, top, x1 - x0, kRing}, kFocus);
+    painter.FillRect({x0, bottom - kRing, x1 - x0, kRing}, kFocus);
+    painter.FillRect({x0, top, kRing, bottom - top}, kFocus);
+    painter.FillRect({x1 - kRing, top, kRing, bottom - top}, kFocus);
+}
+
 }  // namespace
 
 void DrawScreenUi(engine::Runtime& rt, Painter& painter) {
@@ -325,6 +346,7 @@ void DrawScreenUi(engine::Runtime& rt, Painter& painter) {
     Rect screen{0, 0, static_cast<float>(rt.screen().width), pass.space.screenHeight};
     for (engine::Canvas* c : ScreenCanvases(rt))
         DrawNode(pass, c->gameObject(), screen, AlphaAbove(c->gameObject()));
+    DrawPadFocus(rt, painter);
 }
 
 void DrawWorldCanvases(engine::Runtime& rt, Painter& painter, const WorldView& view) {

@@ -12,6 +12,7 @@
 #include "engine/Runtime.h"
 #include "frontend/Gamepad.h"
 #include "frontend/InputRouter.h"
+#include "frontend/PadFocus.h"
 #include "frontend/ScreenFit.h"
 #include "frontend/Touch.h"
 #include "kits/vehicle/OnScreenSteering.h"
@@ -204,6 +205,56 @@ TEST(HoldTheTruck, AFingerDraggingTheWheelTurnsItAsTheMouseDoesEvenBesideAThumbO
     EXPECT_NEAR(byMouse, 60.0f / 115, 0.03f);
     EXPECT_NEAR(WheelTurnAfterDrag(true, false), byMouse, 0.01f) << "one finger";
     EXPECT_NEAR(WheelTurnAfterDrag(true, true), byMouse, 0.01f) << "a second finger";
+}
+
+TEST(HoldTheTruck, AGamepadPlayerReachesAMissionFromTheFirstSceneWithTheDpadAndA) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    const int index = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    SDL_Joystick* stick = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
+    if (stick) {
+        Game g(content::FirstSceneName());
+        frontend::Gamepad pad(g.rt);
+        ASSERT_TRUE(pad.Open());
+        auto frames = [&](int n) {
+            for (int f = 0; f < n; ++f) {
+                pad.Update();
+                g.rt.Step(1.0f / 60);
+            }
+        };
+        auto tap = [&](SDL_GameControllerButton b) {
+            SDL_JoystickSetVirtualButton(stick, b, 1);
+            frames(2);
+            SDL_JoystickSetVirtualButton(stick, b, 0);
+            frames(20);
+        };
+        auto focused = [&]() -> std::string {
+            engine::Selectable* f = g.rt.State<frontend::PadFocus>().control.get();
+            return f ? f->gameObject().name() : "";
+        };
+        for (int i = 0; i < 300 && g.rt.scenes().currentSceneName() != "MainMenu"; ++i) frames(1);
+        ASSERT_EQ(g.rt.scenes().currentSceneName(), "MainMenu");
+        // A shows the focus, then answers what a fresh start asks (the privacy notice, the
+        // day's reward) until the focus rests on the main menu's Play.
+        for (int i = 0; i < 16 && focused() != "PlayButton"; ++i) tap(SDL_CONTROLLER_BUTTON_A);
+        ASSERT_EQ(focused(), "PlayButton");
+        tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        EXPECT_EQ(focused(), "FreeDriveButton");
+        tap(SDL_CONTROLLER_BUTTON_DPAD_UP);
+        EXPECT_EQ(focused(), "PlayButton");
+        // Play, then the first mission's tile, which the focus starts on.
+        tap(SDL_CONTROLLER_BUTTON_A);
+        tap(SDL_CONTROLLER_BUTTON_A);
+        EXPECT_EQ(focused(), "Level1Button");
+        tap(SDL_CONTROLLER_BUTTON_A);
+        for (int i = 0; i < 600 && g.rt.scenes().currentSceneName() != "GamePlay"; ++i) frames(1);
+        EXPECT_EQ(g.rt.scenes().currentSceneName(), "GamePlay");
+        SDL_JoystickClose(stick);
+    }
+    if (index >= 0) SDL_JoystickDetachVirtual(index);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    if (!stick) GTEST_SKIP() << "SDL has no virtual joysticks here";
 }
 
 // Every control on screen lies inside it.
