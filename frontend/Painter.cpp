@@ -356,14 +356,12 @@ SDL_Point Painter::TextPixels(std::string_view text, const TextStyle& style, con
     return {t->width, t->height};
 }
 
-bool Painter::Text(std::string_view text, const TextStyle& style, const SDL_FRect& box,
-                   engine::Color c) {
-    if (text.empty() || text[0] == '\0') return true;
-    SDL_Color s = ToSdl(c);
-    if (s.a == 0) return true;
+bool Painter::TextPlacement(std::string_view text, const TextStyle& style, const SDL_FRect& box,
+                            SDL_Texture*& texture, SDL_FRect& dst) {
+    texture = nullptr;
+    if (text.empty() || text[0] == '\0') return false;
     const CachedText* t = RenderText(text, style, box);
-    if (!t) return false;
-    if (!t->texture) return true;
+    if (!t || !t->texture) return false;
     const float tw = static_cast<float>(t->width) / pixelScale_;
     const float th = static_cast<float>(t->height) / pixelScale_;
     int idx = static_cast<int>(style.alignment);
@@ -371,9 +369,22 @@ bool Painter::Text(std::string_view text, const TextStyle& style, const SDL_FRec
     float x = h == 0 ? box.x : h == 1 ? box.x + (box.w - tw) * 0.5f : box.x + box.w - tw;
     float y = v == 0 ? box.y : v == 1 ? box.y + (box.h - th) * 0.5f : box.y + box.h - th;
     // Whole drawable pixels, so the glyphs land on the screen's own grid.
-    SDL_FRect dst{std::round(x * pixelScale_) / pixelScale_,
-                  std::round(y * pixelScale_) / pixelScale_, tw, th};
-    Texture(t->texture, nullptr, dst, c);
+    dst = {std::round(x * pixelScale_) / pixelScale_, std::round(y * pixelScale_) / pixelScale_, tw,
+           th};
+    texture = t->texture;
+    return true;
+}
+
+bool Painter::Text(std::string_view text, const TextStyle& style, const SDL_FRect& box,
+                   engine::Color c) {
+    if (text.empty() || text[0] == '\0') return true;
+    SDL_Color s = ToSdl(c);
+    if (s.a == 0) return true;
+    SDL_Texture* texture = nullptr;
+    SDL_FRect dst{};
+    if (!TextPlacement(text, style, box, texture, dst))
+        return RenderText(text, style, box) != nullptr;
+    Texture(texture, nullptr, dst, c);
     return true;
 }
 

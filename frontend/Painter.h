@@ -76,6 +76,9 @@ public:
     SDL_Texture* SpriteTexture(const engine::Sprite& sprite);
     // Draws text inside `box` as its style says. False when no font can be opened.
     bool Text(std::string_view text, const TextStyle& style, const SDL_FRect& box, engine::Color c);
+    // The picture of the text and where `Text` would draw it; false when nothing would be drawn.
+    bool TextPlacement(std::string_view text, const TextStyle& style, const SDL_FRect& box,
+                       SDL_Texture*& texture, SDL_FRect& dst);
     // The size in texture pixels of the text as `Text` would draw it (0 x 0 when nothing would be).
     SDL_Point TextPixels(std::string_view text, const TextStyle& style, const SDL_FRect& box);
     // The file of a font resource, or "" for the default font when the resource is absent.
