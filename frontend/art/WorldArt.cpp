@@ -185,7 +185,24 @@ Color AmbientOf(const engine::Atmosphere& air) {
     return c;
 }
 
+// Scenery a truck drives through (no solid box) is thinned out at low detail: none at the
+// lowest level, two in three at low. Whatever a truck can hit is always drawn.
+bool WorldArt::Shows(const LookItem& it) const {
+    switch (it.look->kind) {
+        case LookKind::Fence:
+        case LookKind::ParkedCar:
+        case LookKind::Prop:
+        case LookKind::Tree:
+            if (it.solid || detail_ >= 2) return true;
+            return detail_ == 1 && Hash(it.order + 3) % 3 != 0;
+        default:
+            return true;
+    }
+}
+
 void WorldArt::Begin(engine::Runtime& rt) {
+    detail_ = rt.quality().worldDetail();
+    shadows_ = detail_ >= 1;
     air_ = rt.State<engine::Atmosphere>();
     ambient_ = AmbientOf(air_);
     darkness_ = std::clamp(1.0f - (ambient_.r * 0.3f + ambient_.g * 0.59f + ambient_.b * 0.11f),
@@ -280,7 +297,8 @@ void WorldArt::Vehicle(Painter& p, const WorldView& v, const LookItem& it) {
     const bool truck = l.kind == LookKind::Truck;
     const ArtPicture pic = truck ? art.Truck(l.model, l.paint) : art.Trailer(l.model, l.paint);
     const Vec3 r = it.right * (pic.widthMetres / 2), f = it.forward * (pic.lengthMetres / 2);
-    Picture(p, v, pic.texture, it.centre + kShadowDir * 1.1f, r * 0.9f, f, {0, 0, 0, 0.32f});
+    if (shadows_)
+        Picture(p, v, pic.texture, it.centre + kShadowDir * 1.1f, r * 0.9f, f, {0, 0, 0, 0.32f});
     const Color tyre = Shade({0.07f, 0.07f, 0.08f, 1});
     if (truck) {
         const float hl = it.halfLength;
@@ -322,10 +340,10 @@ void WorldArt::Building(Painter& p, const WorldView& v, const LookItem& it) {
     const uint32_t h = Hash(it.order);
     const Color roof = Shade(Mul(kRoofs[theme][h % 3], it.look->paint));
     const Vec3 r = it.right * it.halfWidth, f = it.forward * it.halfLength;
-    Quad(p, v, it.centre + kShadowDir * (0.35f * it.height), r, f, {0, 0, 0, 0.3f});
+    if (shadows_) Quad(p, v, it.centre + kShadowDir * (0.35f * it.height), r, f, {0, 0, 0, 0.3f});
     Quad(p, v, it.centre, r, f, Mul(roof, {0.72f, 0.72f, 0.72f, 1}));
     const float inset = 0.5f;
-    if (it.halfWidth > inset * 2 && it.halfLength > inset * 2) {
+    if (detail_ >= 1 && it.halfWidth > inset * 2 && it.halfLength > inset * 2) {
         const Vec3 ri = it.right * (it.halfWidth - inset),
                    fi = it.forward * (it.halfLength - inset);
         Quad(p, v, it.centre, ri, fi, roof);
@@ -355,6 +373,13 @@ void WorldArt::Building(Painter& p, const WorldView& v, const LookItem& it) {
 }
 
 void WorldArt::Trails(Painter& p, const WorldView& v, const std::vector<LookItem>& items) {
+    if (detail_ < 2) {
+        // Low detail leaves no trails; what was left before goes with them.
+        marks_.clear();
+        puffs_.clear();
+        haveWheels_ = false;
+        return;
+    }
     const LookItem* driven = nullptr;
     for (const LookItem& it : items)
         if (it.player && it.look->kind == LookKind::Truck) driven = &it;
@@ -473,7 +498,8 @@ void WorldArt::Lights(Painter& p, const WorldView& v, const std::vector<LookItem
                                         : Color{0.5f * k, 0.5f * k, 0.45f * k, 1}});
             box(rear, 2.2f);
         }
-        if (l.kind == LookKind::StreetLight && darkness_ > 0.3f && OnScreen(it, v, 9)) {
+        if (l.kind == LookKind::StreetLight && detail_ >= 1 && darkness_ > 0.3f &&
+            OnScreen(it, v, 9)) {
             const float r = l.model == 1 ? 11.0f : 8.0f;
             lights.push_back({false,
                               it.centre,
@@ -544,7 +570,8 @@ void WorldArt::Lights(Painter& p, const WorldView& v, const std::vector<LookItem
 void WorldArt::Weather(Painter& p, const WorldView& v) {
     if (air_.weather != engine::Weather::Rain && air_.weather != engine::Weather::Storm) return;
     const bool storm = air_.weather == engine::Weather::Storm;
-    const int drops = storm ? 340 : 220;
+    // Drops by the level of detail: none at the lowest, a third at low, all from high up.
+    const int drops = (storm ? 340 : 220) * std::clamp(detail_, 0, 3) / 3;
     const float fall = 900, drift = storm ? 320.0f : 160.0f;
     std::vector<SDL_FPoint> seg;
     const Color drop{0.78f, 0.82f, 0.92f, storm ? 0.5f : 0.4f};
@@ -638,7 +665,7 @@ void WorldArt::DrawAbove(engine::Runtime& rt, Painter& p, const WorldView& v,
     // Low things first, then vehicles, then what stands taller than a truck.
     for (int pass = 0; pass < 3; ++pass)
         for (const LookItem& it : items) {
-            if (!OnScreen(it, v, 3)) continue;
+            if (!OnScreen(it, v, 3) || !Shows(it)) continue;
             const engine::Look& l = *it.look;
             const Vec3 r = it.right * it.halfWidth, f = it.forward * it.halfLength;
             switch (l.kind) {
@@ -652,15 +679,16 @@ void WorldArt::DrawAbove(engine::Runtime& rt, Painter& p, const WorldView& v,
                 case LookKind::ParkedCar: {
                     if (pass != 0) break;
                     const ArtPicture pic = art.Car(l.paint);
-                    Picture(p, v, pic.texture, it.centre + kShadowDir * 0.5f, r, f,
-                            {0, 0, 0, 0.3f});
+                    if (shadows_)
+                        Picture(p, v, pic.texture, it.centre + kShadowDir * 0.5f, r, f,
+                                {0, 0, 0, 0.3f});
                     Picture(p, v, pic.texture, it.centre, r, f, Shade(Color::White()));
                     break;
                 }
                 case LookKind::Prop: {
                     if (pass != 0) break;
                     const ArtPicture pic = art.Prop(l.model);
-                    Quad(p, v, it.centre + kShadowDir * 0.6f, r, f, {0, 0, 0, 0.25f});
+                    if (shadows_) Quad(p, v, it.centre + kShadowDir * 0.6f, r, f, {0, 0, 0, 0.25f});
                     Picture(p, v, pic.texture, it.centre, r, f,
                             Shade(l.model == 1 ? l.paint : Color::White()));
                     break;
@@ -676,7 +704,9 @@ void WorldArt::DrawAbove(engine::Runtime& rt, Painter& p, const WorldView& v,
                     if (pass != 2) break;
                     const ArtPicture pic = art.Tree(l.model);
                     const float size = std::max(it.halfWidth, 1.0f);
-                    Disc(p, v, it.centre + kShadowDir * 2.2f, size * 0.9f, {0, 0, 0, 0.25f}, 14);
+                    if (shadows_)
+                        Disc(p, v, it.centre + kShadowDir * 2.2f, size * 0.9f, {0, 0, 0, 0.25f},
+                             14);
                     Picture(p, v, pic.texture, it.centre, it.right * size, it.forward * size,
                             Shade(Color::White()));
                     break;
@@ -693,7 +723,9 @@ void WorldArt::DrawAbove(engine::Runtime& rt, Painter& p, const WorldView& v,
                     if (pass != 2) break;
                     // The pump island beside the bay, under its canopy.
                     const Vec3 at = it.centre - it.right * (it.halfWidth + 1.4f);
-                    Quad(p, v, at + kShadowDir * 1.5f, it.right * 2.2f, f * 0.7f, {0, 0, 0, 0.25f});
+                    if (shadows_)
+                        Quad(p, v, at + kShadowDir * 1.5f, it.right * 2.2f, f * 0.7f,
+                             {0, 0, 0, 0.25f});
                     Quad(p, v, at, it.right * 0.7f, f * 0.5f, Shade({0.85f, 0.85f, 0.85f, 1}));
                     for (float t : {-0.25f, 0.25f})
                         Quad(p, v, at + f * t, it.right * 0.45f, it.forward * 0.5f,
@@ -706,7 +738,9 @@ void WorldArt::DrawAbove(engine::Runtime& rt, Painter& p, const WorldView& v,
                     if (pass != 2) break;
                     // The haulier's office at the side of the yard.
                     const Vec3 at = it.centre + it.right * (it.halfWidth + 3.0f);
-                    Quad(p, v, at + kShadowDir * 1.2f, it.right * 2.2f, f * 0.5f, {0, 0, 0, 0.3f});
+                    if (shadows_)
+                        Quad(p, v, at + kShadowDir * 1.2f, it.right * 2.2f, f * 0.5f,
+                             {0, 0, 0, 0.3f});
                     Quad(p, v, at, it.right * 2.2f, f * 0.5f, Shade({0.3f, 0.4f, 0.55f, 1}));
                     Quad(p, v, at, it.right * 1.8f, f * 0.42f, Shade({0.42f, 0.52f, 0.68f, 1}));
                     break;
@@ -714,8 +748,9 @@ void WorldArt::DrawAbove(engine::Runtime& rt, Painter& p, const WorldView& v,
                 case LookKind::Checkpoint:
                     if (pass != 2) break;
                     for (float s : {-1.0f, 1.0f}) {
-                        Disc(p, v, it.centre + r * s + kShadowDir * 0.8f, 0.6f, {0, 0, 0, 0.3f},
-                             10);
+                        if (shadows_)
+                            Disc(p, v, it.centre + r * s + kShadowDir * 0.8f, 0.6f, {0, 0, 0, 0.3f},
+                                 10);
                         Disc(p, v, it.centre + r * s, 0.6f, Shade(l.paint), 12);
                     }
                     break;

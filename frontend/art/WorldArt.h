@@ -23,6 +23,7 @@ struct LookItem {
     float halfWidth = 1, halfLength = 1, height = 1;
     size_t order = 0;
     bool player = false;
+    bool solid = false;  // it has a box a vehicle hits
 };
 
 // The colour the world's light gives a surface: the time of day and the weather, multiplied in.
@@ -52,6 +53,7 @@ private:
         engine::Vec3 at;
         float born;
     };
+    bool Shows(const LookItem& it) const;
     void Vehicle(Painter& p, const WorldView& v, const LookItem& it);
     void Building(Painter& p, const WorldView& v, const LookItem& it);
     bool BeginLightMap(SDL_Renderer* sdl, const WorldView& v);
@@ -64,6 +66,8 @@ private:
     engine::Atmosphere air_;
     engine::Color ambient_{1, 1, 1, 1};
     float darkness_ = 0;  // 0 at noon, near 1 at night
+    int detail_ = 2;      // the quality level's world detail (docs/quality.md)
+    bool shadows_ = true;
     float fogShare_ = 0;  // how much of every colour is the fog's
     engine::Color fog_{};
     float now_ = 0;
