@@ -94,15 +94,21 @@ bool OpenWindow(engine::Runtime& rt, WindowParts& parts, bool& vsync) {
 
 // The UI lays out for the window's shape, and the renderer draws that onto all of the
 // drawable's pixels, which on a high-density display are more than the window's points.
-void FitToWindow(engine::Runtime& rt, WindowParts& parts) {
+// Texts are rendered at the drawable's density: the returned scale is drawable pixels per
+// layout pixel.
+float FitToWindow(engine::Runtime& rt, WindowParts& parts) {
     int w = 0, h = 0, pixelsW = 0, pixelsH = 0;
     SDL_GetWindowSize(parts.window, &w, &h);
-    if (SDL_GetRendererOutputSize(parts.renderer, &pixelsW, &pixelsH) != 0) pixelsW = w;
+    if (SDL_GetRendererOutputSize(parts.renderer, &pixelsW, &pixelsH) != 0) {
+        pixelsW = w;
+        pixelsH = h;
+    }
     engine::Screen fit = frontend::FitScreen(w, h);
     rt.screen().width = fit.width;
     rt.screen().height = fit.height;
     rt.screen().dpi = w > 0 && pixelsW > 0 ? 96.0f * pixelsW / w : 96.0f;
     SDL_RenderSetLogicalSize(parts.renderer, fit.width, fit.height);
+    return frontend::PixelScale(fit, pixelsW, pixelsH);
 }
 
 void ToggleFullscreen(SDL_Window* window) {
@@ -168,7 +174,7 @@ int RunWindow(const WindowOptions& options) {
             frontend::TouchInput touch(rt, input);
             frontend::Gamepad pad(rt);
             pad.Open();
-            FitToWindow(rt, parts);
+            float pixelScale = FitToWindow(rt, parts);
             frontend::AudioPlayer audio;
             audio.Open();
             // After the player, so it is gone before the audio device closes.
@@ -186,8 +192,11 @@ int RunWindow(const WindowOptions& options) {
                     game::ExitButtonMainMenuHandler::QuitApplication();
                 if (ev.type == SDL_KEYDOWN && !ev.key.repeat && ev.key.keysym.sym == SDLK_F11)
                     ToggleFullscreen(parts.window);
-                if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    FitToWindow(rt, parts);
+                // A window moved to a screen of another density keeps its size in points.
+                if (ev.type == SDL_WINDOWEVENT &&
+                    (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                     ev.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
+                    pixelScale = FitToWindow(rt, parts);
                 pad.Handle(ev);
                 if (!touch.Handle(ev)) input.Handle(ev);
             };
@@ -196,6 +205,7 @@ int RunWindow(const WindowOptions& options) {
             frontend::Toast toast(parts.renderer);
             DeliverDueNotifications(rt);
             rt.onRender = [&] {
+                frame->painter().SetPixelScale(pixelScale);
                 frame->Draw(rt);
                 FeedToast(toast);
                 toast.Draw(rt.time().unscaledTime, rt.screen().width);
@@ -209,6 +219,7 @@ int RunWindow(const WindowOptions& options) {
                     // A paused game does not run; it only redraws and waits for focus.
                     if (SDL_WaitEventTimeout(&e, 100)) handle(e);
                     while (SDL_PollEvent(&e)) handle(e);
+                    frame->painter().SetPixelScale(pixelScale);
                     frame->Draw(rt);
                     SDL_RenderPresent(parts.renderer);
                     audio.Update(rt);

@@ -70,6 +70,8 @@ struct DrivingMission {
         rt->prefs().SetInt("SelectedState", level);
         rt->scenes().LoadNow("GamePlay");
         rt->Step(kFrame);
+        // The most the world draws: every prop, shadow, trail and raindrop.
+        rt->quality().SetQualityLevel(static_cast<int>(rt->quality().levels.size()) - 1);
         auto* truck = rt->FindWithTag("Player");
         auto* drive = truck ? truck->GetComponent<kits::VehicleController>() : nullptr;
         if (!drive) return false;

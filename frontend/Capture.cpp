@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "engine/Log.h"
@@ -51,9 +52,27 @@ engine::Color CameraBackdrop(engine::Runtime& rt) {
     return {0.08f, 0.09f, 0.1f, 1};
 }
 
+// A screenshot is taken of a settled screen: UI drawn past its edges there is cut off for the
+// player (a panel sliding in is not, and the window's frames are not checked).
+void ReportUiOutside(engine::Runtime& rt, const SDL_FRect& ui) {
+    const float w = static_cast<float>(rt.screen().width);
+    const float h = static_cast<float>(rt.screen().height);
+    constexpr float kSlack = 1;  // a rounded edge
+    if (!(ui.w > 0) || !(ui.h > 0)) return;
+    if (ui.x >= -kSlack && ui.y >= -kSlack && ui.x + ui.w <= w + kSlack &&
+        ui.y + ui.h <= h + kSlack)
+        return;
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "The UI draws outside the screen (%.0f x %.0f): from %.0f,%.0f to %.0f,%.0f", w,
+                  h, ui.x, ui.y, ui.x + ui.w, ui.y + ui.h);
+    engine::LogWarning(line);
+}
+
 void DrawCameraOnly(engine::Runtime& rt, SDL_Renderer* renderer,
                     const engine::CaptureRequest& request) {
     Painter painter(renderer);
+    painter.SetPixelScale(static_cast<float>(request.scale));
     painter.BeginFrame();
     painter.Clear(request.clearToColor ? request.clearColor : CameraBackdrop(rt));
     if (HasWorld(rt)) {
@@ -82,7 +101,9 @@ bool RenderCapture(engine::Runtime& rt, const engine::CaptureRequest& request,
                            static_cast<float>(request.scale));
         if (request.view == engine::CaptureView::Everything) {
             FrameRenderer frame(renderer);
+            frame.painter().SetPixelScale(static_cast<float>(request.scale));
             frame.Draw(rt);
+            ReportUiOutside(rt, frame.uiBounds());
         } else {
             DrawCameraOnly(rt, renderer, request);
         }

@@ -19,8 +19,10 @@ void FrameRenderer::Draw(engine::Runtime& rt) {
         DrawWorld(rt, painter_, view, true, &art_);
         DrawWorldCanvases(rt, painter_, view);
     }
+    painter_.ResetDrawnBounds();
     DrawScreenUi(rt, painter_);
     DrawImmediateGui(rt, painter_);
+    uiBounds_ = painter_.drawnBounds();
     painter_.EndFrame();
 }
 

@@ -16,10 +16,14 @@ public:
     void Draw(engine::Runtime& rt);
     // Its painter, with the art it has baked (what a scene's frames must not keep baking).
     Painter& painter() { return painter_; }
+    // Where the last frame's UI drew, in screen pixels (the world is not counted: it runs off
+    // every edge by design).
+    SDL_FRect uiBounds() const { return uiBounds_; }
 
 private:
     Painter painter_;
     WorldArt art_;
+    SDL_FRect uiBounds_{};
 };
 
 }  // namespace frontend

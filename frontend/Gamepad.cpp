@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/PadFocus.h"
 #include "frontend/UiTree.h"
 
 namespace frontend {
@@ -42,17 +43,28 @@ float OutsideDeadZone(float v, float dead) {
     return std::copysign(std::min(1.0f, (a - dead) / (1.0f - dead)), v);
 }
 
-// A control is pressed as a finger on its centre would press it: only when it is on screen,
+// A control is reached as a finger on its centre would reach it: only when it is on screen,
 // on top and interactable, so a pad cannot reach a button a dialogue covers.
-void PressControl(engine::Runtime& rt, const char* name) {
+engine::Button* Reachable(engine::Runtime& rt, const char* name) {
     engine::GameObject* o = rt.Find(name);
     auto* button = o ? o->GetComponent<engine::Button>() : nullptr;
     auto* rect = o ? o->GetComponent<engine::RectTransform>() : nullptr;
-    if (!button || !rect) return;
+    if (!button || !rect) return nullptr;
     engine::Rect r = rect->ScreenRect();
     engine::Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
-    if (PickControl(rt, centre) == button) button->Press();
+    return PickControl(rt, centre) == button ? button : nullptr;
 }
+
+void PressControl(engine::Runtime& rt, const char* name) {
+    if (engine::Button* b = Reachable(rt, name)) b->Press();
+}
+
+// The pad drives while the driving screen's pedals can be reached; anywhere else (menus, a
+// pause, a dialogue over the road) it moves a focus between the controls.
+constexpr const char* kDrivingControl = "RaceButton";
+// A direction held goes on moving the focus: after this long, then at this pace.
+constexpr double kRepeatAfter = 0.45, kRepeatEvery = 0.15;
+constexpr float kStickPush = 0.5f;
 
 }  // namespace
 
@@ -126,6 +138,54 @@ void Gamepad::SetKey(const std::string& key, bool down) {
     }
 }
 
+void Gamepad::Navigate(const bool* now, float stickX, float stickY) {
+    engine::Selectable* focus = rt_.State<PadFocus>().control.get();
+    if (focus) {
+        // A focus that can no longer be reached (its screen closed, a dialogue over it) is lost.
+        const auto all = FocusableControls(rt_);
+        if (std::find(all.begin(), all.end(), focus) == all.end()) focus = nullptr;
+    }
+    engine::Vec2 heading{};
+    if (now[SDL_CONTROLLER_BUTTON_DPAD_LEFT] || stickX < -kStickPush) heading.x = -1;
+    if (now[SDL_CONTROLLER_BUTTON_DPAD_RIGHT] || stickX > kStickPush) heading.x = 1;
+    // Screen axes point up; the pad's down is positive.
+    if (now[SDL_CONTROLLER_BUTTON_DPAD_UP] || stickY < -kStickPush) heading.y = 1;
+    if (now[SDL_CONTROLLER_BUTTON_DPAD_DOWN] || stickY > kStickPush) heading.y = -1;
+    if (heading.x != 0 && heading.y != 0) heading.y = 0;  // one way at a time
+    const double t = rt_.time().unscaledTime;
+    bool step = false;
+    if (heading.x != heading_.x || heading.y != heading_.y) {
+        step = heading.x != 0 || heading.y != 0;
+        nextStep_ = t + kRepeatAfter;
+    } else if ((heading.x != 0 || heading.y != 0) && t >= nextStep_) {
+        step = true;
+        nextStep_ = t + kRepeatEvery;
+    }
+    heading_ = heading;
+    if (step) {
+        auto* slider = dynamic_cast<engine::Slider*>(focus);
+        if (!focus) {
+            focus = FirstFocus(rt_);
+        } else if (slider && heading.x != 0) {
+            // Sideways on a slider moves its value a tenth of its range.
+            slider->set_value(slider->value() +
+                              heading.x * (slider->maxValue - slider->minValue) / 10);
+        } else if (engine::Selectable* next = NextFocus(rt_, *focus, heading)) {
+            focus = next;
+        }
+    }
+    if (now[SDL_CONTROLLER_BUTTON_A] && !held_[SDL_CONTROLLER_BUTTON_A]) {
+        // The first press only shows where the focus is, so it cannot press a button unseen.
+        if (!focus)
+            focus = FirstFocus(rt_);
+        else if (auto* b = dynamic_cast<engine::Button*>(focus))
+            b->Press();
+        else if (auto* toggle = dynamic_cast<engine::Toggle*>(focus))
+            toggle->Press();
+    }
+    rt_.State<PadFocus>().control = focus;
+}
+
 void Gamepad::ReleaseAll() {
     for (const std::string& k : std::vector<std::string>(keysHeld_)) SetKey(k, false);
     std::fill(std::begin(held_), std::end(held_), false);
@@ -144,6 +204,7 @@ void Gamepad::Update() {
     if (pads_.empty()) {
         // A pad pulled out while held must not keep the truck going.
         ReleaseAll();
+        rt_.State<PadFocus>().control = nullptr;
         return;
     }
     SDL_GameControllerUpdate();
@@ -163,10 +224,25 @@ void Gamepad::Update() {
     rt_.input().SetAnalogAxis("Vertical", vertical);
     feedingAxes_ = true;
 
-    // Two buttons may stand for one key (B and Back): the key is held while either is.
+    const bool navigating = !Reachable(rt_, kDrivingControl);
+    if (navigating) {
+        float stickX = 0, stickY = 0;
+        for (const Pad& p : pads_) {
+            stickX += Stick(SDL_GameControllerGetAxis(p.controller, SDL_CONTROLLER_AXIS_LEFTX));
+            stickY += Stick(SDL_GameControllerGetAxis(p.controller, SDL_CONTROLLER_AXIS_LEFTY));
+        }
+        Navigate(now, stickX, stickY);
+    } else {
+        rt_.State<PadFocus>().control = nullptr;
+        heading_ = {};
+    }
+
+    // Two buttons may stand for one key (B and Back): the key is held while either is. In the
+    // menus A presses the focused control instead of the brake's key.
     std::vector<std::string> wanted;
     for (const ButtonKey& k : kKeys)
-        if (now[k.button]) wanted.emplace_back(k.key);
+        if (now[k.button] && !(navigating && k.button == SDL_CONTROLLER_BUTTON_A))
+            wanted.emplace_back(k.key);
     for (const std::string& k : std::vector<std::string>(keysHeld_))
         if (std::find(wanted.begin(), wanted.end(), k) == wanted.end()) SetKey(k, false);
     for (const std::string& k : wanted) SetKey(k, true);

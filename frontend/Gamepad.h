@@ -4,7 +4,9 @@
 // brake then reverse), the left stick is left and right ("Horizontal"), the d-pad the arrows, A
 // the space bar (brake), B and Back the back key. The buttons that have no key press the driving
 // screen's own controls, if they are on screen: X the horn, Y the gear, the shoulders the zoom,
-// Start the pause.
+// Start the pause. Where the pedals cannot be reached (menus, pauses, dialogues), the d-pad and
+// the stick move a focus between the controls on screen and A presses the focused one
+// (frontend/PadFocus.h).
 #include <SDL.h>
 
 #include <string>
@@ -43,6 +45,7 @@ private:
     void ClosePad(SDL_JoystickID id);
     void ReleaseAll();
     void SetKey(const std::string& key, bool down);
+    void Navigate(const bool* now, float stickX, float stickY);
 
     engine::Runtime& rt_;
     bool open_ = false;
@@ -50,6 +53,8 @@ private:
     bool held_[SDL_CONTROLLER_BUTTON_MAX] = {};
     std::vector<std::string> keysHeld_;  // keys this pad holds down, so it lets go of only them
     bool feedingAxes_ = false;
+    engine::Vec2 heading_{};  // the way the focus is being moved, held
+    double nextStep_ = 0;
 };
 
 }  // namespace frontend

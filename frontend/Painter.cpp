@@ -97,6 +97,10 @@ void Painter::EndFrame() {
     }
 }
 
+void Painter::SetPixelScale(float scale) {
+    pixelScale_ = std::isfinite(scale) && scale > 0 ? std::clamp(scale, 0.25f, 8.0f) : 1.0f;
+}
+
 void Painter::Drawn(const SDL_FRect& r) {
     if (!(r.w > 0) || !(r.h > 0)) return;
     if (drawn_.w <= 0 || drawn_.h <= 0) {
@@ -305,10 +309,13 @@ SDL_Texture* Painter::RenderWrapped(TTF_Font* font, const std::string& text, int
 
 const Painter::CachedText* Painter::RenderText(std::string_view text, const TextStyle& style,
                                                const SDL_FRect& box) {
-    int wrap = style.wrap ? std::max(1, static_cast<int>(box.w)) : 0;
-    int fitHeight = style.bestFit ? static_cast<int>(box.h) : 0;
+    // Laid out in layout pixels, rendered in drawable ones.
+    const float k = pixelScale_;
+    int wrap = style.wrap ? std::max(1, static_cast<int>(box.w * k)) : 0;
+    int fitHeight = style.bestFit ? static_cast<int>(box.h * k) : 0;
     int align = static_cast<int>(style.alignment) % 3;
-    std::string key = style.fontPath + '\x1f' + std::to_string(style.size) + '\x1f' +
+    int size = std::clamp(static_cast<int>(std::lround(style.size * k)), 1, 400);
+    std::string key = style.fontPath + '\x1f' + std::to_string(size) + '\x1f' +
                       std::to_string(wrap) + '\x1f' + std::to_string(fitHeight) + '\x1f' +
                       std::to_string(align) + '\x1f';
     key.append(text);
@@ -321,7 +328,6 @@ const Painter::CachedText* Painter::RenderText(std::string_view text, const Text
     std::string str(text.substr(0, text.find('\0')));
     CachedText entry;
     entry.lastUsed = frame_;
-    int size = std::clamp(style.size, 1, 400);
     int ttfAlign = align == 0   ? TTF_WRAPPED_ALIGN_LEFT
                    : align == 1 ? TTF_WRAPPED_ALIGN_CENTER
                                 : TTF_WRAPPED_ALIGN_RIGHT;
@@ -330,7 +336,7 @@ const Painter::CachedText* Painter::RenderText(std::string_view text, const Text
         if (!font) return nullptr;
         int w = 0, h = 0;
         SDL_Texture* t = RenderWrapped(font, str, wrap, ttfAlign, w, h);
-        bool fits = !style.bestFit || (w <= box.w + 0.5f && h <= box.h + 0.5f);
+        bool fits = !style.bestFit || (w <= box.w * k + 0.5f && h <= box.h * k + 0.5f);
         if (fits || size <= 6 || !t) {
             entry.texture = t;
             entry.width = w;
@@ -343,25 +349,42 @@ const Painter::CachedText* Painter::RenderText(std::string_view text, const Text
     return &texts_.emplace(std::move(key), entry).first->second;
 }
 
+SDL_Point Painter::TextPixels(std::string_view text, const TextStyle& style, const SDL_FRect& box) {
+    if (text.empty() || text[0] == '\0') return {0, 0};
+    const CachedText* t = RenderText(text, style, box);
+    if (!t || !t->texture) return {0, 0};
+    return {t->width, t->height};
+}
+
+bool Painter::TextPlacement(std::string_view text, const TextStyle& style, const SDL_FRect& box,
+                            SDL_Texture*& texture, SDL_FRect& dst) {
+    texture = nullptr;
+    if (text.empty() || text[0] == '\0') return false;
+    const CachedText* t = RenderText(text, style, box);
+    if (!t || !t->texture) return false;
+    const float tw = static_cast<float>(t->width) / pixelScale_;
+    const float th = static_cast<float>(t->height) / pixelScale_;
+    int idx = static_cast<int>(style.alignment);
+    int h = idx % 3, v = idx / 3;
+    float x = h == 0 ? box.x : h == 1 ? box.x + (box.w - tw) * 0.5f : box.x + box.w - tw;
+    float y = v == 0 ? box.y : v == 1 ? box.y + (box.h - th) * 0.5f : box.y + box.h - th;
+    // Whole drawable pixels, so the glyphs land on the screen's own grid.
+    dst = {std::round(x * pixelScale_) / pixelScale_, std::round(y * pixelScale_) / pixelScale_, tw,
+           th};
+    texture = t->texture;
+    return true;
+}
+
 bool Painter::Text(std::string_view text, const TextStyle& style, const SDL_FRect& box,
                    engine::Color c) {
     if (text.empty() || text[0] == '\0') return true;
     SDL_Color s = ToSdl(c);
     if (s.a == 0) return true;
-    const CachedText* t = RenderText(text, style, box);
-    if (!t) return false;
-    if (!t->texture) return true;
-    int idx = static_cast<int>(style.alignment);
-    int h = idx % 3, v = idx / 3;
-    float x = h == 0   ? box.x
-              : h == 1 ? box.x + (box.w - t->width) * 0.5f
-                       : box.x + box.w - t->width;
-    float y = v == 0   ? box.y
-              : v == 1 ? box.y + (box.h - t->height) * 0.5f
-                       : box.y + box.h - t->height;
-    SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(t->width),
-                  static_cast<float>(t->height)};
-    Texture(t->texture, nullptr, dst, c);
+    SDL_Texture* texture = nullptr;
+    SDL_FRect dst{};
+    if (!TextPlacement(text, style, box, texture, dst))
+        return RenderText(text, style, box) != nullptr;
+    Texture(texture, nullptr, dst, c);
     return true;
 }
 

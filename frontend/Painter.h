@@ -45,6 +45,11 @@ public:
     ArtBook& art() { return *art_; }
     void BeginFrame();
     void EndFrame();
+    // Drawable pixels per layout pixel (2 on a typical high-density screen): texts are rendered
+    // at that many times their size and drawn back at their layout size, so they stay sharp
+    // where the renderer scales the frame up. Odd values count as 1.
+    void SetPixelScale(float scale);
+    float pixelScale() const { return pixelScale_; }
 
     void Clear(engine::Color c);
     void FillRect(const SDL_FRect& r, engine::Color c);
@@ -71,6 +76,11 @@ public:
     SDL_Texture* SpriteTexture(const engine::Sprite& sprite);
     // Draws text inside `box` as its style says. False when no font can be opened.
     bool Text(std::string_view text, const TextStyle& style, const SDL_FRect& box, engine::Color c);
+    // The picture of the text and where `Text` would draw it; false when nothing would be drawn.
+    bool TextPlacement(std::string_view text, const TextStyle& style, const SDL_FRect& box,
+                       SDL_Texture*& texture, SDL_FRect& dst);
+    // The size in texture pixels of the text as `Text` would draw it (0 x 0 when nothing would be).
+    SDL_Point TextPixels(std::string_view text, const TextStyle& style, const SDL_FRect& box);
     // The file of a font resource, or "" for the default font when the resource is absent.
     const std::string& FontPath(engine::Resources& resources, const std::string& name);
 
@@ -90,6 +100,7 @@ private:
 
     SDL_Renderer* renderer_;
     SDL_FRect drawn_{};
+    float pixelScale_ = 1;
     bool ttfReady_ = false;
     long long frame_ = 0;
     std::unordered_map<std::string, SDL_Texture*> sprites_;

@@ -19,4 +19,11 @@ engine::Screen FitScreen(int width, int height) {
     return s;
 }
 
+float PixelScale(const engine::Screen& layout, int drawableWidth, int drawableHeight) {
+    if (layout.width <= 0 || layout.height <= 0 || drawableWidth <= 0 || drawableHeight <= 0)
+        return 1;
+    return std::min(static_cast<float>(drawableWidth) / static_cast<float>(layout.width),
+                    static_cast<float>(drawableHeight) / static_cast<float>(layout.height));
+}
+
 }  // namespace frontend

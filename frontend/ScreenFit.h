@@ -15,4 +15,9 @@ inline constexpr int kReferenceHeight = 720;
 // renderer letterboxes the rest).
 engine::Screen FitScreen(int width, int height);
 
+// Drawable pixels per layout pixel when `layout` is scaled to fit a drawable of
+// `drawableWidth` x `drawableHeight` (the renderer keeps the shape, so the smaller ratio wins):
+// 2 for a 1280 x 720 window on a screen of twice the density. 1 when a size is not positive.
+float PixelScale(const engine::Screen& layout, int drawableWidth, int drawableHeight);
+
 }  // namespace frontend

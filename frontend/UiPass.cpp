@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 
 #include "frontend/FillShape.h"
+#include "frontend/PadFocus.h"
 #include "frontend/UiTree.h"
 
 namespace frontend {
@@ -106,8 +107,30 @@ SDL_FRect FitAspect(const SDL_FRect& box, const engine::Sprite& s) {
     return {box.x + (box.w - w) * 0.5f, box.y + (box.h - h) * 0.5f, w, h};
 }
 
+// A gradient's colour at a point of the graphic, u to the right and v down (0 to 1), from its
+// corners: upper left, upper right, lower left, lower right.
+Color CornerMix(const Color* corners, float u, float v) {
+    auto mix = [](Color a, Color b, float t) {
+        return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+                     a.a + (b.a - a.a) * t};
+    };
+    return mix(mix(corners[0], corners[1], u), mix(corners[2], corners[3], u), v);
+}
+
+// The box as two triangles, each corner its own colour: a gradient over a picture or a plain one.
+void CornerQuad(Painter& painter, SDL_Texture* tex, const SDL_FRect& box, Color c,
+                const Color* corners) {
+    const float us[4] = {0, 1, 0, 1}, vs[4] = {0, 0, 1, 1};
+    SDL_Vertex q[4];
+    for (int i = 0; i < 4; ++i)
+        q[i] = {{box.x + us[i] * box.w, box.y + vs[i] * box.h},
+                ToSdl(Multiply(c, corners[i])),
+                {us[i], vs[i]}};
+    painter.Triangles({q[0], q[1], q[3], q[0], q[3], q[2]}, tex);
+}
+
 void DrawImage(Pass& pass, engine::Image& img, engine::Selectable* sel, const SDL_FRect& box,
-               float alpha, float turnDegrees) {
+               float alpha, float turnDegrees, const Color* gradient) {
     Color c = Faded(sel ? Multiply(img.color, StateColor(*sel)) : img.color, alpha);
     auto sprite = StateSprite(sel, img.sprite);
     SDL_Texture* tex = sprite ? pass.painter.SpriteTexture(*sprite) : nullptr;
@@ -118,8 +141,15 @@ void DrawImage(Pass& pass, engine::Image& img, engine::Selectable* sel, const SD
         v.reserve(tris.size());
         SDL_Color sc = ToSdl(c);
         for (auto uv : tris)
-            v.push_back({{box.x + uv.x * box.w, box.y + (1 - uv.y) * box.h}, sc, {uv.x, 1 - uv.y}});
+            v.push_back({{box.x + uv.x * box.w, box.y + (1 - uv.y) * box.h},
+                         gradient ? ToSdl(Multiply(c, CornerMix(gradient, uv.x, 1 - uv.y))) : sc,
+                         {uv.x, 1 - uv.y}});
         pass.painter.Triangles(v, tex);
+        return;
+    }
+    if (gradient) {
+        CornerQuad(pass.painter, tex, tex && img.preserveAspect ? FitAspect(box, *sprite) : box, c,
+                   gradient);
         return;
     }
     if (tex)
@@ -199,9 +229,21 @@ const std::string& IconFontPath() {
     return path;
 }
 
-// `tint`, when given, replaces the text's own colour (shadows and outlines).
+TextStyle StyleOf(Pass& pass, engine::Text& t);
+
+// `tint`, when given, replaces the text's own colour (shadows and outlines); `gradient` gives
+// the corners' colours over it.
 void DrawText(Pass& pass, engine::Text& t, const SDL_FRect& box, float alpha,
-              const Color* tint = nullptr) {
+              const Color* tint = nullptr, const Color* gradient = nullptr) {
+    if (gradient && !tint) {
+        const TextStyle style = StyleOf(pass, t);
+        if (style.size < 2) return;
+        SDL_Texture* tex = nullptr;
+        SDL_FRect dst{};
+        if (pass.painter.TextPlacement(t.text, style, box, tex, dst))
+            CornerQuad(pass.painter, tex, dst, Faded(t.color, alpha), gradient);
+        return;
+    }
     TextStyle style;
     style.fontPath = pass.painter.FontPath(pass.rt.resources(), t.font);
     if (style.fontPath.empty() && t.font == kIconFontName) style.fontPath = IconFontPath();
@@ -211,6 +253,17 @@ void DrawText(Pass& pass, engine::Text& t, const SDL_FRect& box, float alpha,
     style.alignment = t.alignment;
     style.bestFit = t.bestFit;
     pass.painter.Text(t.text, style, box, tint ? *tint : Faded(t.color, alpha));
+}
+
+TextStyle StyleOf(Pass& pass, engine::Text& t) {
+    TextStyle style;
+    style.fontPath = pass.painter.FontPath(pass.rt.resources(), t.font);
+    if (style.fontPath.empty() && t.font == kIconFontName) style.fontPath = IconFontPath();
+    float size = static_cast<float>(t.fontSize) * pass.space.scale;
+    style.size = size >= 2 ? static_cast<int>(std::lround(std::min(size, 400.0f))) : 0;
+    style.alignment = t.alignment;
+    style.bestFit = t.bestFit;
+    return style;
 }
 
 // The silhouette of an element's graphic in one colour: what shadows and outlines are made of.
@@ -264,13 +317,119 @@ void DrawEffectsUnder(Pass& pass, GameObject& o, const SDL_FRect& box, float alp
     }
 }
 
+// A convex polygon cut to a rectangle, edge by edge.
+std::vector<SDL_FPoint> ClipToBox(std::vector<SDL_FPoint> poly, const SDL_FRect& b) {
+    const auto clip = [&poly](auto inside, auto cross) {
+        std::vector<SDL_FPoint> out;
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const SDL_FPoint a = poly[i], c = poly[(i + 1) % poly.size()];
+            const bool ia = inside(a), ic = inside(c);
+            if (ia) out.push_back(a);
+            if (ia != ic) out.push_back(cross(a, c));
+        }
+        poly = std::move(out);
+    };
+    const auto at = [](SDL_FPoint a, SDL_FPoint c, float t) {
+        return SDL_FPoint{a.x + (c.x - a.x) * t, a.y + (c.y - a.y) * t};
+    };
+    const float x1 = b.x + b.w, y1 = b.y + b.h;
+    clip([&](SDL_FPoint p) { return p.x >= b.x; },
+         [&](SDL_FPoint a, SDL_FPoint c) { return at(a, c, (b.x - a.x) / (c.x - a.x)); });
+    clip([&](SDL_FPoint p) { return p.x <= x1; },
+         [&](SDL_FPoint a, SDL_FPoint c) { return at(a, c, (x1 - a.x) / (c.x - a.x)); });
+    clip([&](SDL_FPoint p) { return p.y >= b.y; },
+         [&](SDL_FPoint a, SDL_FPoint c) { return at(a, c, (b.y - a.y) / (c.y - a.y)); });
+    clip([&](SDL_FPoint p) { return p.y <= y1; },
+         [&](SDL_FPoint a, SDL_FPoint c) { return at(a, c, (y1 - a.y) / (c.y - a.y)); });
+    return poly;
+}
+
+// A band of light across the graphic, added to it: bright along its middle, gone at its edges,
+// and held to the picture's own shape where it has one (a text's letters, an icon's outline).
+// The band runs at `rotation` degrees (counter-clockwise from the right) and sweeps across the
+// box as `position` goes from 0 to 1.
+void DrawShine(Painter& painter, SDL_Texture* tex, const SDL_FRect& box,
+               const engine::GraphicEffectLook& look, float alpha) {
+    const float strength = std::clamp(look.brightness * alpha, 0.0f, 1.0f);
+    if (!(look.width > 0) || !(strength > 0) || !(box.w > 0) || !(box.h > 0)) return;
+    const float turn = (std::isfinite(look.rotation) ? look.rotation : 0) * engine::kDeg2Rad;
+    const SDL_FPoint along{std::cos(turn), -std::sin(turn)};  // screen y points down
+    const SDL_FPoint across{-along.y, along.x};
+    const float extent = std::fabs(box.w * across.x) + std::fabs(box.h * across.y);
+    const float half = std::max(0.5f, look.width * extent * 0.5f);
+    const float travel = (std::clamp(look.position, 0.0f, 1.0f) - 0.5f) * (extent + 2 * half);
+    const SDL_FPoint mid{box.x + box.w / 2 + across.x * travel,
+                         box.y + box.h / 2 + across.y * travel};
+    const float reach = box.w + box.h;
+    std::vector<SDL_Vertex> tris;
+    for (float side : {-1.0f, 1.0f}) {
+        const auto point = [&](float l, float a) {
+            return SDL_FPoint{mid.x + along.x * l + across.x * a * side,
+                              mid.y + along.y * l + across.y * a * side};
+        };
+        const std::vector<SDL_FPoint> cut = ClipToBox(
+            {point(-reach, 0), point(reach, 0), point(reach, half), point(-reach, half)}, box);
+        if (cut.size() < 3) continue;
+        std::vector<SDL_Vertex> v;
+        for (const SDL_FPoint& q : cut) {
+            const float off = std::fabs((q.x - mid.x) * across.x + (q.y - mid.y) * across.y);
+            const auto k = static_cast<Uint8>(
+                std::lround(255 * strength * std::clamp(1 - off / half, 0.0f, 1.0f)));
+            v.push_back({q, {k, k, k, 255}, {(q.x - box.x) / box.w, (q.y - box.y) / box.h}});
+        }
+        for (size_t i = 1; i + 1 < v.size(); ++i) tris.insert(tris.end(), {v[0], v[i], v[i + 1]});
+    }
+    if (tris.empty()) return;
+    SDL_Renderer* sdl = painter.sdl();
+    if (tex) {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
+        painter.Triangles(tris, tex);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_ADD);
+        painter.Triangles(tris);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    }
+}
+
+// The gradient and the shine an element carries, if any (the first enabled one of each).
+struct Overlays {
+    bool hasGradient = false, hasShine = false;
+    engine::GraphicEffectLook gradient, shine;
+};
+
+Overlays OverlaysOf(GameObject& o) {
+    Overlays out;
+    using Kind = engine::GraphicEffectLook::Kind;
+    for (auto* e : o.GetComponents<engine::GraphicEffect>()) {
+        if (!e->enabled()) continue;
+        const engine::GraphicEffectLook look = e->Look();
+        if (look.kind == Kind::Gradient && !out.hasGradient) {
+            out.gradient = look;
+            out.hasGradient = true;
+        } else if (look.kind == Kind::Shine && !out.hasShine) {
+            out.shine = look;
+            out.hasShine = true;
+        }
+    }
+    return out;
+}
+
 void DrawElement(Pass& pass, GameObject& o, const SDL_FRect& box, float alpha) {
     if (!(box.w > 0) || !(box.h > 0)) return;
     engine::Selectable* sel = Enabled<engine::Selectable>(o);
     DrawEffectsUnder(pass, o, box, alpha);
+    const Overlays fx = OverlaysOf(o);
+    const Color* gradient = fx.hasGradient ? fx.gradient.corners : nullptr;
     bool graphic = false;
     if (auto* img = Enabled<engine::Image>(o)) {
-        DrawImage(pass, *img, sel, box, alpha, TurnOf(o));
+        DrawImage(pass, *img, sel, box, alpha, TurnOf(o), gradient);
+        if (fx.hasShine) {
+            auto sprite = StateSprite(sel, img->sprite);
+            SDL_Texture* tex = sprite ? pass.painter.SpriteTexture(*sprite) : nullptr;
+            DrawShine(pass.painter, tex, tex && img->preserveAspect ? FitAspect(box, *sprite) : box,
+                      fx.shine, alpha * img->color.a);
+        }
         graphic = true;
     } else if (auto* raw = Enabled<engine::RawImage>(o)) {
         DrawRawImage(pass, *raw, box, alpha);
@@ -287,7 +446,15 @@ void DrawElement(Pass& pass, GameObject& o, const SDL_FRect& box, float alpha) {
     }
     if (auto* toggle = dynamic_cast<engine::Toggle*>(sel); toggle && !toggle->graphic)
         DrawCheckbox(pass, *toggle, box, alpha);
-    if (auto* text = Enabled<engine::Text>(o)) DrawText(pass, *text, box, alpha);
+    if (auto* text = Enabled<engine::Text>(o)) {
+        DrawText(pass, *text, box, alpha, nullptr, gradient);
+        SDL_Texture* tex = nullptr;
+        SDL_FRect dst{};
+        const TextStyle style = StyleOf(pass, *text);
+        if (fx.hasShine && !graphic && style.size >= 2 &&
+            pass.painter.TextPlacement(text->text, style, box, tex, dst))
+            DrawShine(pass.painter, tex, dst, fx.shine, alpha * text->color.a);
+    }
 }
 
 void DrawNode(Pass& pass, GameObject& o, const Rect& parentLayout, float alpha) {
@@ -317,6 +484,26 @@ float AlphaAbove(GameObject& o) {
     return p ? engine::CanvasGroup::EffectiveAlpha(p->gameObject()) : 1.0f;
 }
 
+// A gamepad's focus: a bright frame round the control, kept inside the screen.
+void DrawPadFocus(engine::Runtime& rt, Painter& painter) {
+    engine::Selectable* s = rt.State<PadFocus>().control.get();
+    if (!s || !s->isActiveAndEnabled()) return;
+    const Rect r = ControlRect(*s);
+    const float w = static_cast<float>(rt.screen().width);
+    const float h = static_cast<float>(rt.screen().height);
+    constexpr float kRing = 4, kGap = 2;
+    const float x0 = std::max(0.0f, r.x - kGap - kRing);
+    const float x1 = std::min(w, r.x + r.width + kGap + kRing);
+    const float top = std::max(0.0f, h - (r.y + r.height) - kGap - kRing);
+    const float bottom = std::min(h, h - r.y + kGap + kRing);
+    if (!(x1 > x0) || !(bottom > top)) return;
+    constexpr Color kFocus{1.0f, 0.85f, 0.2f, 1};
+    painter.FillRect({x0, top, x1 - x0, kRing}, kFocus);
+    painter.FillRect({x0, bottom - kRing, x1 - x0, kRing}, kFocus);
+    painter.FillRect({x0, top, kRing, bottom - top}, kFocus);
+    painter.FillRect({x1 - kRing, top, kRing, bottom - top}, kFocus);
+}
+
 }  // namespace
 
 void DrawScreenUi(engine::Runtime& rt, Painter& painter) {
@@ -325,6 +512,7 @@ void DrawScreenUi(engine::Runtime& rt, Painter& painter) {
     Rect screen{0, 0, static_cast<float>(rt.screen().width), pass.space.screenHeight};
     for (engine::Canvas* c : ScreenCanvases(rt))
         DrawNode(pass, c->gameObject(), screen, AlphaAbove(c->gameObject()));
+    DrawPadFocus(rt, painter);
 }
 
 void DrawWorldCanvases(engine::Runtime& rt, Painter& painter, const WorldView& view) {

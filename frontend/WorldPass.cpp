@@ -141,6 +141,7 @@ LookItem LookOf(engine::Look& look, GameObject& o, size_t order) {
     if (it.halfLength > 0) it.forward = s.halfZ * (1 / it.halfLength);
     it.height = std::fabs(o.transform().lossyScale().y);
     it.order = order;
+    it.solid = solid && solid->enabled();
     return it;
 }
 

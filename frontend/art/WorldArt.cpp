@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/Log.h"
 #include "frontend/art/ArtBook.h"
 
 namespace frontend {
@@ -184,16 +185,43 @@ Color AmbientOf(const engine::Atmosphere& air) {
     return c;
 }
 
+// Scenery a truck drives through (no solid box) is thinned out at low detail: none at the
+// lowest level, two in three at low. Whatever a truck can hit is always drawn.
+bool WorldArt::Shows(const LookItem& it) const {
+    switch (it.look->kind) {
+        case LookKind::Fence:
+        case LookKind::ParkedCar:
+        case LookKind::Prop:
+        case LookKind::Tree:
+            if (it.solid || detail_ >= 2) return true;
+            return detail_ == 1 && Hash(it.order + 3) % 3 != 0;
+        default:
+            return true;
+    }
+}
+
 void WorldArt::Begin(engine::Runtime& rt) {
+    detail_ = rt.quality().worldDetail();
+    shadows_ = detail_ >= 1;
     air_ = rt.State<engine::Atmosphere>();
     ambient_ = AmbientOf(air_);
     darkness_ = std::clamp(1.0f - (ambient_.r * 0.3f + ambient_.g * 0.59f + ambient_.b * 0.11f),
                            0.0f, 1.0f);
     now_ = static_cast<float>(rt.time().time);
+    // Fog is mixed into every colour the world is drawn in rather than laid over the finished
+    // picture: a translucent fill of the whole screen cost the software renderer a third of the
+    // frame. Pictures can only be tinted, so they take the fog's colour without its lightness.
+    fogShare_ = air_.weather == engine::Weather::Fog ? 0.45f : 0.0f;
+    fog_ =
+        Mul({0.8f, 0.82f, 0.85f, 1}, {ambient_.r + 0.2f, ambient_.g + 0.2f, ambient_.b + 0.2f, 1});
 }
 
 Color WorldArt::Shade(Color c) const {
-    return {c.r * ambient_.r, c.g * ambient_.g, c.b * ambient_.b, c.a};
+    const Color lit{c.r * ambient_.r, c.g * ambient_.g, c.b * ambient_.b, c.a};
+    if (fogShare_ <= 0) return lit;
+    const float k = fogShare_;
+    return {lit.r + (fog_.r - lit.r) * k, lit.g + (fog_.g - lit.g) * k,
+            lit.b + (fog_.b - lit.b) * k, c.a};
 }
 
 Color WorldArt::ground() const {
@@ -269,7 +297,8 @@ void WorldArt::Vehicle(Painter& p, const WorldView& v, const LookItem& it) {
     const bool truck = l.kind == LookKind::Truck;
     const ArtPicture pic = truck ? art.Truck(l.model, l.paint) : art.Trailer(l.model, l.paint);
     const Vec3 r = it.right * (pic.widthMetres / 2), f = it.forward * (pic.lengthMetres / 2);
-    Picture(p, v, pic.texture, it.centre + kShadowDir * 1.1f, r * 0.9f, f, {0, 0, 0, 0.32f});
+    if (shadows_)
+        Picture(p, v, pic.texture, it.centre + kShadowDir * 1.1f, r * 0.9f, f, {0, 0, 0, 0.32f});
     const Color tyre = Shade({0.07f, 0.07f, 0.08f, 1});
     if (truck) {
         const float hl = it.halfLength;
@@ -311,10 +340,10 @@ void WorldArt::Building(Painter& p, const WorldView& v, const LookItem& it) {
     const uint32_t h = Hash(it.order);
     const Color roof = Shade(Mul(kRoofs[theme][h % 3], it.look->paint));
     const Vec3 r = it.right * it.halfWidth, f = it.forward * it.halfLength;
-    Quad(p, v, it.centre + kShadowDir * (0.35f * it.height), r, f, {0, 0, 0, 0.3f});
+    if (shadows_) Quad(p, v, it.centre + kShadowDir * (0.35f * it.height), r, f, {0, 0, 0, 0.3f});
     Quad(p, v, it.centre, r, f, Mul(roof, {0.72f, 0.72f, 0.72f, 1}));
     const float inset = 0.5f;
-    if (it.halfWidth > inset * 2 && it.halfLength > inset * 2) {
+    if (detail_ >= 1 && it.halfWidth > inset * 2 && it.halfLength > inset * 2) {
         const Vec3 ri = it.right * (it.halfWidth - inset),
                    fi = it.forward * (it.halfLength - inset);
         Quad(p, v, it.centre, ri, fi, roof);
@@ -344,6 +373,13 @@ void WorldArt::Building(Painter& p, const WorldView& v, const LookItem& it) {
 }
 
 void WorldArt::Trails(Painter& p, const WorldView& v, const std::vector<LookItem>& items) {
+    if (detail_ < 2) {
+        // Low detail leaves no trails; what was left before goes with them.
+        marks_.clear();
+        puffs_.clear();
+        haveWheels_ = false;
+        return;
+    }
     const LookItem* driven = nullptr;
     for (const LookItem& it : items)
         if (it.player && it.look->kind == LookKind::Truck) driven = &it;
@@ -385,40 +421,157 @@ void WorldArt::Trails(Painter& p, const WorldView& v, const std::vector<LookItem
     }
 }
 
+WorldArt::~WorldArt() {
+    if (lightMap_) SDL_DestroyTexture(lightMap_);
+}
+
+// The lights are soft, so they are drawn into a picture a quarter of the screen's size each way
+// and stretched over it: the software renderer blends a shaded triangle pixel by pixel through a
+// scratch picture the size of its bounds, and a headlight cone drawn at full size cost more
+// than all the rest of the world.
+bool WorldArt::BeginLightMap(SDL_Renderer* sdl, const WorldView& v) {
+    const int w = std::max(1, static_cast<int>(std::ceil(v.width / kLightScale)));
+    const int h = std::max(1, static_cast<int>(std::ceil(v.height / kLightScale)));
+    if (lightMap_ && (lightOwner_ != sdl || lightW_ != w || lightH_ != h)) {
+        if (lightOwner_ == sdl) SDL_DestroyTexture(lightMap_);
+        lightMap_ = nullptr;
+    }
+    if (!lightMap_ && !lightMapFailed_) {
+        lightMap_ =
+            SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!lightMap_) {
+            // Drawn at full size instead: slower, the same picture.
+            engine::LogInfo(std::string("Lights are drawn at full size: ") + SDL_GetError());
+            lightMapFailed_ = true;
+            return false;
+        }
+        lightOwner_ = sdl;
+        lightW_ = w;
+        lightH_ = h;
+        SDL_SetTextureBlendMode(lightMap_, SDL_BLENDMODE_ADD);
+        // Stretched smoothly, the light's edges do not show the small picture's steps.
+        SDL_SetTextureScaleMode(lightMap_, SDL_ScaleModeLinear);
+    }
+    if (!lightMap_ || SDL_SetRenderTarget(sdl, lightMap_) != 0) return false;
+    // Opaque black: added to the world it changes nothing, and what is added into it keeps the
+    // full strength when the picture itself is added.
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    return true;
+}
+
 void WorldArt::Lights(Painter& p, const WorldView& v, const std::vector<LookItem>& items) {
-    SDL_Renderer* sdl = p.sdl();
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_ADD);
     const float k = 0.25f + 0.75f * darkness_;  // lights show little in the sun
+    struct Light {
+        bool cone;
+        Vec3 at, dir, right;
+        float size;
+        Color col;
+    };
+    std::vector<Light> lights;
+    std::vector<SDL_FRect> boxes;  // screen pixels each light may touch
+    const auto box = [&](Vec3 c, float r) {
+        const SDL_FPoint q = v.Project(c);
+        const float px = r * v.pixelsPerMetre + 2;
+        boxes.push_back({q.x - px, q.y - px, 2 * px, 2 * px});
+    };
     for (const LookItem& it : items) {
         const engine::Look& l = *it.look;
         if (l.kind == LookKind::Truck && l.headlights && OnScreen(it, v, 30)) {
-            for (float s : {-1.0f, 1.0f})
-                Cone(p, v, it.centre + it.forward * it.halfLength + it.right * (s * 0.9f),
-                     it.forward, it.right, 26, 0.36f, {0.85f * k, 0.8f * k, 0.55f * k, 1});
+            for (float s : {-1.0f, 1.0f}) {
+                const Vec3 apex = it.centre + it.forward * it.halfLength + it.right * (s * 0.9f);
+                lights.push_back(
+                    {true, apex, it.forward, it.right, 26, {0.85f * k, 0.8f * k, 0.55f * k, 1}});
+                box(apex + it.forward * 13.0f, 13 * 1.08f);
+            }
         }
         if ((l.kind == LookKind::Truck || l.kind == LookKind::Trailer) &&
             (l.braking || l.reversing) && OnScreen(it, v, 4)) {
             const Vec3 rear = it.centre - it.forward * (it.halfLength + 0.6f);
-            Pool(p, v, rear, 2.2f,
-                 l.braking ? Color{0.7f * k, 0.05f, 0.02f, 1}
-                           : Color{0.5f * k, 0.5f * k, 0.45f * k, 1});
+            lights.push_back({false,
+                              rear,
+                              {},
+                              {},
+                              2.2f,
+                              l.braking ? Color{0.7f * k, 0.05f, 0.02f, 1}
+                                        : Color{0.5f * k, 0.5f * k, 0.45f * k, 1}});
+            box(rear, 2.2f);
         }
-        if (l.kind == LookKind::StreetLight && darkness_ > 0.3f && OnScreen(it, v, 9))
-            Pool(p, v, it.centre, l.model == 1 ? 11 : 8,
-                 {0.55f * darkness_, 0.48f * darkness_, 0.3f * darkness_, 1});
+        if (l.kind == LookKind::StreetLight && detail_ >= 1 && darkness_ > 0.3f &&
+            OnScreen(it, v, 9)) {
+            const float r = l.model == 1 ? 11.0f : 8.0f;
+            lights.push_back({false,
+                              it.centre,
+                              {},
+                              {},
+                              r,
+                              {0.55f * darkness_, 0.48f * darkness_, 0.3f * darkness_, 1}});
+            box(it.centre, r);
+        }
     }
+    if (lights.empty()) return;
+    const auto drawAll = [&](const WorldView& view) {
+        for (const Light& l : lights) {
+            if (l.cone)
+                Cone(p, view, l.at, l.dir, l.right, l.size, 0.36f, l.col);
+            else
+                Pool(p, view, l.at, l.size, l.col);
+        }
+    };
+    SDL_Renderer* sdl = p.sdl();
+    SDL_Texture* target = SDL_GetRenderTarget(sdl);
+    if (target || !BeginLightMap(sdl, v)) {
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_ADD);
+        drawAll(v);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    WorldView small = v;
+    small.width = v.width / kLightScale;
+    small.height = v.height / kLightScale;
+    small.pixelsPerMetre = v.pixelsPerMetre / kLightScale;
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_ADD);
+    drawAll(small);
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(sdl, target);
+    // Only the tiles some light reaches are added to the screen: a full-screen stretch would
+    // cost as much as the cones did.
+    constexpr int kTile = 16;  // light-map pixels
+    const int cols = (lightW_ + kTile - 1) / kTile, rows = (lightH_ + kTile - 1) / kTile;
+    std::vector<char> lit(static_cast<size_t>(cols * rows), 0);
+    const float tilePx = kTile * kLightScale;
+    for (const SDL_FRect& b : boxes) {
+        const int x0 = std::max(0, static_cast<int>(std::floor(b.x / tilePx)));
+        const int y0 = std::max(0, static_cast<int>(std::floor(b.y / tilePx)));
+        const int x1 = std::min(cols - 1, static_cast<int>(std::floor((b.x + b.w) / tilePx)));
+        const int y1 = std::min(rows - 1, static_cast<int>(std::floor((b.y + b.h) / tilePx)));
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) lit[static_cast<size_t>(y * cols + x)] = 1;
+    }
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols;) {
+            if (!lit[static_cast<size_t>(y * cols + x)]) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < cols && lit[static_cast<size_t>(y * cols + end)]) ++end;
+            SDL_Rect src{x * kTile, y * kTile, std::min(end * kTile, lightW_) - x * kTile,
+                         std::min((y + 1) * kTile, lightH_) - y * kTile};
+            p.Texture(lightMap_, &src,
+                      {src.x * kLightScale, src.y * kLightScale, src.w * kLightScale,
+                       src.h * kLightScale},
+                      Color::White());
+            x = end;
+        }
 }
 
 void WorldArt::Weather(Painter& p, const WorldView& v) {
-    if (air_.weather == engine::Weather::Fog) {
-        const Color fog = Mul({0.8f, 0.82f, 0.85f, 1},
-                              Color{ambient_.r + 0.2f, ambient_.g + 0.2f, ambient_.b + 0.2f, 1});
-        p.FillRect({0, 0, v.width, v.height}, Alpha(fog, 0.45f));
-    }
     if (air_.weather != engine::Weather::Rain && air_.weather != engine::Weather::Storm) return;
     const bool storm = air_.weather == engine::Weather::Storm;
-    const int drops = storm ? 340 : 220;
+    // Drops by the level of detail: none at the lowest, a third at low, all from high up.
+    const int drops = (storm ? 340 : 220) * std::clamp(detail_, 0, 3) / 3;
     const float fall = 900, drift = storm ? 320.0f : 160.0f;
     std::vector<SDL_FPoint> seg;
     const Color drop{0.78f, 0.82f, 0.92f, storm ? 0.5f : 0.4f};
@@ -512,7 +665,7 @@ void WorldArt::DrawAbove(engine::Runtime& rt, Painter& p, const WorldView& v,
     // Low things first, then vehicles, then what stands taller than a truck.
     for (int pass = 0; pass < 3; ++pass)
         for (const LookItem& it : items) {
-            if (!OnScreen(it, v, 3)) continue;
+            if (!OnScreen(it, v, 3) || !Shows(it)) continue;
             const engine::Look& l = *it.look;
             const Vec3 r = it.right * it.halfWidth, f = it.forward * it.halfLength;
             switch (l.kind) {
@@ -526,15 +679,16 @@ void WorldArt::DrawAbove(engine::Runtime& rt, Painter& p, const WorldView& v,
                 case LookKind::ParkedCar: {
                     if (pass != 0) break;
                     const ArtPicture pic = art.Car(l.paint);
-                    Picture(p, v, pic.texture, it.centre + kShadowDir * 0.5f, r, f,
-                            {0, 0, 0, 0.3f});
+                    if (shadows_)
+                        Picture(p, v, pic.texture, it.centre + kShadowDir * 0.5f, r, f,
+                                {0, 0, 0, 0.3f});
                     Picture(p, v, pic.texture, it.centre, r, f, Shade(Color::White()));
                     break;
                 }
                 case LookKind::Prop: {
                     if (pass != 0) break;
                     const ArtPicture pic = art.Prop(l.model);
-                    Quad(p, v, it.centre + kShadowDir * 0.6f, r, f, {0, 0, 0, 0.25f});
+                    if (shadows_) Quad(p, v, it.centre + kShadowDir * 0.6f, r, f, {0, 0, 0, 0.25f});
                     Picture(p, v, pic.texture, it.centre, r, f,
                             Shade(l.model == 1 ? l.paint : Color::White()));
                     break;
@@ -550,7 +704,9 @@ void WorldArt::DrawAbove(engine::Runtime& rt, Painter& p, const WorldView& v,
                     if (pass != 2) break;
                     const ArtPicture pic = art.Tree(l.model);
                     const float size = std::max(it.halfWidth, 1.0f);
-                    Disc(p, v, it.centre + kShadowDir * 2.2f, size * 0.9f, {0, 0, 0, 0.25f}, 14);
+                    if (shadows_)
+                        Disc(p, v, it.centre + kShadowDir * 2.2f, size * 0.9f, {0, 0, 0, 0.25f},
+                             14);
                     Picture(p, v, pic.texture, it.centre, it.right * size, it.forward * size,
                             Shade(Color::White()));
                     break;
@@ -567,7 +723,9 @@ void WorldArt::DrawAbove(engine::Runtime& rt, Painter& p, const WorldView& v,
                     if (pass != 2) break;
                     // The pump island beside the bay, under its canopy.
                     const Vec3 at = it.centre - it.right * (it.halfWidth + 1.4f);
-                    Quad(p, v, at + kShadowDir * 1.5f, it.right * 2.2f, f * 0.7f, {0, 0, 0, 0.25f});
+                    if (shadows_)
+                        Quad(p, v, at + kShadowDir * 1.5f, it.right * 2.2f, f * 0.7f,
+                             {0, 0, 0, 0.25f});
                     Quad(p, v, at, it.right * 0.7f, f * 0.5f, Shade({0.85f, 0.85f, 0.85f, 1}));
                     for (float t : {-0.25f, 0.25f})
                         Quad(p, v, at + f * t, it.right * 0.45f, it.forward * 0.5f,
@@ -580,7 +738,9 @@ void WorldArt::DrawAbove(engine::Runtime& rt, Painter& p, const WorldView& v,
                     if (pass != 2) break;
                     // The haulier's office at the side of the yard.
                     const Vec3 at = it.centre + it.right * (it.halfWidth + 3.0f);
-                    Quad(p, v, at + kShadowDir * 1.2f, it.right * 2.2f, f * 0.5f, {0, 0, 0, 0.3f});
+                    if (shadows_)
+                        Quad(p, v, at + kShadowDir * 1.2f, it.right * 2.2f, f * 0.5f,
+                             {0, 0, 0, 0.3f});
                     Quad(p, v, at, it.right * 2.2f, f * 0.5f, Shade({0.3f, 0.4f, 0.55f, 1}));
                     Quad(p, v, at, it.right * 1.8f, f * 0.42f, Shade({0.42f, 0.52f, 0.68f, 1}));
                     break;
@@ -588,8 +748,9 @@ void WorldArt::DrawAbove(engine::Runtime& rt, Painter& p, const WorldView& v,
                 case LookKind::Checkpoint:
                     if (pass != 2) break;
                     for (float s : {-1.0f, 1.0f}) {
-                        Disc(p, v, it.centre + r * s + kShadowDir * 0.8f, 0.6f, {0, 0, 0, 0.3f},
-                             10);
+                        if (shadows_)
+                            Disc(p, v, it.centre + r * s + kShadowDir * 0.8f, 0.6f, {0, 0, 0, 0.3f},
+                                 10);
                         Disc(p, v, it.centre + r * s, 0.6f, Shade(l.paint), 12);
                     }
                     break;

@@ -23,6 +23,7 @@ struct LookItem {
     float halfWidth = 1, halfLength = 1, height = 1;
     size_t order = 0;
     bool player = false;
+    bool solid = false;  // it has a box a vehicle hits
 };
 
 // The colour the world's light gives a surface: the time of day and the weather, multiplied in.
@@ -30,6 +31,11 @@ engine::Color AmbientOf(const engine::Atmosphere& air);
 
 class WorldArt {
 public:
+    WorldArt() = default;
+    ~WorldArt();
+    WorldArt(const WorldArt&) = delete;
+    WorldArt& operator=(const WorldArt&) = delete;
+
     engine::Color Shade(engine::Color c) const;
     // Drawn between the ground and the things standing on it (bays, markers, default shapes).
     void DrawGround(Painter& p, const WorldView& v, const std::vector<LookItem>& items);
@@ -47,8 +53,10 @@ private:
         engine::Vec3 at;
         float born;
     };
+    bool Shows(const LookItem& it) const;
     void Vehicle(Painter& p, const WorldView& v, const LookItem& it);
     void Building(Painter& p, const WorldView& v, const LookItem& it);
+    bool BeginLightMap(SDL_Renderer* sdl, const WorldView& v);
     void Lights(Painter& p, const WorldView& v, const std::vector<LookItem>& items);
     void Weather(Painter& p, const WorldView& v);
     void Guides(engine::Runtime& rt, Painter& p, const WorldView& v,
@@ -58,12 +66,22 @@ private:
     engine::Atmosphere air_;
     engine::Color ambient_{1, 1, 1, 1};
     float darkness_ = 0;  // 0 at noon, near 1 at night
+    int detail_ = 2;      // the quality level's world detail (docs/quality.md)
+    bool shadows_ = true;
+    float fogShare_ = 0;  // how much of every colour is the fog's
+    engine::Color fog_{};
     float now_ = 0;
     std::deque<Mark> marks_;
     std::deque<Puff> puffs_;
     float lastPuff_ = -1;
     bool haveWheels_ = false;
     engine::Vec3 lastWheels_[2]{};
+    // The lights' picture, a quarter of the screen each way, made on the renderer it is for.
+    static constexpr float kLightScale = 4;
+    SDL_Texture* lightMap_ = nullptr;
+    SDL_Renderer* lightOwner_ = nullptr;
+    int lightW_ = 0, lightH_ = 0;
+    bool lightMapFailed_ = false;
 };
 
 }  // namespace frontend

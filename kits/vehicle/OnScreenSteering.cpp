@@ -20,6 +20,7 @@ void OnScreenSteering::TurnWheel(float delta) {
 
 void OnScreenSteering::ReleaseWheel() {
     wheelHeld_ = false;
+    wheelFinger_ = -1;
 }
 
 void OnScreenSteering::PressLeft() {
@@ -51,11 +52,27 @@ void OnScreenSteering::Update() {
     } else {
         leftHeld_ = rightHeld_ = false;
         // A mouse or a finger holding the wheel turns it as it moves sideways: half the wheel's
-        // width is full lock.
+        // width is full lock. On a touch screen the finger that took hold of the wheel turns it,
+        // even while another finger (a thumb on a pedal) is the one the mouse's path follows.
         auto& in = runtime().input();
         auto* rim = wheelPicture.get();
-        if (wheelHeld_ && rim && in.GetMouseButton(0) && rim->sizeDelta.x > 0)
-            TurnWheel(in.GetAxis("Mouse X") * 10 / (rim->sizeDelta.x / 2));  // axis: pixels / 10
+        const float halfWidth = rim ? rim->sizeDelta.x / 2 : 0.0f;
+        if (!wheelHeld_ || !(halfWidth > 0)) {
+            wheelFinger_ = -1;
+        } else if (in.touchCount() > 0) {
+            if (wheelFinger_ < 0) {
+                const engine::Rect r = rim->ScreenRect();
+                for (const engine::Touch& t : in.touches())
+                    if (wheelFinger_ < 0 && r.Contains(t.position)) wheelFinger_ = t.fingerId;
+            }
+            for (const engine::Touch& t : in.touches())
+                if (t.fingerId == wheelFinger_) {
+                    TurnWheel(t.deltaPosition.x / halfWidth);
+                    if (t.phase == engine::TouchPhase::Ended) wheelFinger_ = -1;
+                }
+        } else if (in.GetMouseButton(0)) {
+            TurnWheel(in.GetAxis("Mouse X") * 10 / halfWidth);  // axis: pixels / 10
+        }
         if (!wheelHeld_ && wheelTurn_ != 0) {
             const float back = wheelReturnRate * runtime().time().unscaledDeltaTime;
             wheelTurn_ =

@@ -41,7 +41,8 @@ private:
     void Apply(float steer);
     float wheelTurn_ = 0;
     bool wheelHeld_ = false, leftHeld_ = false, rightHeld_ = false;
-    float written_ = 0;  // what this last gave the vehicle, so a let-go is written once as 0
+    int wheelFinger_ = -1;  // the touch turning the wheel, when a finger holds it
+    float written_ = 0;     // what this last gave the vehicle, so a let-go is written once as 0
 };
 
 }  // namespace kits

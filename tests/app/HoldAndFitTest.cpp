@@ -12,8 +12,10 @@
 #include "engine/Runtime.h"
 #include "frontend/Gamepad.h"
 #include "frontend/InputRouter.h"
+#include "frontend/PadFocus.h"
 #include "frontend/ScreenFit.h"
 #include "frontend/Touch.h"
+#include "kits/vehicle/OnScreenSteering.h"
 #include "kits/vehicle/VehicleDashboard.h"
 
 namespace {
@@ -136,6 +138,123 @@ TEST(HoldTheTruck, AGamepadAndAFingerDriveItAsTheKeyboardDoes) {
         g.Run(0.1f);
         EXPECT_FLOAT_EQ(g.Truck()->throttleApplied(), 0);
     }
+}
+
+// How far the on-screen wheel turns when dragged 60 px to the right from its centre, by the mouse
+// or by a finger; with `thumbOnPedal` a first finger holds the race pedal, so the wheel's finger
+// is not the one the mouse's path follows.
+float WheelTurnAfterDrag(bool finger, bool thumbOnPedal) {
+    Game g("GamePlay");
+    if (auto* close = g.rt.Find("HelpCloseButton"))
+        if (auto* b = close->GetComponent<engine::Button>()) b->Press();
+    if (auto* sw = g.rt.Find("SteeringSwitch")) sw->GetComponent<engine::Button>()->Press();
+    g.Run(0.1f);
+    engine::GameObject* steering = g.rt.Find("Steering");
+    auto* wheel = steering ? steering->GetComponent<kits::OnScreenSteering>() : nullptr;
+    EXPECT_TRUE(wheel && g.rt.Find("SteeringWheel")->activeInHierarchy()) << "wheel mode";
+    if (!wheel) return 0;
+    frontend::InputRouter router(g.rt);
+    frontend::TouchInput touch(g.rt, router);
+    const engine::Vec2 at = g.Centre("SteeringWheel");
+    const int h = g.rt.screen().height;
+    auto frame = [&] {
+        router.Refresh();
+        touch.Refresh();
+        g.rt.Step(1.0f / 60);
+    };
+    if (thumbOnPedal) {
+        touch.Handle(Finger(SDL_FINGERDOWN, 1, g.Centre("RaceButton"), g.rt));
+        frame();
+    }
+    auto mouse = [&](Uint32 type, float x) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = static_cast<int>(x);
+            e.motion.y = h - static_cast<int>(at.y);
+            e.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = static_cast<int>(x);
+            e.button.y = h - static_cast<int>(at.y);
+        }
+        router.Handle(e);
+    };
+    if (finger) {
+        touch.Handle(Finger(SDL_FINGERDOWN, 2, at, g.rt));
+    } else {
+        mouse(SDL_MOUSEMOTION, at.x);  // the pointer comes over the wheel first
+        frame();
+        mouse(SDL_MOUSEBUTTONDOWN, at.x);
+    }
+    frame();
+    for (int step = 1; step <= 4; ++step) {  // 60 px in four moves, a frame apart
+        const float x = at.x + 15.0f * static_cast<float>(step);
+        if (finger)
+            touch.Handle(Finger(SDL_FINGERMOTION, 2, {x, at.y}, g.rt));
+        else
+            mouse(SDL_MOUSEMOTION, x);
+        frame();
+    }
+    return wheel->wheelTurn();
+}
+
+TEST(HoldTheTruck, AFingerDraggingTheWheelTurnsItAsTheMouseDoesEvenBesideAThumbOnThePedal) {
+    const float byMouse = WheelTurnAfterDrag(false, false);
+    // 60 px of a wheel 230 px wide: half its width is full lock.
+    EXPECT_NEAR(byMouse, 60.0f / 115, 0.03f);
+    EXPECT_NEAR(WheelTurnAfterDrag(true, false), byMouse, 0.01f) << "one finger";
+    EXPECT_NEAR(WheelTurnAfterDrag(true, true), byMouse, 0.01f) << "a second finger";
+}
+
+TEST(HoldTheTruck, AGamepadPlayerReachesAMissionFromTheFirstSceneWithTheDpadAndA) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    const int index = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    SDL_Joystick* stick = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
+    if (stick) {
+        Game g(content::FirstSceneName());
+        frontend::Gamepad pad(g.rt);
+        ASSERT_TRUE(pad.Open());
+        auto frames = [&](int n) {
+            for (int f = 0; f < n; ++f) {
+                pad.Update();
+                g.rt.Step(1.0f / 60);
+            }
+        };
+        auto tap = [&](SDL_GameControllerButton b) {
+            SDL_JoystickSetVirtualButton(stick, b, 1);
+            frames(2);
+            SDL_JoystickSetVirtualButton(stick, b, 0);
+            frames(20);
+        };
+        auto focused = [&]() -> std::string {
+            engine::Selectable* f = g.rt.State<frontend::PadFocus>().control.get();
+            return f ? f->gameObject().name() : "";
+        };
+        for (int i = 0; i < 300 && g.rt.scenes().currentSceneName() != "MainMenu"; ++i) frames(1);
+        ASSERT_EQ(g.rt.scenes().currentSceneName(), "MainMenu");
+        // A shows the focus, then answers what a fresh start asks (the privacy notice, the
+        // day's reward) until the focus rests on the main menu's Play.
+        for (int i = 0; i < 16 && focused() != "PlayButton"; ++i) tap(SDL_CONTROLLER_BUTTON_A);
+        ASSERT_EQ(focused(), "PlayButton");
+        tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        EXPECT_EQ(focused(), "FreeDriveButton");
+        tap(SDL_CONTROLLER_BUTTON_DPAD_UP);
+        EXPECT_EQ(focused(), "PlayButton");
+        // Play, then the first mission's tile, which the focus starts on.
+        tap(SDL_CONTROLLER_BUTTON_A);
+        tap(SDL_CONTROLLER_BUTTON_A);
+        EXPECT_EQ(focused(), "Level1Button");
+        tap(SDL_CONTROLLER_BUTTON_A);
+        for (int i = 0; i < 600 && g.rt.scenes().currentSceneName() != "GamePlay"; ++i) frames(1);
+        EXPECT_EQ(g.rt.scenes().currentSceneName(), "GamePlay");
+        SDL_JoystickClose(stick);
+    }
+    if (index >= 0) SDL_JoystickDetachVirtual(index);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    if (!stick) GTEST_SKIP() << "SDL has no virtual joysticks here";
 }
 
 // Every control on screen lies inside it.

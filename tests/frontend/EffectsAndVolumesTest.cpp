@@ -97,6 +97,84 @@ TEST(FrontendEffects, ShadowsAndOutlinesAreDrawnUnderTheirImage) {
     fs::remove_all(dir, ec);
 }
 
+TEST(FrontendEffects, GradientsColourAndShinesLightTheirGraphicOnly) {
+    fs::path dir = Folder("overlays");
+    engine::Runtime rt(engine::RuntimeOptions{.dataFolder = {}, .assetsRoot = "", .seed = 1});
+    rt.screen().width = 300;
+    rt.screen().height = 100;
+    auto* cam = rt.CreateObject("Main Camera");
+    cam->set_tag("MainCamera");
+    cam->AddComponent<engine::Camera>()->backgroundColor = Color::Black();
+    auto* canvas = rt.CreateObject("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    auto place = [&](const char* name, float x, float y, float w, float h) {
+        auto* o = rt.CreateObject(name, &canvas->transform());
+        auto* r = o->AddComponent<engine::RectTransform>();
+        r->anchorMin = r->anchorMax = r->pivot = {0, 0};
+        r->anchoredPosition = {x, y};
+        r->sizeDelta = {w, h};
+        return o;
+    };
+    using Kind = engine::GraphicEffectLook::Kind;
+    // A white image, red on the left running to blue on the right.
+    auto* graded = place("Graded", 10, 10, 100, 40);
+    graded->AddComponent<engine::Image>()->color = Color::White();
+    auto& g = graded->AddComponent<TestEffect>()->look;
+    g.kind = Kind::Gradient;
+    g.corners[0] = g.corners[2] = Color::Red();
+    g.corners[1] = g.corners[3] = Color{0, 0, 1, 1};
+    // A grey image with an upright band of light half way across.
+    auto* shone = place("Shone", 130, 10, 100, 40);
+    shone->AddComponent<engine::Image>()->color = {0.4f, 0.4f, 0.4f, 1};
+    auto& sh = shone->AddComponent<TestEffect>()->look;
+    sh.kind = Kind::Shine;
+    sh.position = 0.5f;
+    sh.width = 0.3f;
+    sh.brightness = 1;
+    sh.rotation = 90;
+    // A text with the same band: it lights the letters, not the gaps between them.
+    auto* text = place("ShoneText", 10, 60, 280, 36);
+    auto* t = text->AddComponent<engine::Text>();
+    t->text = "I I I I I I I I I I I I";
+    t->fontSize = 30;
+    t->color = {0.4f, 0.4f, 0.4f, 1};
+    auto& ts = text->AddComponent<TestEffect>()->look;
+    ts = sh;
+    const std::string path = (dir / "overlays.png").string();
+    ASSERT_TRUE(frontend::SaveScreenshot(rt, path));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* img = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const Pixel left = At(img, 14, 30), right = At(img, 106, 30), middle = At(img, 60, 30);
+    EXPECT_GT(left.r, 220);
+    EXPECT_LT(left.b, 35);
+    EXPECT_GT(right.b, 220);
+    EXPECT_LT(right.r, 35);
+    EXPECT_NEAR(middle.r, middle.b, 20);
+    // The band: bright in its middle, the image's own grey away from it.
+    EXPECT_GT(At(img, 180, 30).r, 220);
+    EXPECT_TRUE(IsColour(At(img, 135, 30), 102, 102, 102));
+    EXPECT_TRUE(IsColour(At(img, 225, 30), 102, 102, 102));
+    // On the text: the brightest letter pixel is under the band, and the background between the
+    // letters there stays black.
+    int litInk = 0, darkGap = 0;
+    for (int x = 135; x < 165; ++x) {
+        const Pixel p = At(img, x, 78);
+        if (p.r > 200) ++litInk;
+        if (p.r < 10) ++darkGap;
+    }
+    EXPECT_GT(litInk, 0) << "the band lights the letters under it";
+    EXPECT_GT(darkGap, 0) << "and not the gaps";
+    int farInk = 0;
+    for (int x = 12; x < 60; ++x) farInk += At(img, x, 78).r > 200 ? 1 : 0;
+    EXPECT_EQ(farInk, 0) << "letters away from the band keep their grey";
+    SDL_FreeSurface(img);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
 // The volume of the one channel that plays, or -1.
 int PlayingVolume() {
     for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)

@@ -7,8 +7,11 @@
 #include <string>
 
 #include "engine/Runtime.h"
+#include "engine/ScreenCapture.h"
+#include "frontend/Capture.h"
 #include "frontend/Gamepad.h"
 #include "frontend/InputRouter.h"
+#include "frontend/PadFocus.h"
 #include "frontend/ScreenFit.h"
 #include "frontend/Touch.h"
 
@@ -84,6 +87,8 @@ private:
 
 TEST(Gamepad, TriggersStickAndButtonsGiveWhatTheKeyboardGives) {
     Scene s;
+    // The driving screen: with its pedal in reach the pad drives rather than moving a focus.
+    s.Button("RaceButton", 300, 20, 60, 60, nullptr);
     VirtualPad vpad;
     if (!vpad.ok()) GTEST_SKIP() << "SDL has no virtual joysticks here: " << SDL_GetError();
     frontend::Gamepad pad(s.rt);
@@ -187,6 +192,97 @@ TEST(Gamepad, ButtonsWithoutAKeyPressTheDrivingScreensControlsWhenTheyCanBeReach
     }
     EXPECT_EQ(horn, 2);
     EXPECT_EQ(gear, 0);
+}
+
+TEST(Gamepad, InTheMenusTheDpadAndStickMoveAFocusThatAPressesAndTheFrameShows) {
+    Scene s;
+    // A menu: a big main action on top, two buttons side by side below it, and one under a
+    // dialogue, which the focus must never reach.
+    int play = 0, left = 0, right = 0, hidden = 0;
+    s.Button("Play", 100, 130, 200, 60, &play);
+    s.Button("Left", 100, 40, 90, 50, &left);
+    s.Button("Right", 210, 40, 90, 50, &right);
+    s.Button("Hidden", 330, 40, 50, 50, &hidden);
+    // The dialogue is a plain panel: it catches the pointer and is no control itself.
+    s.Button("Dialogue", 320, 0, 80, 200, nullptr)->set_enabled(false);
+    VirtualPad vpad;
+    if (!vpad.ok()) GTEST_SKIP() << "SDL has no virtual joysticks here: " << SDL_GetError();
+    frontend::Gamepad pad(s.rt);
+    ASSERT_TRUE(pad.Open());
+    auto focused = [&]() -> std::string {
+        engine::Selectable* f = s.rt.State<frontend::PadFocus>().control.get();
+        return f ? f->gameObject().name() : "";
+    };
+    auto tap = [&](SDL_GameControllerButton b) {
+        vpad.Button(b, true);
+        pad.Update();
+        s.EndFrame();
+        vpad.Button(b, false);
+        pad.Update();
+        s.EndFrame();
+    };
+
+    // The first press only shows the focus, on the biggest control; A there presses nothing.
+    tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(focused(), "Play");
+    EXPECT_EQ(play, 0);
+    EXPECT_FALSE(s.rt.input().GetKey("space")) << "A is not the brake in a menu";
+    tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(focused(), "Left");
+    tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    EXPECT_EQ(focused(), "Right");
+    tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);  // only the covered one lies that way
+    EXPECT_EQ(focused(), "Right");
+    tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(right, 1);
+    EXPECT_EQ(hidden, 0);
+
+    // The stick moves it too, and held it keeps moving after a pause.
+    vpad.Axis(SDL_CONTROLLER_AXIS_LEFTY, -32768);  // pushed up
+    pad.Update();
+    EXPECT_EQ(focused(), "Play");
+    vpad.Axis(SDL_CONTROLLER_AXIS_LEFTY, 32767);  // down
+    pad.Update();
+    EXPECT_EQ(focused(), "Left");  // the nearest below Play's middle
+    vpad.Axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    vpad.Axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    pad.Update();
+    EXPECT_EQ(focused(), "Right");
+    vpad.Axis(SDL_CONTROLLER_AXIS_LEFTX, -32768);
+    pad.Update();
+    EXPECT_EQ(focused(), "Left");
+    vpad.Axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    pad.Update();
+
+    // The frame shows where it is: a bright ring just outside the focused button.
+    engine::CapturedImage shot;
+    ASSERT_TRUE(frontend::RenderCapture(s.rt, {}, shot));
+    // "Left" spans x 100..190 and y 40..90 from the bottom; the ring lies 2 to 6 px outside.
+    const uint8_t* ring = shot.At(145, 94);
+    EXPECT_GT(ring[0], 200);
+    EXPECT_GT(ring[1], 170);
+    EXPECT_LT(ring[2], 120);
+    const uint8_t* elsewhere = shot.At(255, 94);  // the same row over "Right"
+    EXPECT_LT(elsewhere[1], 170);
+
+    // A focused button that goes away loses the focus; B is still the back key.
+    s.rt.Find("Left")->SetActive(false);
+    tap(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    EXPECT_EQ(focused(), "Play");
+    vpad.Button(SDL_CONTROLLER_BUTTON_B, true);
+    pad.Update();
+    EXPECT_TRUE(s.rt.input().BackKeyDown());
+    vpad.Button(SDL_CONTROLLER_BUTTON_B, false);
+    pad.Update();
+    s.EndFrame();
+
+    // Once the driving screen's pedal can be reached, the pad drives and the focus is gone.
+    s.Button("RaceButton", 20, 150, 40, 40, nullptr);
+    vpad.Button(SDL_CONTROLLER_BUTTON_A, true);
+    pad.Update();
+    EXPECT_TRUE(s.rt.input().GetKey("space"));
+    EXPECT_EQ(focused(), "");
+    EXPECT_EQ(play, 0);
 }
 
 // SDL's finger events: positions are shares of the drawing area, from the top-left.

@@ -92,4 +92,51 @@ TEST(WorldArt, AScreenPanelCoversTheWorldBehindIt) {
     }
 }
 
+// Pixels that differ between two pictures of the same size.
+int Differ(const engine::CapturedImage& a, const engine::CapturedImage& b, int x0, int y0, int w,
+           int h) {
+    int n = 0;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) {
+            const uint8_t* p = a.At(x, y);
+            const uint8_t* q = b.At(x, y);
+            if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 24) ++n;
+        }
+    return n;
+}
+
+TEST(WorldArt, TheWorldDetailLevelThinsSceneryButNeverWhatATruckCanHit) {
+    Yard yard;
+    auto place = [&](const char* name, LookKind kind, float x, bool solid) {
+        engine::Runtime::BuildScope build(yard.rt);
+        auto* o = yard.rt.CreateObject(name);
+        o->transform().set_position({x, 0, 0});
+        o->transform().set_localScale({6, 2, 6});
+        if (solid) o->AddComponent<engine::BoxCollider>();
+        o->AddComponent<Look>()->kind = kind;
+    };
+    place("Bush", LookKind::Tree, 14, false);   // right of the road
+    place("Crate", LookKind::Prop, -14, true);  // left of it, solid
+    yard.rt.State<engine::Atmosphere>().weather = engine::Weather::Rain;
+    auto shots = [&](int level) {
+        yard.rt.quality().SetQualityLevel(level);
+        auto a = yard.Shot();
+        for (int i = 0; i < 6; ++i) yard.rt.Step(1.0f / 60);
+        return std::make_pair(a, yard.Shot());
+    };
+    const auto [fullA, fullB] = shots(5);
+    const auto [bareA, bareB] = shots(0);
+    ASSERT_FALSE(fullA.empty());
+    // The bush (screen x 204 to 228) is drawn with full detail only; the solid crate (x 92 to
+    // 116) at every level, standing out from the grass at x 40 to 60.
+    EXPECT_GT(Differ(fullB, bareB, 206, 110, 20, 20), 150) << "the bush shows at full detail";
+    EXPECT_NEAR(Brightness(bareB, 206, 110, 20, 20), Brightness(bareB, 40, 110, 20, 20), 3)
+        << "no bush when bare";
+    EXPECT_GT(Brightness(bareB, 94, 110, 20, 20), Brightness(bareB, 40, 110, 20, 20) + 8)
+        << "the crate shows when bare";
+    // Rain falls at full detail, not at the lowest: its drops move from frame to frame.
+    EXPECT_GT(Differ(fullA, fullB, 0, 0, 320, 240), 150);
+    EXPECT_EQ(Differ(bareA, bareB, 0, 0, 320, 240), 0);
+}
+
 }  // namespace

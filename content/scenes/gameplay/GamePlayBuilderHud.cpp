@@ -298,6 +298,17 @@ void BuildHelp(engine::Runtime& rt, Hud& hud, GameObject* helpButton) {
     Bind(helpButton->GetComponent<engine::Button>(), help, "HelpClick");
 }
 
+// Across the top of the screen, `inset` in from both sides, `y` down from the top edge.
+ui::Rect TopBand(float inset, float y, float h) {
+    ui::Rect r;
+    r.anchorMin = {0, 1};
+    r.anchorMax = {1, 1};
+    r.pivot = {0.5f, 1};
+    r.position = {0, y};
+    r.size = {-2 * inset, h};
+    return r;
+}
+
 }  // namespace
 
 Hud BuildHud(engine::Runtime& rt, game::GamePlayController& c) {
@@ -327,10 +338,15 @@ Hud BuildHud(engine::Runtime& rt, game::GamePlayController& c) {
     hud.distance = ui::Label(rt, chip, "DistanceText", At(0, 0.5f, 50, 0, 144, 40), "0.0 KM", 26,
                              engine::Color::White(), engine::TextAnchor::MiddleLeft);
 
-    hud.mainObjective = ui::Label(rt, canvas, "MainObjectiveText", At(0.5f, 1, 0, -14, 760, 40), "",
+    // The objective and its help between the corner clusters, clear of both at any width: the
+    // left one (dial, distance) ends at 372, the right one (countdown, target) starts 250 from
+    // the right edge. A long objective shrinks rather than running under them.
+    constexpr float kTopInset = 384;
+    hud.mainObjective = ui::Label(rt, canvas, "MainObjectiveText", TopBand(kTopInset, -12, 42), "",
                                   28, ui::theme().gold);
+    hud.mainObjective->bestFit = true;
     hud.helpStrip =
-        ui::Panel(rt, canvas, "HelpStrip", At(0.5f, 1, 0, -58, 780, 40), ui::theme().hudPanel);
+        ui::Panel(rt, canvas, "HelpStrip", TopBand(kTopInset, -58, 40), ui::theme().hudPanel);
     hud.objective = ui::Label(rt, hud.helpStrip, "ObjectiveText", Fill(), "", 17);
 
     hud.countdownPanel =
