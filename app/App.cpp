@@ -23,10 +23,6 @@
 
 namespace app {
 
-namespace {
-
-namespace fs = std::filesystem;
-
 std::string AssetsRoot() {
     if (const char* env = std::getenv("HAULROAD_ASSETS"); env && *env) return env;
 #ifdef HAULROAD_ASSETS_DIR
@@ -35,6 +31,10 @@ std::string AssetsRoot() {
     return {};
 #endif
 }
+
+namespace {
+
+namespace fs = std::filesystem;
 
 // Written into every data folder the game makes; --fresh-data empties only such a folder.
 constexpr const char* kDataFolderMarker = ".haulroad-data";

@@ -27,7 +27,7 @@ bool IsInt(const std::string& s) {
     return engine::text::TryParseInt(s, v);
 }
 
-int Int(const std::string& s) {
+int IntOf(const std::string& s) {
     int v = 0;
     engine::text::TryParseInt(s, v);
     return v;
@@ -36,7 +36,7 @@ int Int(const std::string& s) {
 // "[after N]" at `at`: true when absent or well formed.
 bool AfterForm(const Args& a, size_t at) {
     if (a.size() == at) return true;
-    return a.size() == at + 2 && a[at] == "after" && IsInt(a[at + 1]) && Int(a[at + 1]) >= 0;
+    return a.size() == at + 2 && a[at] == "after" && IsInt(a[at + 1]) && IntOf(a[at + 1]) >= 0;
 }
 
 }  // namespace
@@ -107,8 +107,8 @@ Outcome Ads(Runner& r, const Command& c) {
         kits::ScriptedNetwork::LoadAnswer answer;
         answer.ok = a[2] == "ok";
         size_t at = 3;
-        if (!answer.ok) answer.code = Int(a[at++]);
-        if (a.size() > at) answer.afterFrames = Int(a[at + 1]);
+        if (!answer.ok) answer.code = IntOf(a[at++]);
+        if (a.size() > at) answer.afterFrames = IntOf(a[at + 1]);
         net->NextLoad(f, answer);
         // A banner refreshes by itself: an answer for it starts the next refresh at once.
         const kits::AdSlot& slot = sdk.Slot(f);
@@ -117,7 +117,7 @@ Outcome Ads(Runner& r, const Command& c) {
         return Outcome::Ok();
     }
     if (a[1] == "show") {
-        net->NextShow(f, {a[2] == "ok", a[2] == "ok" ? 0 : Int(a[3])});
+        net->NextShow(f, {a[2] == "ok", a[2] == "ok" ? 0 : IntOf(a[3])});
         return Outcome::Ok();
     }
     using T = kits::ScriptedNetwork::RewardTiming;

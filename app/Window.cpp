@@ -2,6 +2,8 @@
 // render through SDL's offscreen driver and a software renderer, so they need no display.
 #include "app/Window.h"
 
+#include "app/App.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -31,11 +33,6 @@
 namespace app {
 
 namespace {
-
-std::string AssetsRoot() {
-    if (const char* env = std::getenv("HAULROAD_ASSETS"); env && *env) return env;
-    return HAULROAD_ASSETS_DIR;
-}
 
 std::string ScreenshotPath(engine::Runtime& rt) {
     engine::DateTime now = rt.Now();

@@ -12,7 +12,7 @@ namespace frontend {
 namespace {
 
 constexpr int kBlockFrames = 256;
-constexpr int kMaxChannels = 8;
+constexpr int kVoiceChannels = 8;
 // A heavy engine's revs follow the pedal in about this long, so the note glides, never jumps.
 constexpr float kPitchGlideSeconds = 0.12f;
 // Held at least this long, the brake has filled its chambers: letting go vents them audibly.
@@ -144,7 +144,7 @@ bool EngineVoice::Attach() {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return false;
-    if (format != AUDIO_S16SYS || channels < 1 || channels > kMaxChannels || frequency <= 0) {
+    if (format != AUDIO_S16SYS || channels < 1 || channels > kVoiceChannels || frequency <= 0) {
         engine::LogInfo("The engine note is not played: the audio device's format is not 16-bit");
         return false;
     }
@@ -204,7 +204,7 @@ void EngineVoice::MixerEffect(int, void* stream, int length, void* self) {
     if (!voice || !stream || channels <= 0 || length <= 0) return;
     auto* pcm = static_cast<Sint16*>(stream);
     int frames = length / static_cast<int>(sizeof(Sint16) * channels);
-    float block[kBlockFrames * kMaxChannels];
+    float block[kBlockFrames * kVoiceChannels];
     while (frames > 0) {
         const int n = std::min(frames, kBlockFrames);
         std::fill(block, block + n * channels, 0.0f);

@@ -42,20 +42,6 @@ struct Pass {
     std::unordered_set<const GameObject*> drawnByControl;
 };
 
-template <class T>
-T* Enabled(GameObject& o) {
-    for (T* c : o.GetComponents<T>())
-        if (c->enabled()) return c;
-    return nullptr;
-}
-
-float GroupAlpha(GameObject& o) {
-    float a = 1;
-    for (auto* g : o.GetComponents<engine::CanvasGroup>())
-        if (g->enabled()) a *= g->alpha();
-    return a;
-}
-
 SDL_FRect ToPixels(const Space& s, const Rect& r) {
     float x = s.origin.x + r.x * s.scale, y = s.origin.y + r.y * s.scale;
     float w = r.width * s.scale, h = r.height * s.scale;

@@ -28,13 +28,6 @@ std::vector<Canvas*> Canvases(engine::Runtime& rt, bool world) {
     return out;
 }
 
-float GroupAlpha(GameObject& o) {
-    float a = 1;
-    for (auto* g : o.GetComponents<engine::CanvasGroup>())
-        if (g->enabled()) a *= g->alpha();
-    return a;
-}
-
 bool GroupPassesThrough(GameObject& o) {
     for (auto* g : o.GetComponents<engine::CanvasGroup>())
         if (g->enabled() && !g->blocksRaycasts) return true;
@@ -131,6 +124,13 @@ engine::Selectable* PickControl(engine::Runtime& rt, engine::Vec2 point) {
         if (t->gameObject().GetComponent<Canvas>()) break;
     }
     return nullptr;
+}
+
+float GroupAlpha(engine::GameObject& o) {
+    float a = 1;
+    for (auto* g : o.GetComponents<engine::CanvasGroup>())
+        if (g->enabled()) a *= g->alpha();
+    return a;
 }
 
 }  // namespace frontend

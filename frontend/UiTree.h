@@ -24,4 +24,15 @@ bool PointerPassesThrough(engine::GameObject& o);
 // steal clicks from the screen below it.
 engine::Selectable* PickControl(engine::Runtime& rt, engine::Vec2 point);
 
+// The first enabled component of type T on the object, or nothing.
+template <class T>
+T* Enabled(engine::GameObject& o) {
+    for (T* c : o.GetComponents<T>())
+        if (c->enabled()) return c;
+    return nullptr;
+}
+
+// The product of the enabled canvas groups' alphas on the object itself.
+float GroupAlpha(engine::GameObject& o);
+
 }  // namespace frontend

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Look.h"
+#include "frontend/UiTree.h"
 #include "frontend/art/WorldArt.h"
 
 namespace frontend {
@@ -109,13 +110,6 @@ void DrawShape(Painter& p, const Item& item, const WorldView& v) {
     } else {
         p.FillPolygon(pts, item.fill);
     }
-}
-
-template <class T>
-T* Enabled(GameObject& o) {
-    for (T* c : o.GetComponents<T>())
-        if (c->enabled()) return c;
-    return nullptr;
 }
 
 // The meshes of the Player-tagged vehicle, trailers and other bodies are drawn over the zones

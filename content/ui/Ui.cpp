@@ -1,5 +1,7 @@
 #include "content/ui/Ui.h"
 
+#include <utility>
+
 namespace content::ui {
 
 Rect Centered(float x, float y, float w, float h) {
@@ -104,6 +106,14 @@ std::function<void()> SetActiveListener(engine::GameObject* o, bool active) {
     return [ref, active] {
         if (auto* g = ref.get()) g->SetActive(active);
     };
+}
+
+void OnClick(engine::Button* b, std::function<void()> fn) {
+    b->onClick.AddListener(std::move(fn));
+}
+
+void OnClick(engine::Button* b, engine::Component* target, const char* operation) {
+    b->onClick.AddListener(engine::BindOperation(target, operation));
 }
 
 }  // namespace content::ui

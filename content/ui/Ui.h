@@ -75,4 +75,8 @@ std::string PathOf(engine::GameObject* o);
 // A listener that shows or hides an object, through a weak reference.
 std::function<void()> SetActiveListener(engine::GameObject* o, bool active);
 
+// A click handler; the operation form calls a named operation of `target` on each click.
+void OnClick(engine::Button* b, std::function<void()> fn);
+void OnClick(engine::Button* b, engine::Component* target, const char* operation);
+
 }  // namespace content::ui

@@ -17,10 +17,6 @@ namespace {
 
 constexpr float kPx = 16;  // texture pixels per metre of the world pictures
 
-Color Shade(Color c, float k) {
-    return {std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), c.a};
-}
-
 std::string Key(const char* what, int model, Color c) {
     char buf[96];
     std::snprintf(buf, sizeof buf, "%s/%d/%.3f,%.3f,%.3f", what, model, c.r, c.g, c.b);

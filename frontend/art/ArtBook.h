@@ -4,6 +4,7 @@
 // own sprites (stars, rings, the lock badge, truck previews). Nothing here is drawn per frame.
 #include <SDL.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -13,6 +14,11 @@
 namespace frontend {
 
 class Painter;
+
+// A colour lightened (k > 1) or darkened (k < 1), its alpha kept.
+inline engine::Color Shade(engine::Color c, float k) {
+    return {std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), c.a};
+}
 
 // Baked pictures are laid out with the thing's front at the top, its left at the left.
 struct ArtPicture {

@@ -5,16 +5,13 @@
 #include <vector>
 
 #include "frontend/Painter.h"
+#include "frontend/art/ArtBook.h"
 
 namespace frontend {
 
 namespace {
 
 using engine::Color;
-
-Color Shade(Color c, float k) {
-    return {std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), c.a};
-}
 
 // An ellipse (a disc when rx = ry) about (cx, cy).
 void Oval(Painter& p, float cx, float cy, float rx, float ry, Color c, int segments = 40) {

@@ -6,7 +6,7 @@
 namespace game {
 
 namespace {
-constexpr std::array<std::pair<AdvertisementEventType, std::string_view>, 11> kNames{{
+constexpr std::array<std::pair<AdvertisementEventType, std::string_view>, 11> kEventTypeNames{{
     {AdvertisementEventType::Default, "Default"},
     {AdvertisementEventType::GameStart, "GameStart"},
     {AdvertisementEventType::PlayButtonPress, "PlayButtonPress"},
@@ -22,13 +22,13 @@ constexpr std::array<std::pair<AdvertisementEventType, std::string_view>, 11> kN
 }  // namespace
 
 std::string_view ToString(AdvertisementEventType type) {
-    for (const auto& [value, name] : kNames)
+    for (const auto& [value, name] : kEventTypeNames)
         if (value == type) return name;
     return "Default";
 }
 
 AdvertisementEventType AdvertisementEventTypeFromName(std::string_view name) {
-    for (const auto& [value, text] : kNames)
+    for (const auto& [value, text] : kEventTypeNames)
         if (text == name) return value;
     return AdvertisementEventType::Default;
 }
@@ -45,7 +45,7 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 }
 
 AdvertisementEventType AdvertisementEventTypeFromNameIgnoreCase(std::string_view name) {
-    for (const auto& [value, text] : kNames)
+    for (const auto& [value, text] : kEventTypeNames)
         if (value != AdvertisementEventType::Default && EqualsIgnoreCase(text, name)) return value;
     return AdvertisementEventType::Default;
 }

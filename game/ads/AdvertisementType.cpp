@@ -8,7 +8,7 @@
 namespace game {
 
 namespace {
-constexpr std::array<std::pair<AdvertisementType, std::string_view>, 9> kNames{{
+constexpr std::array<std::pair<AdvertisementType, std::string_view>, 9> kTypeNames{{
     {AdvertisementType::NONE, "NONE"},
     {AdvertisementType::Admob, "Admob"},
     {AdvertisementType::Chartboost, "Chartboost"},
@@ -22,13 +22,13 @@ constexpr std::array<std::pair<AdvertisementType, std::string_view>, 9> kNames{{
 }  // namespace
 
 std::string_view ToString(AdvertisementType type) {
-    for (const auto& [value, name] : kNames)
+    for (const auto& [value, name] : kTypeNames)
         if (value == type) return name;
     return "NONE";
 }
 
 AdvertisementType AdvertisementTypeFromName(std::string_view name) {
-    for (const auto& [value, text] : kNames)
+    for (const auto& [value, text] : kTypeNames)
         if (EqualsIgnoreCase(text, name)) return value;
     return AdvertisementType::Admob;
 }

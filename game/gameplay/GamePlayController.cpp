@@ -29,10 +29,6 @@ constexpr int kLastUnlockingLevel = 8;
 
 using engine::SetActive;
 using engine::SetText;
-bool IsShown(const engine::Ref<engine::GameObject>& o) {
-    auto* g = o.get();
-    return g && g->activeSelf();
-}
 }  // namespace
 
 void GamePlayController::SetPlayerVehicle(engine::GameObject* vehicle) {
@@ -263,7 +259,7 @@ void GamePlayController::FinalGameComplete() {
         GameplayScreensHandler::LevelDidCompleted();
         return;
     }
-    if (IsShown(GameCompleteController)) return;
+    if (engine::IsShown(GameCompleteController)) return;
     SetActive(GameCompleteController, true);
     AdInitializer::ShowGameCompleteScreenAdd();
     AdInitializer::LogLevelCompleteEvent(LevelNo);
@@ -289,7 +285,7 @@ void GamePlayController::ShowFailure(engine::Ref<engine::GameObject>& screen, bo
         runtime().time().timeScale = kFailed;
         return;
     }
-    if (IsShown(screen)) return;
+    if (engine::IsShown(screen)) return;
     SetActive(screen, true);
     AdInitializer::ShowGameFaillScreenAdd();
     if (rereadLevel) LevelNo = StoredLevelIndex();

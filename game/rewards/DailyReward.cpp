@@ -1,3 +1,4 @@
+#include "engine/SafeRefs.h"
 #include "game/rewards/DailyReward.h"
 
 #include "game/progress/store/CoinsManager.h"
@@ -6,12 +7,6 @@
 #include "game/shell/KELDGameplaySettings.h"
 
 namespace game {
-
-namespace {
-void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
-    if (auto* x = t.get()) x->text = s;
-}
-}  // namespace
 
 void DailyReward::Init(const ProductInfo* info, int index, engine::GameObject* parent,
                        const engine::Template& cellTemplate) {
@@ -25,21 +20,21 @@ void DailyReward::Init(const ProductInfo* info, int index, engine::GameObject* p
     if (!ui) return;
     switch (Reward) {
         case RewardType::Coins:
-            SetText(ui->Ammount, std::to_string(CoinsToGive));
-            SetText(ui->Name, "Coins");
+            engine::SetText(ui->Ammount, std::to_string(CoinsToGive));
+            engine::SetText(ui->Name, "Coins");
             break;
         case RewardType::Diamonds:
-            SetText(ui->Ammount, std::to_string(DiamondsToGive));
-            SetText(ui->Name, "Diamonds");
+            engine::SetText(ui->Ammount, std::to_string(DiamondsToGive));
+            engine::SetText(ui->Name, "Diamonds");
             break;
         case RewardType::Product:
             if (info) {
-                SetText(ui->Ammount, std::to_string(info->AmmountToAddWhenPurchased));
-                SetText(ui->Name, info->ProductName);
+                engine::SetText(ui->Ammount, std::to_string(info->AmmountToAddWhenPurchased));
+                engine::SetText(ui->Name, info->ProductName);
             }
             break;
     }
-    SetText(ui->Heading, "Day " + std::to_string(index + 1));
+    engine::SetText(ui->Heading, "Day " + std::to_string(index + 1));
     if (auto* icon = ui->Icon.get())
         if (auto* img = icon->GetComponent<engine::Image>()) img->sprite = Icon;
 }

@@ -1,3 +1,4 @@
+#include "engine/SafeRefs.h"
 #include "game/rewards/DailyRewardDialogueHandler.h"
 
 #include <algorithm>
@@ -15,10 +16,6 @@
 namespace game {
 
 namespace {
-
-void Show(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (auto* g = o.get()) g->SetActive(on);
-}
 
 // "HH:MM:SS" of a span, its hours component alone (0 to 23), as a clock face shows it.
 std::string FormatSpan(double seconds) {
@@ -85,7 +82,7 @@ void DailyRewardDialogueHandler::RefreshClaim() {
         if (!ui) continue;
         if (i < next) {
             ui->MarkAsAlreadyClaimed();
-            Show(ui->Claimed, true);
+            engine::SetActive(ui->Claimed, true);
         } else {
             ui->MarkAsToClaimInFuture();
         }
@@ -99,11 +96,11 @@ void DailyRewardDialogueHandler::RefreshClaim() {
             static_cast<float>(rewardstime::SecondsSince(prefs.GetString(PrefKeys::LastSavedTime)));
         SecondsElapsed = since;
         SecondsSinceLastLaunch = since;
-        Show(NoClaim, true);
-        Show(Claim, false);
+        engine::SetActive(NoClaim, true);
+        engine::SetActive(Claim, false);
     } else {
-        Show(NoClaim, false);
-        Show(Claim, true);
+        engine::SetActive(NoClaim, false);
+        engine::SetActive(Claim, true);
     }
     ScrollRow(k);
 }

@@ -34,7 +34,7 @@ public:
     static T* Instance() { return SingleInstance<T>(); }
 
     void Awake() override {
-        auto& slot = runtime().State<detail::SingletonSlot<T>>().instance;
+        auto& slot = runtime().template State<detail::SingletonSlot<T>>().instance;
         T* self = static_cast<T*>(this);
         if (slot && slot.get() != self) {
             runtime().Destroy(&gameObject());

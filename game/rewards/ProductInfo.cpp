@@ -1,3 +1,4 @@
+#include "engine/SafeRefs.h"
 #include "game/rewards/ProductInfo.h"
 
 #include "engine/Runtime.h"
@@ -8,23 +9,6 @@
 #include "game/rewards/RatingSystem.h"
 
 namespace game {
-
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (auto* g = o.get()) g->SetActive(on);
-}
-void Show(const engine::Ref<engine::Button>& b, bool on) {
-    if (auto* g = b.get()) g->gameObject().SetActive(on);
-}
-void Show(const engine::Ref<engine::Text>& t, bool on) {
-    if (auto* g = t.get()) g->gameObject().SetActive(on);
-}
-void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
-    if (auto* g = t.get()) g->text = s;
-}
-
-}  // namespace
 
 std::string ProductInfo::SaveKey() const {
     return PrefKeys::Product(ProductId);
@@ -114,46 +98,46 @@ void ProductInfo::RefreshUI() {
     ProductUI* ui = Product.get();
     if (!ui) return;
     std::string d;
-    SetText(ui->Name, ProductName);
-    SetText(ui->Ammount, std::to_string(AmmountToAddWhenPurchased));
+    engine::SetText(ui->Name, ProductName);
+    engine::SetText(ui->Ammount, std::to_string(AmmountToAddWhenPurchased));
     if (Consumeable) {
         d += " Consumeable ";
-        SetText(ui->ConsumablePurchasedCount, std::to_string(PurchasedCount));
-        Show(ui->NonConsumableLockedImage, false);
-        Show(ui->NonConsumablePurchasedImage, false);
+        engine::SetText(ui->ConsumablePurchasedCount, std::to_string(PurchasedCount));
+        engine::SetActive(ui->NonConsumableLockedImage, false);
+        engine::SetActive(ui->NonConsumablePurchasedImage, false);
     } else {
         d += " Non-Consumeable ";
-        Show(ui->ConsumablePurchasedCount, false);
+        engine::SetActive(ui->ConsumablePurchasedCount, false);
         if (PurchasedCount != 0) {
-            Show(ui->NonConsumableLockedImage, false);
-            Show(ui->NonConsumablePurchasedImage, true);
-            Show(ui->CoinPurchaseButton, false);
-            Show(ui->DiamondPurchaseButton, false);
-            Show(ui->PriceInCoins, false);
-            Show(ui->PriceInDiamonds, false);
-            SetText(ui->DebugStat, d);
+            engine::SetActive(ui->NonConsumableLockedImage, false);
+            engine::SetActive(ui->NonConsumablePurchasedImage, true);
+            engine::SetActive(ui->CoinPurchaseButton, false);
+            engine::SetActive(ui->DiamondPurchaseButton, false);
+            engine::SetActive(ui->PriceInCoins, false);
+            engine::SetActive(ui->PriceInDiamonds, false);
+            engine::SetText(ui->DebugStat, d);
             return;
         }
-        Show(ui->NonConsumablePurchasedImage, false);
+        engine::SetActive(ui->NonConsumablePurchasedImage, false);
     }
     if (PurchaseWithCoins || PurchaseWithDiamonds) d += " Purchase with ";
     if (PurchaseWithCoins) {
         d += " Coins ";
-        Show(ui->CoinPurchaseButton, true);
-        SetText(ui->PriceInCoins, std::to_string(PriceInCoins));
+        engine::SetActive(ui->CoinPurchaseButton, true);
+        engine::SetText(ui->PriceInCoins, std::to_string(PriceInCoins));
     } else {
-        Show(ui->CoinPurchaseButton, false);
-        Show(ui->PriceInCoins, false);
+        engine::SetActive(ui->CoinPurchaseButton, false);
+        engine::SetActive(ui->PriceInCoins, false);
     }
     if (PurchaseWithDiamonds) {
         d += " Diamonds ";
-        Show(ui->DiamondPurchaseButton, true);
-        SetText(ui->PriceInDiamonds, std::to_string(PriceInDiamonds));
+        engine::SetActive(ui->DiamondPurchaseButton, true);
+        engine::SetText(ui->PriceInDiamonds, std::to_string(PriceInDiamonds));
     } else {
-        Show(ui->DiamondPurchaseButton, false);
-        Show(ui->PriceInDiamonds, false);
+        engine::SetActive(ui->DiamondPurchaseButton, false);
+        engine::SetActive(ui->PriceInDiamonds, false);
     }
-    SetText(ui->DebugStat, d);
+    engine::SetText(ui->DebugStat, d);
 }
 
 }  // namespace game

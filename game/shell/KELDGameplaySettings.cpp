@@ -113,7 +113,7 @@ ProductInfo ProductFromJson(const json& j, int index) {
     return p;
 }
 
-KELDGameplaySettings& Current() {
+KELDGameplaySettings& CurrentSettings() {
     auto& state = engine::RT().State<ShellState>();
     if (!state.gameplaySettings) {
         auto loaded = engine::RT().resources().LoadSettings(KELDGameplaySettings::kResourceName);
@@ -156,51 +156,51 @@ KELDGameplaySettings KELDGameplaySettings::FromJson(const json& j) {
 }
 
 KELDGameplaySettings& KELDGameplaySettings::Instance() {
-    return Current();
+    return CurrentSettings();
 }
 
 std::string KELDGameplaySettings::getMAIN_MENU_NAME() {
-    return Current().MAIN_MENU_NAME;
+    return CurrentSettings().MAIN_MENU_NAME;
 }
 int KELDGameplaySettings::getButtonsTypeInLevelSelectionIndex() {
-    return Current().ButtonsTypeInLevelSelectionIndex;
+    return CurrentSettings().ButtonsTypeInLevelSelectionIndex;
 }
 int KELDGameplaySettings::getTargetFrameRate() {
-    return Current().TargetFrameRate;
+    return CurrentSettings().TargetFrameRate;
 }
 int KELDGameplaySettings::getTotalNoOfLevels() {
-    return Current().TotalLevels;
+    return CurrentSettings().TotalLevels;
 }
 int KELDGameplaySettings::getvSyncType() {
-    return static_cast<int>(Current().vSync);
+    return static_cast<int>(CurrentSettings().vSync);
 }
 bool KELDGameplaySettings::getAlwaysShowDailyRewardOnStart() {
-    return Current().AlwaysShowDailyRewardOnStart;
+    return CurrentSettings().AlwaysShowDailyRewardOnStart;
 }
 float KELDGameplaySettings::getHoursToCheckBeforeNextReward() {
-    return Current().HoursToCheckBeforeNextReward;
+    return CurrentSettings().HoursToCheckBeforeNextReward;
 }
 bool KELDGameplaySettings::getDailyRewardsAllowed() {
-    return Current().DailyRewards;
+    return CurrentSettings().DailyRewards;
 }
 
 std::vector<ProductInfo>& KELDGameplaySettings::getProducts() {
-    auto& products = Current().Products;
+    auto& products = CurrentSettings().Products;
     for (auto& p : products) p.RefreshPurchasedCount();
     return products;
 }
 
 void KELDGameplaySettings::RefreshProductIds() {
-    auto& products = Current().Products;
+    auto& products = CurrentSettings().Products;
     for (size_t i = 0; i < products.size(); ++i) products[i].ProductId = static_cast<int>(i);
 }
 
 void KELDGameplaySettings::SetSelectionScreenButtonsType(SelectionScreenButtonsType t) {
-    Current().ButtonsTypeInLevelSelection = t;
+    CurrentSettings().ButtonsTypeInLevelSelection = t;
 }
 
 void KELDGameplaySettings::SetMAIN_MENU_NAME(const std::string& id) {
-    Current().MAIN_MENU_NAME = id;
+    CurrentSettings().MAIN_MENU_NAME = id;
 }
 
 }  // namespace game

@@ -81,8 +81,8 @@ private:
     bool StartRecording_ = false;
     bool inScreenShot_ = false;
     bool paused_ = false;
-    float minimumX_ = -360;  // not read
-    float maximumX_ = 360;   // not read
+    [[maybe_unused]] float minimumX_ = -360;  // not read
+    [[maybe_unused]] float maximumX_ = 360;   // not read
     float minimumY_ = -60;
     float maximumY_ = 60;
     float rotationY_ = 0;

@@ -49,6 +49,8 @@ TEST(ComponentPool, AFreedComponentIsPoisonedUnderTheAddressSanitizer) {
     GameObject* o = rt.CreateObject("o");
     auto* c = o->AddComponent<Small>();
     void* slot = c;
+    // Kept as a plain int: a read through the dead object's type would meet the vptr check first.
+    volatile int* field = &c->value;
     EXPECT_FALSE(__asan_address_is_poisoned(slot));
     rt.Destroy(o);
     rt.Step(0.01f);  // freed at the end of the frame
@@ -56,7 +58,7 @@ TEST(ComponentPool, AFreedComponentIsPoisonedUnderTheAddressSanitizer) {
     EXPECT_TRUE(__asan_address_is_poisoned(static_cast<char*>(slot) + sizeof(Small) - 1));
     EXPECT_DEATH(
         {
-            volatile int read = static_cast<Small*>(slot)->value;
+            volatile int read = *field;
             (void)read;
         },
         "use-after-poison");

@@ -116,8 +116,8 @@ TEST_F(PrefsTest, EveryTypeRoundTripsExactlyAcrossReopen) {
     auto all = reopened->All();
     ASSERT_EQ(all.size(), std::size(cases));
     for (const auto& [key, value] : cases) {
-        auto it =
-            std::find_if(all.begin(), all.end(), [&](const auto& p) { return p.first == key; });
+        auto it = std::find_if(all.begin(), all.end(),
+                               [&k = key](const auto& p) { return p.first == k; });
         ASSERT_NE(it, all.end()) << key;
         EXPECT_TRUE(SameValue(it->second, value))
             << key << ": " << Describe(it->second) << " vs " << Describe(value);

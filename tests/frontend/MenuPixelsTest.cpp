@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Picture {
+struct MenuPicture {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;
     const uint8_t* At(int x, int y) const {
@@ -23,8 +23,8 @@ struct Picture {
     }
 };
 
-Picture Load(const fs::path& path) {
-    Picture p;
+MenuPicture Load(const fs::path& path) {
+    MenuPicture p;
     SDL_Surface* raw = IMG_Load(path.c_str());
     if (!raw) return p;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
@@ -72,7 +72,7 @@ TEST_F(MenuPixels, ALockedLevelTileShowsItsNumber) {
                      "expect active Level2Lock\nexpect active Level3Lock\n"
                      "screenshot " +
                          (dir_ / "levels.png").string() + "\n"));
-    const Picture shot = Load(dir_ / "levels.png");
+    const MenuPicture shot = Load(dir_ / "levels.png");
     ASSERT_EQ(shot.width, 1280);
     // Tiles 2 and 3 are 210 px apart, both locked; their captions sit in the lower middle of
     // each tile, clear of the lock badge in the corner. If the number did not show, the two
@@ -104,7 +104,7 @@ TEST_F(MenuPixels, TheGarageCoversTheMenuYardBehindIt) {
                          "click NightButton\nclick WeatherTab\nclick RainyButton\nrun 0.5\n"
                          "click GarageButton\nrun 3\nscreenshot " +
                          night + "\n"));
-    const Picture a = Load(noon), b = Load(night);
+    const MenuPicture a = Load(noon), b = Load(night);
     ASSERT_EQ(a.width, 1280);
     ASSERT_EQ(a.rgba.size(), b.rgba.size());
     size_t differ = 0;

@@ -12,7 +12,7 @@
 
 namespace {
 
-struct Rgb {
+struct ToastRgb {
     int r, g, b;
 };
 
@@ -40,12 +40,12 @@ public:
         toast.Draw(now, surface_->w);
         SDL_RenderPresent(renderer_);
     }
-    Rgb At(int x, int y) const {
+    ToastRgb At(int x, int y) const {
         const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
         return {p[0], p[1], p[2]};
     }
-    std::vector<Rgb> Box(int x0, int y0, int w, int h) const {
-        std::vector<Rgb> out;
+    std::vector<ToastRgb> Box(int x0, int y0, int w, int h) const {
+        std::vector<ToastRgb> out;
         for (int y = y0; y < y0 + h; ++y)
             for (int x = x0; x < x0 + w; ++x) out.push_back(At(x, y));
         return out;
@@ -53,7 +53,7 @@ public:
     bool AllBlack() const {
         for (int y = 0; y < surface_->h; ++y)
             for (int x = 0; x < surface_->w; ++x) {
-                const Rgb p = At(x, y);
+                const ToastRgb p = At(x, y);
                 if (p.r || p.g || p.b) return false;
             }
         return true;
@@ -64,28 +64,28 @@ private:
     SDL_Renderer* renderer_;
 };
 
-bool Near(Rgb a, Rgb b, int tolerance = 10) {
+bool NearTone(ToastRgb a, ToastRgb b, int tolerance = 10) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
            std::abs(a.b - b.b) <= tolerance;
 }
 
-int Count(const std::vector<Rgb>& px, bool (*is)(Rgb)) {
+int Count(const std::vector<ToastRgb>& px, bool (*is)(ToastRgb)) {
     int n = 0;
-    for (const Rgb& p : px) n += is(p);
+    for (const ToastRgb& p : px) n += is(p);
     return n;
 }
-bool Yellow(Rgb p) {
+bool Yellow(ToastRgb p) {
     return p.r > 200 && p.g > 170 && p.b < 160;
 }
-bool White(Rgb p) {
+bool White(ToastRgb p) {
     return p.r > 200 && p.g > 200 && p.b > 200;
 }
-bool Orange(Rgb p) {
-    return Near(p, {237, 158, 31}, 14);
+bool Orange(ToastRgb p) {
+    return NearTone(p, {237, 158, 31}, 14);
 }
-bool Same(const std::vector<Rgb>& a, const std::vector<Rgb>& b) {
+bool Same(const std::vector<ToastRgb>& a, const std::vector<ToastRgb>& b) {
     for (size_t i = 0; i < a.size(); ++i)
-        if (!Near(a[i], b[i], 0)) return false;
+        if (!NearTone(a[i], b[i], 0)) return false;
     return true;
 }
 
@@ -111,7 +111,7 @@ TEST(Toast, EachCardShowsForItsSecondsThenTheNextThenNothing) {
     // The card: its outline, its fill, and the heading in yellow over the white text.
     EXPECT_TRUE(Orange(screen.At(kCardX, kCardY + 40)));
     EXPECT_TRUE(Orange(screen.At(kCardX + kCardW - 1, kCardY + 40)));
-    EXPECT_TRUE(Near(screen.At(kCardX + 6, kCardY + kCardH - 6), {24, 26, 33}));
+    EXPECT_TRUE(NearTone(screen.At(kCardX + 6, kCardY + kCardH - 6), {24, 26, 33}));
     const auto heading = screen.Box(kCardX + 16, kCardY + 8, kCardW - 32, 30);
     const auto body = screen.Box(kCardX + 16, kCardY + 40, kCardW - 32, 38);
     EXPECT_GT(Count(heading, Yellow), 100);
@@ -119,8 +119,8 @@ TEST(Toast, EachCardShowsForItsSecondsThenTheNextThenNothing) {
     EXPECT_GT(Count(body, White), 100);
     EXPECT_EQ(Count(body, Yellow), 0);
     // Nothing outside the card: the game shows through.
-    EXPECT_TRUE(Near(screen.At(kCardX - 2, kCardY + 40), {0, 0, 0}, 0));
-    EXPECT_TRUE(Near(screen.At(320, kCardY + kCardH + 2), {0, 0, 0}, 0));
+    EXPECT_TRUE(NearTone(screen.At(kCardX - 2, kCardY + 40), {0, 0, 0}, 0));
+    EXPECT_TRUE(NearTone(screen.At(320, kCardY + kCardH + 2), {0, 0, 0}, 0));
 
     // The same card until its five seconds are up, then the second one.
     screen.Frame(toast, 10 + frontend::Toast::kSeconds - 0.01);
@@ -156,10 +156,10 @@ TEST(Toast, ANarrowWindowKeepsTheCardInside) {
                "A new day, a new bonus! Click to see what you've earned in the game.");
     screen.Frame(toast, 0);
     // 20 pixels of margin on either side.
-    EXPECT_TRUE(Near(screen.At(19, kCardY + 40), {0, 0, 0}, 0));
+    EXPECT_TRUE(NearTone(screen.At(19, kCardY + 40), {0, 0, 0}, 0));
     EXPECT_TRUE(Orange(screen.At(20, kCardY + 40)));
     EXPECT_TRUE(Orange(screen.At(279, kCardY + 40)));
-    EXPECT_TRUE(Near(screen.At(280, kCardY + 40), {0, 0, 0}, 0));
+    EXPECT_TRUE(NearTone(screen.At(280, kCardY + 40), {0, 0, 0}, 0));
     // The long heading and text are drawn each in its own box, and nothing spills past the card
     // or over the other line.
     const auto heading = screen.Box(36, kCardY + 8, 228, 30);

@@ -27,10 +27,6 @@ const char* kHelpBody =
     "Stop inside a zone and stay until the ring is full.\n"
     "+ and - move the camera, HORN, LIGHTS and SIREN do what they say.";
 
-void Bind(engine::Button* b, engine::Component* target, const char* operation) {
-    b->onClick.AddListener(BindOperation(target, operation));
-}
-
 // One of the mission's end screens: a backdrop over the whole driving screen, so nothing of the
 // HUD or of the zone just finished shows through, and an opaque card with a title, optional
 // lines and its buttons side by side. The screen's object (by its stable name) is the backdrop.
@@ -104,7 +100,7 @@ void EndButtons(engine::Runtime& rt, GameObject* screen, game::GamePlayControlle
         const std::string name = prefix + word + "Button";
         auto* b = ui::Button(rt, screen, name, At(0.5f, 0, x, 30, width, 64), caption,
                              op == "HomeClick" ? ui::theme().quietButton : ui::theme().driveButton);
-        Bind(b, &c, operation);
+        ui::OnClick(b, &c, operation);
         x += width + gap;
     }
 }
@@ -160,7 +156,7 @@ void BuildJobComplete(engine::Runtime& rt, Hud& hud, game::GamePlayController& c
     // level records its stars and opens the next level like every other kind.
     auto* collect = ui::Button(rt, card, "CollectButton", At(0.5f, 0, 0, 30, 240, 64), "COLLECT",
                                ui::theme().goButton);
-    Bind(collect, &c, "CollectJobPay");
+    ui::OnClick(collect, &c, "CollectJobPay");
     engine::Ref<GameObject> screen = s;
     collect->onClick.AddListener([screen] {
         if (auto* o = screen.get()) o->SetActive(false);
@@ -294,8 +290,8 @@ void BuildHelp(engine::Runtime& rt, Hud& hud, GameObject* helpButton) {
     help->HelpMenu = menu;
     help->HelpBtn = helpButton;
     help->CloseBtn = &close->gameObject();
-    Bind(close, help, "HelpClick");
-    Bind(helpButton->GetComponent<engine::Button>(), help, "HelpClick");
+    ui::OnClick(close, help, "HelpClick");
+    ui::OnClick(helpButton->GetComponent<engine::Button>(), help, "HelpClick");
 }
 
 // Across the top of the screen, `inset` in from both sides, `y` down from the top edge.
@@ -368,16 +364,16 @@ Hud BuildHud(engine::Runtime& rt, game::GamePlayController& c) {
 
     auto* pause =
         ui::Button(rt, canvas, "PauseButton", At(0, 1, 172, -72, 64, 56), "II", ui::theme().muted);
-    Bind(pause, &c, "PausedClick");
+    ui::OnClick(pause, &c, "PausedClick");
 
     // The right-hand column: camera, horn, lights, siren, help.
     auto column = [&](const std::string& name, const std::string& caption, int row) {
         return ui::Button(rt, canvas, name, At(1, 0.5f, -20, 170.0f - row * 62.0f, 110, 54),
                           caption, ui::theme().driveButton);
     };
-    Bind(column("ZoomInButton", "+", 0), &c, "CameraZoomIn");
-    Bind(column("ZoomOutButton", "-", 1), &c, "CameraZoomOut");
-    Bind(column("HornButton", "HORN", 2), &c, "hornIsClicked");
+    ui::OnClick(column("ZoomInButton", "+", 0), &c, "CameraZoomIn");
+    ui::OnClick(column("ZoomOutButton", "-", 1), &c, "CameraZoomOut");
+    ui::OnClick(column("HornButton", "HORN", 2), &c, "hornIsClicked");
     auto* lightsOn = column("LightsOnButton", "LIGHTS", 3);
     auto* lightsOff = column("LightsOffButton", "LIGHTS OFF", 3);
     auto* siren = column("SirenButton", "SIREN", 4);
@@ -391,9 +387,9 @@ Hud BuildHud(engine::Runtime& rt, game::GamePlayController& c) {
     auto* lightBar = lights->AddComponent<game::LightAndSirenManager>();
     lightBar->lightOFF = &lightsOn->gameObject();
     lightBar->lightON = &lightsOff->gameObject();
-    Bind(lightsOn, lightBar, "lightsOn");
-    Bind(lightsOff, lightBar, "lightsOff");
-    Bind(siren, lightBar, "sirenOnOff");
+    ui::OnClick(lightsOn, lightBar, "lightsOn");
+    ui::OnClick(lightsOff, lightBar, "lightsOff");
+    ui::OnClick(siren, lightBar, "sirenOnOff");
 
     // Driving controls, bottom corners.
     hud.controls = ui::Panel(rt, canvas, "DriveControls", Fill());
@@ -412,15 +408,15 @@ Hud BuildHud(engine::Runtime& rt, game::GamePlayController& c) {
     picture->switchBTN = hud.steeringSwitch->GetComponent<engine::Image>();
     picture->steeringWheel = wheel;
     picture->arrowBTN = arrows;
-    Bind(sw, &c, "controlSwitch");
-    Bind(sw, picture, "changeController");
+    ui::OnClick(sw, &c, "controlSwitch");
+    ui::OnClick(sw, picture, "changeController");
 
     BuildSteering(rt, hud, wheel);
 
     auto* gear = ui::Button(rt, hud.controls, "GearButton", At(0, 0, 150, 20, 110, 110), "D / R",
                             ui::theme().muted);
     hud.gearButton = &gear->gameObject();
-    Bind(gear, &c, "TgleGear");
+    ui::OnClick(gear, &c, "TgleGear");
 
     auto pedal = [&](const std::string& name, const std::string& caption, float x,
                      engine::Color color, PedalButton::Pedal kind) {

@@ -44,10 +44,6 @@ engine::Text* Body(Runtime& rt, const std::string& name, GameObject* box, const 
     return t;
 }
 
-void Bind(engine::Button* b, engine::Component* target, const char* operation) {
-    b->onClick.AddListener(engine::BindOperation(target, operation));
-}
-
 }  // namespace
 
 std::string ShellText(Runtime& rt, const std::string& key, const std::string& fallback) {
@@ -70,11 +66,11 @@ engine::Template MainMenuExitDialogue() {
         auto* handler = d.root->AddComponent<game::ExitButtonMainMenuHandler>();
         Body(rt, "ExitDialogueText", d.box, Centered(0, 20, 580, 80),
              ShellText(rt, "ExitText", "Do you want to quit?"));
-        Bind(Button(rt, d.box, "ExitYesButton", Centered(-130, -100, 220, 64), "Yes, quit"),
-             handler, "ExitGameplayYesPressed");
-        Bind(Button(rt, d.box, "ExitNoButton", Centered(130, -100, 220, 64), "Keep driving",
-                    theme().quietButton),
-             handler, "ExitGameplayNoPressed");
+        ui::OnClick(Button(rt, d.box, "ExitYesButton", Centered(-130, -100, 220, 64), "Yes, quit"),
+                    handler, "ExitGameplayYesPressed");
+        ui::OnClick(Button(rt, d.box, "ExitNoButton", Centered(130, -100, 220, 64), "Keep driving",
+                           theme().quietButton),
+                    handler, "ExitGameplayNoPressed");
         return d.root;
     };
 }
@@ -86,11 +82,12 @@ engine::Template GameplayExitDialogue() {
         auto* handler = d.root->AddComponent<game::ExitButtonGameplayHandler>();
         Body(rt, "GameplayExitDialogueText", d.box, Centered(0, 20, 580, 80),
              ShellText(rt, "GameplayExitText", "Your progress on this mission will be lost."));
-        Bind(Button(rt, d.box, "GameplayExitYesButton", Centered(-130, -100, 220, 64), "Main menu"),
-             handler, "ExitGameplayYesPressed");
-        Bind(Button(rt, d.box, "GameplayExitNoButton", Centered(130, -100, 220, 64), "Keep driving",
-                    theme().quietButton),
-             handler, "ExitGameplayNoPressed");
+        ui::OnClick(
+            Button(rt, d.box, "GameplayExitYesButton", Centered(-130, -100, 220, 64), "Main menu"),
+            handler, "ExitGameplayYesPressed");
+        ui::OnClick(Button(rt, d.box, "GameplayExitNoButton", Centered(130, -100, 220, 64),
+                           "Keep driving", theme().quietButton),
+                    handler, "ExitGameplayNoPressed");
         return d.root;
     };
 }
@@ -102,11 +99,11 @@ engine::Template PrivacyNotice() {
         d.root->GetComponent<engine::Canvas>()->sortingOrder = kDialogueOrder + 1;
         auto* handler = d.root->AddComponent<game::PrivacyPolicyHandler>();
         handler->Text = Body(rt, "PrivacyDialogueText", d.box, Centered(0, 10, 700, 180), "");
-        Bind(Button(rt, d.box, "PrivacyPolicyButton", Centered(-150, -140, 260, 64),
-                    "Read the policy", theme().quietButton),
-             handler, "PrivacyButtonPress");
-        Bind(Button(rt, d.box, "PrivacyDoneButton", Centered(150, -140, 260, 64), "OK"), handler,
-             "Done");
+        ui::OnClick(Button(rt, d.box, "PrivacyPolicyButton", Centered(-150, -140, 260, 64),
+                           "Read the policy", theme().quietButton),
+                    handler, "PrivacyButtonPress");
+        ui::OnClick(Button(rt, d.box, "PrivacyDoneButton", Centered(150, -140, 260, 64), "OK"),
+                    handler, "Done");
         return d.root;
     };
 }
@@ -117,8 +114,8 @@ engine::Template InformationNotice() {
         auto* handler = d.root->AddComponent<game::InformationDialogueHandler>();
         handler->Heading = d.title;
         handler->Text = Body(rt, "InformationDialogueText", d.box, Centered(0, 10, 700, 180), "");
-        Bind(Button(rt, d.box, "InformationDoneButton", Centered(0, -140, 260, 64), "OK"), handler,
-             "DoneInformation");
+        ui::OnClick(Button(rt, d.box, "InformationDoneButton", Centered(0, -140, 260, 64), "OK"),
+                    handler, "DoneInformation");
         return d.root;
     };
 }
@@ -129,11 +126,11 @@ engine::Template UpdateRequest() {
             Frame(rt, "UpdateDialogue", 760, 400, ShellText(rt, "UpdateTitle", "Update available"));
         auto* handler = d.root->AddComponent<game::UpdateDialogueHandler>();
         handler->UpdateText = Body(rt, "UpdateDialogueText", d.box, Centered(0, 10, 700, 160), "");
-        Bind(Button(rt, d.box, "UpdateButton", Centered(-150, -130, 260, 64), "Update"), handler,
-             "UpdateButtonPress");
-        Bind(Button(rt, d.box, "UpdateNotNowButton", Centered(150, -130, 260, 64), "Not now",
-                    theme().quietButton),
-             handler, "NotNowButtonPressed");
+        ui::OnClick(Button(rt, d.box, "UpdateButton", Centered(-150, -130, 260, 64), "Update"),
+                    handler, "UpdateButtonPress");
+        ui::OnClick(Button(rt, d.box, "UpdateNotNowButton", Centered(150, -130, 260, 64), "Not now",
+                           theme().quietButton),
+                    handler, "NotNowButtonPressed");
         return d.root;
     };
 }

@@ -16,10 +16,6 @@ using namespace ui;
 
 constexpr int kLevelButtons = 10;
 
-void On(engine::Button* b, std::function<void()> fn) {
-    b->onClick.AddListener(std::move(fn));
-}
-
 // One layout of the ten buttons; `prefix` keeps every button name unique in the scene.
 GameObject* ButtonStyle(Runtime& rt, GameObject* canvas, const std::string& name,
                         const std::string& prefix, bool grid, game::SelectionSceneButtons* scene,
@@ -39,9 +35,9 @@ GameObject* ButtonStyle(Runtime& rt, GameObject* canvas, const std::string& name
                            Centered(0, 0, box.w(), box.h()), theme().lock);
         Label(rt, lock, prefix + n + "LockLabel", Centered(0, 0, box.w(), 40), "Locked", 20);
         lockable->Lock = lock;
-        On(button, engine::BindOperation(scene, "LevelDidSelected", j));
+        ui::OnClick(button, engine::BindOperation(scene, "LevelDidSelected", j));
         engine::Ref<engine::Text> shown(chosen);
-        On(button, [shown, n] {
+        ui::OnClick(button, [shown, n] {
             if (auto* t = shown.get()) t->text = "Level " + n;
         });
     }
@@ -65,16 +61,17 @@ void BuildLevelSelectionScene(Runtime& rt) {
         ButtonStyle(rt, canvas, "ScrollableLevelButtons", "RowLevel", false, scene, chosen),
     };
 
-    On(Button(rt, canvas, "BackButton", Centered(-480, -300, 200, 56), "Back", theme().quietButton),
-       engine::BindOperation(scene, "BackButtonPress"));
-    On(Button(rt, canvas, "StoreButton", Centered(-160, -300, 200, 56), "Store",
-              theme().quietButton),
-       engine::BindOperation(scene, "StoreButtonPressed"));
-    On(Button(rt, canvas, "ProductsButton", Centered(160, -300, 200, 56), "Items",
-              theme().quietButton),
-       engine::BindOperation(scene, "ProductsPurchaseButtonPressed"));
-    On(Button(rt, canvas, "NextButton", Centered(480, -300, 200, 56), "Drive"),
-       engine::BindOperation(scene, "NextButtonPressed"));
+    ui::OnClick(Button(rt, canvas, "BackButton", Centered(-480, -300, 200, 56), "Back",
+                       theme().quietButton),
+                engine::BindOperation(scene, "BackButtonPress"));
+    ui::OnClick(Button(rt, canvas, "StoreButton", Centered(-160, -300, 200, 56), "Store",
+                       theme().quietButton),
+                engine::BindOperation(scene, "StoreButtonPressed"));
+    ui::OnClick(Button(rt, canvas, "ProductsButton", Centered(160, -300, 200, 56), "Items",
+                       theme().quietButton),
+                engine::BindOperation(scene, "ProductsPurchaseButtonPressed"));
+    ui::OnClick(Button(rt, canvas, "NextButton", Centered(480, -300, 200, 56), "Drive"),
+                engine::BindOperation(scene, "NextButtonPressed"));
 
     rt.CreateObject("SelectionScreenBackHandler")->AddComponent<game::SelectionScreenBackHandler>();
 }

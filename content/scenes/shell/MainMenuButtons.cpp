@@ -19,10 +19,6 @@ using engine::GameObject;
 using engine::Runtime;
 using namespace ui;
 
-void Bind(engine::Button* b, engine::Component* target, const char* operation) {
-    b->onClick.AddListener(engine::BindOperation(target, operation));
-}
-
 GameObject* RateUsDialogue(Runtime& rt, game::MainMenuButtons* buttons) {
     auto* root = Canvas(rt, "RateUsDialogue", 30);
     Panel(rt, root, "RateUsDim", Fill(), theme().dim);
@@ -32,11 +28,11 @@ GameObject* RateUsDialogue(Runtime& rt, game::MainMenuButtons* buttons) {
         ->color = theme().gold;
     Label(rt, box, "RateUsText", Centered(0, 20, 580, 80),
           ShellText(rt, "RateUsText", "Please rate us."), 22);
-    Bind(Button(rt, box, "RateUsRateButton", Centered(-130, -100, 220, 64), "Rate now"), buttons,
-         "RateUsButtonClick");
+    ui::OnClick(Button(rt, box, "RateUsRateButton", Centered(-130, -100, 220, 64), "Rate now"),
+                buttons, "RateUsButtonClick");
     auto* later = Button(rt, box, "RateUsCloseButton", Centered(130, -100, 220, 64), "Later",
                          theme().quietButton);
-    Bind(later, buttons, "CloseRateUs");
+    ui::OnClick(later, buttons, "CloseRateUs");
     return root;
 }
 
@@ -67,12 +63,14 @@ void AddMainMenuButtons(Runtime& rt, GameObject* canvas, GameObject* panel) {
     };
     float y = 200;
     for (const Entry& e : column) {
-        Bind(Button(rt, panel, e.name, Centered(520, y, 200, 56), e.caption, theme().quietButton),
-             e.target, e.operation);
+        ui::OnClick(
+            Button(rt, panel, e.name, Centered(520, y, 200, 56), e.caption, theme().quietButton),
+            e.target, e.operation);
         y -= 70;
     }
-    Bind(Button(rt, panel, "ExitButton", Centered(520, -260, 200, 50), "Exit", theme().stopButton),
-         back, "GameExitButtonPressed");
+    ui::OnClick(
+        Button(rt, panel, "ExitButton", Centered(520, -260, 200, 50), "Exit", theme().stopButton),
+        back, "GameExitButtonPressed");
 
     const Entry social[] = {
         {"FacebookButton", "Facebook", buttons, "FBButtonClick"},
@@ -83,8 +81,9 @@ void AddMainMenuButtons(Runtime& rt, GameObject* canvas, GameObject* panel) {
     };
     float x = -260;
     for (const Entry& e : social) {
-        Bind(Button(rt, panel, e.name, Centered(x, -322, 120, 40), e.caption, theme().quietButton),
-             e.target, e.operation);
+        ui::OnClick(
+            Button(rt, panel, e.name, Centered(x, -322, 120, 40), e.caption, theme().quietButton),
+            e.target, e.operation);
         x += 130;
     }
 
@@ -92,7 +91,7 @@ void AddMainMenuButtons(Runtime& rt, GameObject* canvas, GameObject* panel) {
     if (auto* open = rt.FindAny("OpenLevelMapButton"))
         if (auto* b = open->GetComponent<engine::Button>()) {
             b->onClick.RemoveAllListeners();
-            Bind(b, buttons, "StartButtonPressed");
+            ui::OnClick(b, buttons, "StartButtonPressed");
         }
 
     buttons->RateusDialogue = RateUsDialogue(rt, buttons);

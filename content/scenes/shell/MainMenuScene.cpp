@@ -47,10 +47,6 @@ std::shared_ptr<engine::Material> MakeMaterial(const char* name) {
     return m;
 }
 
-void On(engine::Button* b, std::function<void()> fn) {
-    b->onClick.AddListener(std::move(fn));
-}
-
 // A lock overlay over its parent, with a caption and, for things for sale, a buy button.
 GameObject* LockOverlay(Runtime& rt, GameObject* parent, const std::string& name, const Rect& box,
                         const std::string& caption) {
@@ -102,21 +98,21 @@ void BuildMenuPanel(Runtime& rt, Panels& p, game::MainMenu* menu) {
     p.menuCoins =
         FollowBalance(Label(rt, panel, "MissionCoinsText", Centered(440, 290, 200, 36), "0", 28),
                       game::Currency::MissionCoins);
-    On(Button(rt, panel, "PlayButton", Centered(0, 120, 320, 64), "Play"),
-       engine::BindOperation(menu, "PlayClick"));
-    On(Button(rt, panel, "FreeDriveButton", Centered(0, 40, 320, 56), "Free drive"),
-       engine::BindOperation(menu, "FreeClick"));
+    ui::OnClick(Button(rt, panel, "PlayButton", Centered(0, 120, 320, 64), "Play"),
+                engine::BindOperation(menu, "PlayClick"));
+    ui::OnClick(Button(rt, panel, "FreeDriveButton", Centered(0, 40, 320, 56), "Free drive"),
+                engine::BindOperation(menu, "FreeClick"));
     p.garageButton = Button(rt, panel, "GarageButton", Centered(0, -36, 320, 56), "Garage");
     p.levelMapButton = Button(rt, panel, "LevelMapButton", Centered(0, -112, 320, 56), "Level map");
-    On(Button(rt, panel, "SettingsButton", Centered(-220, -260, 200, 50), "Settings",
-              theme().quietButton),
-       engine::BindOperation(menu, "SettingClick"));
-    On(Button(rt, panel, "MoreAppsButton", Centered(0, -260, 200, 50), "More games",
-              theme().quietButton),
-       engine::BindOperation(menu, "MoreAppsClick"));
-    On(Button(rt, panel, "RateUsButton", Centered(220, -260, 200, 50), "Rate us",
-              theme().quietButton),
-       engine::BindOperation(menu, "rateUs"));
+    ui::OnClick(Button(rt, panel, "SettingsButton", Centered(-220, -260, 200, 50), "Settings",
+                       theme().quietButton),
+                engine::BindOperation(menu, "SettingClick"));
+    ui::OnClick(Button(rt, panel, "MoreAppsButton", Centered(0, -260, 200, 50), "More games",
+                       theme().quietButton),
+                engine::BindOperation(menu, "MoreAppsClick"));
+    ui::OnClick(Button(rt, panel, "RateUsButton", Centered(220, -260, 200, 50), "Rate us",
+                       theme().quietButton),
+                engine::BindOperation(menu, "rateUs"));
 }
 
 void BuildLevelPanel(Runtime& rt, Panels& p) {
@@ -146,14 +142,16 @@ void BuildLevelPanel(Runtime& rt, Panels& p) {
                 ->sprite = rt.resources().MakeSprite("art_star", 128, 128);
         tasks->Tasks.emplace_back(&button->gameObject());
         tasks->LevelStars.emplace_back(stars);
-        On(button, engine::BindOperation(tasks, "SelectLevelNum", i));
-        On(button, engine::BindOperation(tasks, "SelectBus", PathOf(&button->gameObject())));
+        ui::OnClick(button, engine::BindOperation(tasks, "SelectLevelNum", i));
+        ui::OnClick(button,
+                    engine::BindOperation(tasks, "SelectBus", PathOf(&button->gameObject())));
     }
-    On(Button(rt, panel, "LevelPanelBackButton", Centered(-220, -290, 240, 56), "Back",
-              theme().quietButton),
-       engine::BindOperation(states, "backPresed"));
-    On(Button(rt, panel, "ChangeTruckButton", Centered(220, -290, 240, 56), "Change truck"),
-       engine::BindOperation(tasks, "Close"));
+    ui::OnClick(Button(rt, panel, "LevelPanelBackButton", Centered(-220, -290, 240, 56), "Back",
+                       theme().quietButton),
+                engine::BindOperation(states, "backPresed"));
+    ui::OnClick(
+        Button(rt, panel, "ChangeTruckButton", Centered(220, -290, 240, 56), "Change truck"),
+        engine::BindOperation(tasks, "Close"));
 
     states->MainMenu = p.menu;
     states->loadingSpin = p.spinner;
@@ -176,8 +174,8 @@ void BuildVehiclePanel(Runtime& rt, Panels& p) {
         const float x = -400.0f + 400.0f * static_cast<float>(i);
         auto* button = Button(rt, panel, "Truck" + n + "Button", Centered(x, 60, 320, 200),
                               truck.caption, {0.95f, 0.95f, 0.95f, 1});
-        On(button, engine::BindOperation(buses, "SelectBusNum", static_cast<int>(i)));
-        On(button, engine::BindOperation(buses, "SelectBus"));
+        ui::OnClick(button, engine::BindOperation(buses, "SelectBusNum", static_cast<int>(i)));
+        ui::OnClick(button, engine::BindOperation(buses, "SelectBus"));
         buses->Buss.emplace_back(&button->gameObject());
         buses->images.emplace_back(
             &Label(rt, panel, "Truck" + n + "Preview", Centered(x, -80, 360, 40), truck.blurb, 18)
@@ -189,16 +187,16 @@ void BuildVehiclePanel(Runtime& rt, Panels& p) {
                                      std::to_string(truck.price) + " mission coins");
             auto* buy =
                 Button(rt, lock, "BuyTruck" + n + "Button", Centered(0, -8, 180, 46), "Buy");
-            On(buy,
-               engine::BindOperation(buses, i == 1 ? "PurchaseBus1" : "PurchaseBus2", truck.price));
+            ui::OnClick(buy, engine::BindOperation(buses, i == 1 ? "PurchaseBus1" : "PurchaseBus2",
+                                                   truck.price));
             (i == 1 ? buses->LockBus1 : buses->LockBus2) = holder;
         }
     }
-    On(Button(rt, panel, "VehicleBackButton", Centered(-220, -290, 240, 56), "Back",
-              theme().quietButton),
-       engine::BindOperation(buses, "Close"));
-    On(Button(rt, panel, "VehiclePlayButton", Centered(220, -290, 240, 56), "Play"),
-       engine::BindOperation(buses, "PlayClick"));
+    ui::OnClick(Button(rt, panel, "VehicleBackButton", Centered(-220, -290, 240, 56), "Back",
+                       theme().quietButton),
+                engine::BindOperation(buses, "Close"));
+    ui::OnClick(Button(rt, panel, "VehiclePlayButton", Centered(220, -290, 240, 56), "Play"),
+                engine::BindOperation(buses, "PlayClick"));
     buses->BlackOut = p.blackOut;
     buses->LoadingSpin = p.spinner;
 }
@@ -222,18 +220,20 @@ void BuildEnvPanel(Runtime& rt, Panels& p) {
         if (i == 0) {
             lock->SetActive(false);  // the first road is free
         } else {
-            On(Button(rt, lock, "BuyEnv1Button", Centered(0, -16, 180, 50), "Buy"),
-               engine::BindOperation(envs, "PurchaseEnv1", p.shop.roadPrice));
+            ui::OnClick(Button(rt, lock, "BuyEnv1Button", Centered(0, -16, 180, 50), "Buy"),
+                        engine::BindOperation(envs, "PurchaseEnv1", p.shop.roadPrice));
             envs->LockEnv1 = &button->gameObject();
         }
         auto* caption = Label(rt, &button->gameObject(), "Env" + n + "ButtonLabel",
                               Centered(0, -80, box.w(), 40), captions[i], 22);
         caption->color = {0.08f, 0.08f, 0.1f, 1};
-        On(button, engine::BindOperation(envs, "SelectEnvNum", i));
-        On(button, engine::BindOperation(envs, "SelectEnv", PathOf(&button->gameObject())));
+        ui::OnClick(button, engine::BindOperation(envs, "SelectEnvNum", i));
+        ui::OnClick(button,
+                    engine::BindOperation(envs, "SelectEnv", PathOf(&button->gameObject())));
     }
-    On(Button(rt, panel, "EnvBackButton", Centered(0, -290, 240, 56), "Back", theme().quietButton),
-       engine::BindOperation(envs, "Close"));
+    ui::OnClick(
+        Button(rt, panel, "EnvBackButton", Centered(0, -290, 240, 56), "Back", theme().quietButton),
+        engine::BindOperation(envs, "Close"));
     envs->busSelection = p.vehicle;
     envs->LoadingSpin = p.spinner;
     envs->BlackOut = p.blackOut;
@@ -243,18 +243,19 @@ void BuildSmallPanels(Runtime& rt, Panels& p, game::MainMenu* menu) {
     auto* settings = Dialog(rt, p.canvas, "SettingsPanel", Centered(0, 0, 620, 420));
     p.settings = &settings->transform().parent()->gameObject();
     Label(rt, settings, "SettingsTitle", Centered(0, 150, 500, 60), "Settings", 36);
-    On(Button(rt, settings, "SettingsCloseButton", Centered(0, -150, 220, 56), "Close"),
-       SetActiveListener(p.settings, false));
+    ui::OnClick(Button(rt, settings, "SettingsCloseButton", Centered(0, -150, 220, 56), "Close"),
+                SetActiveListener(p.settings, false));
 
     auto* map = Dialog(rt, p.canvas, "LevelSelectionPanel", Centered(0, 0, 620, 320));
     p.levelSelection = &map->transform().parent()->gameObject();
     Label(rt, map, "LevelSelectionTitle", Centered(0, 100, 500, 60), "Level map", 36);
     auto* loader = p.levelSelection->AddComponent<game::SceneLoader>();
-    On(Button(rt, map, "OpenLevelMapButton", Centered(0, 0, 300, 56), "Open the map"),
-       engine::BindOperation(loader, "LoadScene", std::string(game::SceneNames::LevelSelection)));
-    On(Button(rt, map, "LevelSelectionCloseButton", Centered(0, -100, 220, 50), "Close",
-              theme().quietButton),
-       engine::BindOperation(menu, "close"));
+    ui::OnClick(
+        Button(rt, map, "OpenLevelMapButton", Centered(0, 0, 300, 56), "Open the map"),
+        engine::BindOperation(loader, "LoadScene", std::string(game::SceneNames::LevelSelection)));
+    ui::OnClick(Button(rt, map, "LevelSelectionCloseButton", Centered(0, -100, 220, 50), "Close",
+                       theme().quietButton),
+                engine::BindOperation(menu, "close"));
 }
 
 void BuildLookPanel(Runtime& rt, Panels& p) {
@@ -297,8 +298,8 @@ void BuildLookPanel(Runtime& rt, Panels& p) {
     look->SlideOut = res.MakeSprite("LookSlideOut", 32, 32);
     strip->GetComponent<engine::Image>()->sprite = look->SlideOut;
     look->SelectionMenu = strip;
-    On(Button(rt, p.menu, "LookButton", Centered(-520, 260, 200, 50), "Look"),
-       engine::BindOperation(look, "OpenSelectionMenu"));
+    ui::OnClick(Button(rt, p.menu, "LookButton", Centered(-520, 260, 200, 50), "Look"),
+                engine::BindOperation(look, "OpenSelectionMenu"));
 
     struct Menu {
         const char* tab;
@@ -340,14 +341,15 @@ void BuildLookPanel(Runtime& rt, Panels& p) {
     int index = 0;
     for (const Menu& m : menus) {
         const float y = 130.0f - 86.0f * static_cast<float>(index);
-        On(Button(rt, strip, m.tab, Centered(0, y, 170, 60), m.caption, theme().quietButton),
-           engine::BindOperation(look, "SubMenuSelection", index));
+        ui::OnClick(
+            Button(rt, strip, m.tab, Centered(0, y, 170, 60), m.caption, theme().quietButton),
+            engine::BindOperation(look, "SubMenuSelection", index));
         auto* sub = Panel(rt, p.menu, m.name, Centered(-300, 20, 220, 380), theme().panel);
         int k = 0;
         for (const auto& [name, caption] : m.buttons) {
             auto* b = Button(rt, sub, name,
                              Centered(0, 130.0f - 80.0f * static_cast<float>(k), 180, 56), caption);
-            On(b, engine::BindOperation(look, m.op, k));
+            ui::OnClick(b, engine::BindOperation(look, m.op, k));
             lists[index]->emplace_back(&b->gameObject());
             ++k;
         }
@@ -412,8 +414,8 @@ void BuildGarage(Runtime& rt, Panels& p) {
         Label(rt, panel, "GarageTotalPointsText", Centered(380, -80, 200, 44), "", 36);
 
     auto* carMenu = Panel(rt, panel, "GarageCarMenu", Centered(0, -230, 300, 60));
-    On(Button(rt, carMenu, "GarageChooseButton", Centered(0, 0, 260, 56), "Choose"),
-       engine::BindOperation(garage, "NextBtnPressed"));
+    ui::OnClick(Button(rt, carMenu, "GarageChooseButton", Centered(0, 0, 260, 56), "Choose"),
+                engine::BindOperation(garage, "NextBtnPressed"));
     garage->CarMenu = carMenu;
     auto* buy = Button(rt, panel, "GaragePurchaseButton", Centered(0, -230, 260, 56), "");
     Label(rt, &buy->gameObject(), "GarageBuyLabel", Centered(-60, 0, 120, 56), "Buy for", 20)
@@ -421,21 +423,21 @@ void BuildGarage(Runtime& rt, Panels& p) {
     garage->VehiclePrice =
         Label(rt, &buy->gameObject(), "GaragePriceText", Centered(60, 0, 120, 56), "", 22);
     garage->VehiclePrice->color = {0.08f, 0.08f, 0.1f, 1};
-    On(buy, engine::BindOperation(garage, "SelectOrBuy"));
+    ui::OnClick(buy, engine::BindOperation(garage, "SelectOrBuy"));
     garage->PurchaseButton = &buy->gameObject();
 
     auto* next = Button(rt, panel, "GarageNextButton", Centered(320, 150, 90, 90), ">");
-    On(next, engine::BindOperation(garage, "NextVehicle"));
+    ui::OnClick(next, engine::BindOperation(garage, "NextVehicle"));
     garage->NextBtn = &next->gameObject();
     auto* prev = Button(rt, panel, "GaragePrevButton", Centered(-320, 150, 90, 90), "<");
-    On(prev, engine::BindOperation(garage, "PreviousVehicle"));
+    ui::OnClick(prev, engine::BindOperation(garage, "PreviousVehicle"));
     garage->PrevBtn = &prev->gameObject();
-    On(Button(rt, panel, "GarageCancelButton", Centered(-420, -300, 220, 50), "Cancel",
-              theme().quietButton),
-       engine::BindOperation(garage, "CancelBtnPressed"));
-    On(Button(rt, panel, "GarageCloseButton", Centered(420, -300, 220, 50), "Close",
-              theme().quietButton),
-       SetActiveListener(panel, false));
+    ui::OnClick(Button(rt, panel, "GarageCancelButton", Centered(-420, -300, 220, 50), "Cancel",
+                       theme().quietButton),
+                engine::BindOperation(garage, "CancelBtnPressed"));
+    ui::OnClick(Button(rt, panel, "GarageCloseButton", Centered(420, -300, 220, 50), "Close",
+                       theme().quietButton),
+                SetActiveListener(panel, false));
 
     // The wallet while buying, kept up to date by the wallet itself.
     Label(rt, panel, "GarageCoinsCaption", Centered(440, 320, 240, 30), "Coins", 18);
@@ -446,8 +448,8 @@ void BuildGarage(Runtime& rt, Panels& p) {
                         {0.3f, 0.1f, 0.1f, 1});
     auto* dialog = &card->transform().parent()->gameObject();
     Label(rt, card, "GarageNotEnoughCoinsText", Centered(0, 50, 480, 60), "Not enough coins", 30);
-    On(Button(rt, card, "GarageNotEnoughCoinsOkButton", Centered(0, -60, 200, 56), "OK"),
-       engine::BindOperation(garage, "Ok_NotEnoughCoins"));
+    ui::OnClick(Button(rt, card, "GarageNotEnoughCoinsOkButton", Centered(0, -60, 200, 56), "OK"),
+                engine::BindOperation(garage, "Ok_NotEnoughCoins"));
     dialog->SetActive(false);
     garage->NotEnoughCoinsDialog = dialog;
 }
@@ -487,8 +489,8 @@ void BuildMainMenuScene(Runtime& rt) {
 
     // The level panel's close leads to the vehicle panel.
     p.level->GetComponent<game::TaskSelection>()->BusSelection = p.vehicle;
-    On(p.garageButton, SetActiveListener(p.garage, true));
-    On(p.levelMapButton, SetActiveListener(p.levelSelection, true));
+    ui::OnClick(p.garageButton, SetActiveListener(p.garage, true));
+    ui::OnClick(p.levelMapButton, SetActiveListener(p.levelSelection, true));
     p.garage->SetActive(false);
 
     menu->mapSelection = p.level;

@@ -23,7 +23,7 @@ std::shared_ptr<engine::Sprite> DiamondsIcon(engine::Runtime& rt) {
     return rt.resources().MakeSprite("art_item_diamonds", kIconSide, kIconSide);
 }
 
-engine::GameObject* AddWalletCounter(engine::Runtime& rt, engine::GameObject* parent, At at) {
+engine::GameObject* AddWalletCounter(engine::Runtime& rt, engine::GameObject* parent, Spot at) {
     auto* box =
         ui::Panel(rt, parent, "WalletCounter", ui::Centered(at.x, at.y, 300, 44), {0, 0, 0, 0.35f});
     ui::Label(rt, box, "WalletCoinsCaption", ui::Centered(-110, 0, 70, 40), "Coins", 18);
@@ -38,7 +38,7 @@ engine::GameObject* AddWalletCounter(engine::Runtime& rt, engine::GameObject* pa
 }
 
 engine::GameObject* AddFreeCoinsButton(engine::Runtime& rt, engine::GameObject* parent,
-                                       const std::string& name, At at) {
+                                       const std::string& name, Spot at) {
     // The offer and the component on separate objects: hiding the offer must not stop the
     // readiness check that shows it again.
     auto* offer = ui::Button(rt, parent, name, ui::Centered(at.x, at.y, 200, 56), "Free coins");

@@ -7,7 +7,7 @@
 
 namespace content {
 
-struct At {
+struct Spot {
     float x = 0, y = 0;
 };
 
@@ -18,9 +18,9 @@ std::shared_ptr<engine::Sprite> CoinsIcon(engine::Runtime& rt);
 std::shared_ptr<engine::Sprite> DiamondsIcon(engine::Runtime& rt);
 
 // "Coins" and "Gems" counters of the wallet, following every change.
-engine::GameObject* AddWalletCounter(engine::Runtime& rt, engine::GameObject* parent, At at);
+engine::GameObject* AddWalletCounter(engine::Runtime& rt, engine::GameObject* parent, Spot at);
 // A button that plays a rewarded video for 1000 coins; hidden while no video is ready.
 engine::GameObject* AddFreeCoinsButton(engine::Runtime& rt, engine::GameObject* parent,
-                                       const std::string& name, At at);
+                                       const std::string& name, Spot at);
 
 }  // namespace content

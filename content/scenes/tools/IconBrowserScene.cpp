@@ -16,10 +16,6 @@ using namespace ui;
 constexpr int kColumns = 10;
 constexpr int kRows = 10;  // room for the largest page, 100 icons
 
-void On(engine::Button* b, std::function<void()> fn) {
-    b->onClick.AddListener(std::move(fn));
-}
-
 engine::InputField* SearchField(Runtime& rt, GameObject* parent, const Rect& box) {
     auto* field = Panel(rt, parent, "SearchField", box, {0.95f, 0.95f, 0.93f, 1});
     auto* input = field->AddComponent<engine::InputField>();
@@ -50,16 +46,16 @@ void BuildIconBrowserScene(Runtime& rt) {
     search->onValueChanged.AddListener([viewRef](const std::string& text) {
         if (auto* v = viewRef.get()) v->Search(text);
     });
-    On(Button(rt, canvas, "ClearSearchButton", Centered(90, 320, 110, 44), "Clear",
-              theme().quietButton),
-       engine::BindOperation(view, "ClearSearch"));
+    ui::OnClick(Button(rt, canvas, "ClearSearchButton", Centered(90, 320, 110, 44), "Clear",
+                       theme().quietButton),
+                engine::BindOperation(view, "ClearSearch"));
 
     for (size_t i = 0; i < presentation->styles.size(); ++i) {
         const std::string& style = presentation->styles[i];
         auto* b = Button(rt, canvas, "Style" + std::to_string(i) + "Button",
                          Centered(-460.0f + 150.0f * static_cast<float>(i), 262, 140, 40), style,
                          theme().quietButton);
-        On(b, engine::BindOperation(view, "SelectStyle", static_cast<int>(i)));
+        ui::OnClick(b, engine::BindOperation(view, "SelectStyle", static_cast<int>(i)));
         view->styleButtons.emplace_back(b->gameObject().GetComponent<engine::Image>());
     }
     Label(rt, canvas, "PerPageLabel", Centered(250, 262, 120, 40), "Per page", 20);
@@ -67,7 +63,7 @@ void BuildIconBrowserScene(Runtime& rt) {
         auto* b = Button(rt, canvas, "PerPage" + std::to_string(i) + "Button",
                          Centered(350.0f + 76.0f * static_cast<float>(i), 262, 68, 40),
                          presentation->perPageValues[i], theme().quietButton);
-        On(b, engine::BindOperation(view, "SelectPerPage", static_cast<int>(i)));
+        ui::OnClick(b, engine::BindOperation(view, "SelectPerPage", static_cast<int>(i)));
         view->perPageButtons.emplace_back(b->gameObject().GetComponent<engine::Image>());
     }
 
@@ -88,9 +84,9 @@ void BuildIconBrowserScene(Runtime& rt) {
 
     auto* previous =
         Button(rt, canvas, "PreviousPageButton", Centered(-260, -300, 180, 52), "Previous");
-    On(previous, engine::BindOperation(view, "PreviousPage"));
+    ui::OnClick(previous, engine::BindOperation(view, "PreviousPage"));
     auto* next = Button(rt, canvas, "NextPageButton", Centered(260, -300, 180, 52), "Next");
-    On(next, engine::BindOperation(view, "NextPage"));
+    ui::OnClick(next, engine::BindOperation(view, "NextPage"));
     view->previousButton = previous;
     view->nextButton = next;
     view->pageText = Label(rt, canvas, "PageText", Centered(0, -300, 320, 52), "", 22);

@@ -1,3 +1,4 @@
+#include "engine/SafeRefs.h"
 #include "game/shell/menus/GameplayScreensHandler.h"
 
 #include <cstdint>
@@ -13,14 +14,6 @@
 namespace game {
 
 namespace {
-
-bool IsShown(const engine::Ref<engine::GameObject>& o) {
-    auto* g = o.get();
-    return g && g->activeSelf();
-}
-void Show(const engine::Ref<engine::GameObject>& o, bool value) {
-    if (auto* g = o.get()) g->SetActive(value);
-}
 
 // The level the events report: the chosen one, or level 0 when the stored choice names no
 // level, which is the level the mission then plays.
@@ -53,22 +46,22 @@ void GameplayScreensHandler::Start() {
     if (!PauseScreen) PauseScreen = rt.FindAny("PauseScreen");
     if (!GCScreen) GCScreen = rt.FindAny("GameCompleteScreen");
     if (!GFScreen) GFScreen = rt.FindAny("GameFailScreen");
-    Show(GCScreen, false);
-    Show(PauseScreen, false);
-    Show(GFScreen, false);
+    engine::SetActive(GCScreen, false);
+    engine::SetActive(PauseScreen, false);
+    engine::SetActive(GFScreen, false);
     AdInitializer::LogLevelStartEvent(PlayedLevel());
 }
 
 void GameplayScreensHandler::PauseButtonPressed() {
     runtime().time().timeScale = TimeScales::kBehindDialogue;
-    if (IsShown(PauseScreen)) return;
-    Show(PauseScreen, true);
+    if (engine::IsShown(PauseScreen)) return;
+    engine::SetActive(PauseScreen, true);
     AdInitializer::ShowGamePausedAdd();
 }
 
 void GameplayScreensHandler::ResumeButtonPressed() {
     runtime().time().timeScale = TimeScales::kRunning;
-    if (IsShown(PauseScreen)) Show(PauseScreen, false);
+    if (engine::IsShown(PauseScreen)) engine::SetActive(PauseScreen, false);
 }
 
 void GameplayScreensHandler::LevelDidCompleted() {
@@ -76,7 +69,7 @@ void GameplayScreensHandler::LevelDidCompleted() {
     if (!h) return;
     h->runtime().time().timeScale = TimeScales::kBehindDialogue;
     if (h->GiveCardOnLevelComplete) {
-        Show(h->RandomCardScreen, true);
+        engine::SetActive(h->RandomCardScreen, true);
         return;
     }
     h->ShowCompleteScreenHere();
@@ -84,7 +77,7 @@ void GameplayScreensHandler::LevelDidCompleted() {
 
 void GameplayScreensHandler::GiftDidGivenNonStatic() {
     engine::LogDebug("Gift Did Given Non Static");
-    Show(RandomCardScreen, false);
+    engine::SetActive(RandomCardScreen, false);
     ShowCompleteScreenHere();
 }
 
@@ -100,7 +93,7 @@ int GameplayScreensHandler::UnlockedAfterCompleting(int unlocked, int selected, 
 }
 
 void GameplayScreensHandler::ShowCompleteScreenHere() {
-    if (IsShown(GCScreen)) return;
+    if (engine::IsShown(GCScreen)) return;
     auto& prefs = runtime().prefs();
     // A level map never opened has stored nothing: the first level is open all the same.
     int unlocked = prefs.GetInt(PrefKeys::UnlockedLevelsCount, 0);
@@ -108,7 +101,7 @@ void GameplayScreensHandler::ShowCompleteScreenHere() {
     const int after = UnlockedAfterCompleting(unlocked, MissionChoice::Instance().Level(),
                                               prefs.GetInt(PrefKeys::TotalLevels, 0));
     if (after != unlocked) prefs.SetInt(PrefKeys::UnlockedLevelsCount, after);
-    Show(GCScreen, true);
+    engine::SetActive(GCScreen, true);
     AdInitializer::ShowGameCompleteScreenAdd();
     AdInitializer::LogLevelCompleteEvent(PlayedLevel());
 }
@@ -118,12 +111,12 @@ void GameplayScreensHandler::LevelDidFailed() {
 }
 
 bool GameplayScreensHandler::IsFailScreenShown() const {
-    return IsShown(GFScreen);
+    return engine::IsShown(GFScreen);
 }
 
 void GameplayScreensHandler::ShowFailScreenHere() {
-    if (IsShown(GFScreen)) return;
-    Show(GFScreen, true);
+    if (engine::IsShown(GFScreen)) return;
+    engine::SetActive(GFScreen, true);
     runtime().time().timeScale = TimeScales::kBehindDialogue;
     AdInitializer::ShowGameFaillScreenAdd();
     AdInitializer::LogLevelFailEvent(PlayedLevel());

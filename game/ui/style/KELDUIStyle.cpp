@@ -13,7 +13,7 @@ UIStyleState& State() {
 }
 
 // The style the list getters and adders work on: the current one, not resolved.
-KELDUIStyle& Current() {
+KELDUIStyle& CurrentStyle() {
     UIStyleState& s = State();
     return s.current ? *s.current : s.unresolved;
 }
@@ -38,65 +38,65 @@ void KELDUIStyle::SetInstance(std::shared_ptr<KELDUIStyle> style) {
 }
 
 std::vector<KELDUIStyleComponentRectTransform>& KELDUIStyle::GetRectTransformStyles() const {
-    return Current().RectTransformStyles;
+    return CurrentStyle().RectTransformStyles;
 }
 std::vector<KELDUIStyleComponentImage>& KELDUIStyle::GetImageStyles() const {
-    return Current().ImageStyles;
+    return CurrentStyle().ImageStyles;
 }
 std::vector<KELDUIStyleComponentText>& KELDUIStyle::GetTextStyles() const {
-    return Current().TextStyles;
+    return CurrentStyle().TextStyles;
 }
 std::vector<KELDUIStyleComponentButton>& KELDUIStyle::GetButtonStyles() const {
-    return Current().ButtonStyles;
+    return CurrentStyle().ButtonStyles;
 }
 std::vector<KELDUIStyleComponentToggle>& KELDUIStyle::GetToggleStyles() const {
-    return Current().ToggleStyles;
+    return CurrentStyle().ToggleStyles;
 }
 std::vector<KELDUIStyleComponentSlider>& KELDUIStyle::GetSliderStyles() const {
-    return Current().SliderStyles;
+    return CurrentStyle().SliderStyles;
 }
 std::vector<KELDUIStyleComponentScrollBar>& KELDUIStyle::GetScrollBarStyles() const {
-    return Current().ScrollBarStyles;
+    return CurrentStyle().ScrollBarStyles;
 }
 std::vector<KELDUIStyleComponentDropDown>& KELDUIStyle::GetDropDownStyles() const {
-    return Current().DropDownStyles;
+    return CurrentStyle().DropDownStyles;
 }
 std::vector<KELDUIStyleComponentInputField>& KELDUIStyle::GetInputFieldStyles() const {
-    return Current().InputFieldStyles;
+    return CurrentStyle().InputFieldStyles;
 }
 std::vector<KELDUIStyleComponentScrollRect>& KELDUIStyle::GetScrollRectFieldStyles() const {
-    return Current().ScrollRectFieldStyles;
+    return CurrentStyle().ScrollRectFieldStyles;
 }
 
 void KELDUIStyle::AddRectTransformStyle(const KELDUIStyleComponentRectTransform& style) {
-    Current().RectTransformStyles.push_back(style);
+    CurrentStyle().RectTransformStyles.push_back(style);
 }
 void KELDUIStyle::AddImageStyle(const KELDUIStyleComponentImage& style) {
-    Current().ImageStyles.push_back(style);
+    CurrentStyle().ImageStyles.push_back(style);
 }
 void KELDUIStyle::AddTextStyle(const KELDUIStyleComponentText& style) {
-    Current().TextStyles.push_back(style);
+    CurrentStyle().TextStyles.push_back(style);
 }
 void KELDUIStyle::AddButtonStyle(const KELDUIStyleComponentButton& style) {
-    Current().ButtonStyles.push_back(style);
+    CurrentStyle().ButtonStyles.push_back(style);
 }
 void KELDUIStyle::AddToggleStyle(const KELDUIStyleComponentToggle& style) {
-    Current().ToggleStyles.push_back(style);
+    CurrentStyle().ToggleStyles.push_back(style);
 }
 void KELDUIStyle::AddSliderStyle(const KELDUIStyleComponentSlider& style) {
-    Current().SliderStyles.push_back(style);
+    CurrentStyle().SliderStyles.push_back(style);
 }
 void KELDUIStyle::AddScrollBarStyle(const KELDUIStyleComponentScrollBar& style) {
-    Current().ScrollBarStyles.push_back(style);
+    CurrentStyle().ScrollBarStyles.push_back(style);
 }
 void KELDUIStyle::AddDropDownStyle(const KELDUIStyleComponentDropDown& style) {
-    Current().DropDownStyles.push_back(style);
+    CurrentStyle().DropDownStyles.push_back(style);
 }
 void KELDUIStyle::AddInputFieldStyle(const KELDUIStyleComponentInputField& style) {
-    Current().InputFieldStyles.push_back(style);
+    CurrentStyle().InputFieldStyles.push_back(style);
 }
 void KELDUIStyle::AddScrollRectStyle(const KELDUIStyleComponentScrollRect& style) {
-    Current().ScrollRectFieldStyles.push_back(style);
+    CurrentStyle().ScrollRectFieldStyles.push_back(style);
 }
 
 UIComponentType KELDUIStyle::GetSelectedUIControls() const {

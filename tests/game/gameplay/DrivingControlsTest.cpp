@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+constexpr float kDriveFrame = 1.0f / 60;
 
 engine::AnimationClip Clip(const char* name, float length) {
     engine::AnimationClip c;
@@ -46,15 +46,15 @@ TEST(CameraOrbit, PitchIsWrappedOnceThenClampedToItsLimits) {
     } cases[] = {{100, 80}, {-100, -80}, {45, 45}, {400, 40}, {-400, -40}, {800, 80}};
     for (const Case& c : cases) {
         Orbit o;
-        o.rt.Step(kFrame);
+        o.rt.Step(kDriveFrame);
         o.cam->yDeg = c.in;
-        o.rt.Step(kFrame);
+        o.rt.Step(kDriveFrame);
         EXPECT_FLOAT_EQ(o.cam->yDeg, c.out) << c.in;
     }
     Orbit o;
-    o.rt.Step(kFrame);
+    o.rt.Step(kDriveFrame);
     o.cam->yDeg = 100;
-    o.rt.Step(kFrame);
+    o.rt.Step(kDriveFrame);
     // Pitch 80 down towards the truck, held at the current distance, lifted by targetHeight.
     const engine::Vec3 p = o.cam->transform().position();
     EXPECT_NEAR(p.y, 10 * std::sin(80 * engine::kDeg2Rad) + 1.7f, 1e-3f);
@@ -63,34 +63,34 @@ TEST(CameraOrbit, PitchIsWrappedOnceThenClampedToItsLimits) {
 
 TEST(CameraOrbit, SwingsBehindTheDrivenTargetTheShorterWayRound) {
     Orbit o(10, 350);
-    o.rt.Step(kFrame);
+    o.rt.Step(kDriveFrame);
     EXPECT_NEAR(o.cam->xDeg, 350, 1e-3f);
     o.rt.input().KeyDown("up");
-    o.rt.Step(kFrame);
+    o.rt.Step(kDriveFrame);
     // A twentieth of the 20 degrees through 0, not 340 degrees back through 180.
     EXPECT_NEAR(o.cam->xDeg, 351, 1e-3f);
-    for (int i = 0; i < 120; ++i) o.rt.Step(kFrame);
+    for (int i = 0; i < 120; ++i) o.rt.Step(kDriveFrame);
     const float yaw = o.cam->transform().eulerAngles().y;
     EXPECT_NEAR(engine::mathf::DeltaAngle(yaw, 10), 0, 0.5f);
     o.rt.input().KeyUp("up");
     const float held = o.cam->xDeg;
-    o.rt.Step(kFrame);
+    o.rt.Step(kDriveFrame);
     EXPECT_FLOAT_EQ(o.cam->xDeg, held);
 }
 
 TEST(CameraOrbit, ScrollZoomNeverPassesItsNearOrFarBound) {
     Orbit o;
-    o.rt.Step(kFrame);
+    o.rt.Step(kDriveFrame);
     for (int i = 0; i < 300; ++i) {
         o.rt.input().Scroll(50);
-        o.rt.Step(kFrame);
+        o.rt.Step(kDriveFrame);
         ASSERT_GE(o.cam->currentDistance, 0.6f);
     }
     EXPECT_FLOAT_EQ(o.cam->desiredDistance, 0.6f);
     EXPECT_NEAR(o.cam->currentDistance, 0.6f, 1e-3f);
     for (int i = 0; i < 300; ++i) {
         o.rt.input().Scroll(-50);
-        o.rt.Step(kFrame);
+        o.rt.Step(kDriveFrame);
         ASSERT_LE(o.cam->currentDistance, 20.0f);
     }
     EXPECT_FLOAT_EQ(o.cam->desiredDistance, 20.0f);
@@ -109,14 +109,14 @@ TEST(DragLook, DraggingOverTheUIMovesNeitherTheOrbitCameraNorTheMouseLook) {
         body = head->AddComponent<engine::Rigidbody>();
         look = head->AddComponent<game::MouseLook2>();
     }
-    o.rt.Step(kFrame);
+    o.rt.Step(kDriveFrame);
     EXPECT_EQ(body->constraints & engine::kFreezeRotation, engine::kFreezeRotation);
     auto& in = o.rt.input();
     in.MouseButtonDown(0);
     auto drag = [&](bool overUI) {
         in.pointerOverUI = overUI;
         in.MoveMouse(in.mousePosition() + engine::Vec2{20, 10});  // axes 2 and 1
-        o.rt.Step(kFrame);
+        o.rt.Step(kDriveFrame);
     };
     drag(true);
     EXPECT_FLOAT_EQ(o.cam->xDeg, 0);
@@ -151,7 +151,7 @@ TEST(LightAndSiren, LightsSwapTheirObjectsAndTheSirenTogglesBackAfterTwoPresses)
         lights->lightON = on;
         lights->lightOFF = off;
     }
-    rt.Step(kFrame);
+    rt.Step(kDriveFrame);
     EXPECT_TRUE(off->activeSelf());
     EXPECT_FALSE(on->activeSelf());
 
@@ -198,7 +198,7 @@ struct HelpPanel {
 
 TEST(HelpPanel, ShowsAtStartIgnoresPressesWhileAnimatingAndHidesItselfAfterSixSeconds) {
     HelpPanel h;
-    h.rt.Step(kFrame);
+    h.rt.Step(kDriveFrame);
     EXPECT_TRUE(h.help->isHelpShow);
     EXPECT_TRUE(h.anim->IsPlaying("DialogAnimShow"));
     EXPECT_FALSE(h.helpBtn->activeSelf());
@@ -226,7 +226,7 @@ TEST(HelpPanel, ShowsAtStartIgnoresPressesWhileAnimatingAndHidesItselfAfterSixSe
 
 TEST(HelpPanel, ClosedByThePlayerItIsNotHiddenAgainAtSixSeconds) {
     HelpPanel h;
-    h.rt.Step(kFrame);
+    h.rt.Step(kDriveFrame);
     h.Seconds(1);
     h.help->HelpClick();
     h.Seconds(0.6f);
@@ -291,7 +291,7 @@ TEST(SteeringButton, ShowsTheOtherModesPictureOnEachPress) {
         sw->steeringWheel = wheel;
         sw->arrowBTN = arrows;
     }
-    rt.Step(kFrame);
+    rt.Step(kDriveFrame);
     sw->changeController();
     EXPECT_FALSE(sw->isSteering);
     EXPECT_EQ(picture->sprite, wheel);
@@ -307,11 +307,11 @@ TEST(DebugOverlay, DrawsNineFormationsAndAPressSelectsOne) {
         engine::Runtime::BuildScope build(rt);
         gui = rt.CreateObject("Debug")->AddComponent<game::GUIController>();
     }
-    rt.Step(kFrame);
+    rt.Step(kDriveFrame);
     for (int i = 1; i <= 9; ++i)
         EXPECT_TRUE(rt.gui().LastPassHasButton("Formation " + std::to_string(i))) << i;
     rt.gui().Press("Formation 4");
-    rt.Step(kFrame);
+    rt.Step(kDriveFrame);
     EXPECT_EQ(gui->formationHandler.selected(), 3);
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 using game::ProductUI;
 
-engine::GameObject* Cell(engine::Runtime& rt) {
+engine::GameObject* StoreCell(engine::Runtime& rt) {
     auto* cell = rt.CreateObject("Cell");
     auto* ui = cell->AddComponent<ProductUI>();
     auto child = [&](const char* name) { return rt.CreateObject(name, &cell->transform()); };
@@ -43,7 +43,7 @@ struct ItemStore : rewards_test::RewardsFixture {
         store = o->AddComponent<game::ProductsPurchaseHandler>();
         for (int id : ids) store->Products.push_back({id, nullptr});
         store->ProducUIParent = rt.CreateObject("List");
-        store->ProductUICell = Cell;
+        store->ProductUICell = StoreCell;
         if (groupKey) {
             auto* g = o->AddComponent<game::ProductGroup>();
             g->GroupSaveKey = groupKey;

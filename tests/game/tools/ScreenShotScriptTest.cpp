@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 using game::ScreenshotCaptureType;
 using game::ScreenShotScript;
 
-constexpr float kFrame = 1.0f / 60;
+constexpr float kShotFrame = 1.0f / 60;
 
 fs::path FreshFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -84,9 +84,9 @@ protected:
     }
     void Press(const char* key) {
         rt->input().KeyDown(key);
-        rt->Step(kFrame);
+        rt->Step(kShotFrame);
         rt->input().KeyUp(key);
-        rt->Step(kFrame);
+        rt->Step(kShotFrame);
     }
     std::string InData(const std::string& name) const { return (dir / name).string(); }
 
@@ -99,7 +99,7 @@ protected:
 };
 
 TEST_F(Shots, AFreshInstallNumbersItsFirstImageOneAndTheNumberOutlivesTheProcess) {
-    rt->Step(kFrame);
+    rt->Step(kShotFrame);
     Press("f");
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(written[0].path, InData("Image 1.png"));
@@ -116,7 +116,7 @@ TEST_F(Shots, AFreshInstallNumbersItsFirstImageOneAndTheNumberOutlivesTheProcess
 
     rt->Quit();
     Open();
-    rt->Step(kFrame);
+    rt->Step(kShotFrame);
     Press("f");
     EXPECT_EQ(written.back().path, InData("Image 3.png"));
 }
@@ -135,7 +135,7 @@ TEST_F(Shots, KeyFCapturesWhatTheCaptureTypeSays) {
         {ScreenshotCaptureType::CameraOnlyTransparent, 2, true, true, true},
         {ScreenshotCaptureType::PipelineCameraOnlyTransparent, 0, false, false, false},
     };
-    rt->Step(kFrame);
+    rt->Step(kShotFrame);
     int number = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
@@ -204,7 +204,7 @@ TEST_F(Shots, ImagePrefixNamesAFileInTheWorkingFolderNeverAFolder) {
         {"C:\\shots\\promo", "promo4.png"},
         {"../", "5.png"},
     };
-    rt->Step(kFrame);
+    rt->Step(kShotFrame);
     for (const auto& [prefix, file] : cases) {
         tool->ImagePrefix = prefix;
         Press("f");
@@ -215,7 +215,7 @@ TEST_F(Shots, ImagePrefixNamesAFileInTheWorkingFolderNeverAFolder) {
 
 TEST_F(Shots, ACaptureThatCannotBeMadeSaysSoAndNeverClaimsItWasDone) {
     rt->prefs().SetInt("ImageName", -7);  // an odd stored value starts over at 1
-    rt->Step(kFrame);
+    rt->Step(kShotFrame);
     rt->State<engine::ScreenCapture>().render = nullptr;  // no front end in this process
     Press("f");
     EXPECT_EQ(tool->imageName(), 1);
@@ -234,7 +234,7 @@ TEST_F(Shots, ACaptureThatCannotBeMadeSaysSoAndNeverClaimsItWasDone) {
 }
 
 TEST_F(Shots, PPausesAndResumesTheGame) {
-    rt->Step(kFrame);
+    rt->Step(kShotFrame);
     Press("p");
     EXPECT_TRUE(tool->paused());
     EXPECT_EQ(rt->time().timeScale, 0);
@@ -248,10 +248,10 @@ TEST_F(Shots, PPausesAndResumesTheGame) {
 TEST_F(Shots, ASequenceCapturesAtItsFrameRateUntilOAndGivesTimeBack) {
     tool->resolutionX = 1;
     tool->VideoRecordingFPS = 12;
-    rt->Step(kFrame);
+    rt->Step(kShotFrame);
     Press("i");
     EXPECT_TRUE(tool->takingScreenShots());
-    for (int i = 0; i < 120; ++i) rt->Step(kFrame);
+    for (int i = 0; i < 120; ++i) rt->Step(kShotFrame);
     // Two seconds of play; each capture also stops time for its own frame.
     const size_t recorded = written.size();
     EXPECT_GE(recorded, 12u);
@@ -264,16 +264,16 @@ TEST_F(Shots, ASequenceCapturesAtItsFrameRateUntilOAndGivesTimeBack) {
     EXPECT_FALSE(tool->takingScreenShots());
     EXPECT_EQ(rt->time().timeScale, 1);
     const size_t afterStop = written.size();
-    for (int i = 0; i < 60; ++i) rt->Step(kFrame);
+    for (int i = 0; i < 60; ++i) rt->Step(kShotFrame);
     EXPECT_EQ(written.size(), afterStop);
 }
 
 TEST_F(Shots, ASequenceWithoutAFrameRateAboveZeroRecordsNothing) {
-    rt->Step(kFrame);
+    rt->Step(kShotFrame);
     for (float fps : {0.0f, -5.0f, std::nanf("")}) {
         tool->VideoRecordingFPS = fps;
         Press("i");
-        for (int i = 0; i < 30; ++i) rt->Step(kFrame);
+        for (int i = 0; i < 30; ++i) rt->Step(kShotFrame);
         EXPECT_FALSE(tool->takingScreenShots()) << fps;
     }
     EXPECT_TRUE(written.empty());
@@ -284,44 +284,44 @@ TEST_F(Shots, ASequenceWithoutAFrameRateAboveZeroRecordsNothing) {
 TEST_F(Shots, TheCameraFliesLooksAndZoomsWithinItsLimitsOnlyWhenAllowed) {
     auto& in = rt->input();
     auto& t = tool->transform();
-    rt->Step(kFrame);
+    rt->Step(kShotFrame);
     in.KeyDown("w");
-    for (int i = 0; i < 30; ++i) rt->Step(kFrame);
+    for (int i = 0; i < 30; ++i) rt->Step(kShotFrame);
     EXPECT_NEAR(t.position().z, 0, 1e-4f);  // AllowMovement is off
 
     tool->AllowMovement = true;
-    for (int i = 0; i < 60; ++i) rt->Step(kFrame);
+    for (int i = 0; i < 60; ++i) rt->Step(kShotFrame);
     in.KeyUp("w");
     in.KeyDown("d");
-    for (int i = 0; i < 30; ++i) rt->Step(kFrame);
+    for (int i = 0; i < 30; ++i) rt->Step(kShotFrame);
     in.KeyUp("d");
-    rt->Step(kFrame);
+    rt->Step(kShotFrame);
     EXPECT_NEAR(t.position().z, 20, 0.5f);  // MoveSpeed 20 for a second
     EXPECT_NEAR(t.position().x, 10, 0.5f);
 
     // Pitch stops at maximumY however far the mouse goes.
     for (int i = 0; i < 10; ++i) {
         in.MoveMouse(in.mousePosition() + engine::Vec2{0, 10});
-        rt->Step(kFrame);
+        rt->Step(kShotFrame);
     }
     EXPECT_FLOAT_EQ(tool->rotationY(), 60);
 
     const engine::Vec3 before = t.position();
     tool->MaxZoom = 1.5f;
     in.Scroll(10);  // one notch of the wheel axis
-    rt->Step(kFrame);
+    rt->Step(kShotFrame);
     EXPECT_FLOAT_EQ(tool->zoomAmount(), 1);
     // min(wheel 1, room left 1.5 - 1) x ZoomSpeed 10.
     EXPECT_NEAR(engine::Vec3::Distance(before, t.position()), 5, 1e-3f);
     const engine::Vec3 atLimit = t.position();
     in.Scroll(10);  // one notch of the wheel axis
-    rt->Step(kFrame);
+    rt->Step(kShotFrame);
     EXPECT_FLOAT_EQ(tool->zoomAmount(), 1.5f);
     EXPECT_NEAR(engine::Vec3::Distance(atLimit, t.position()), 0, 1e-3f);
     EXPECT_TRUE(log->Contains("Zoom Value 1"));
     tool->MaxZoom = -1;  // a broken limit must not leave clamp an empty range
     in.Scroll(-10);
-    rt->Step(kFrame);
+    rt->Step(kShotFrame);
     EXPECT_FLOAT_EQ(tool->zoomAmount(), 0);
 }
 

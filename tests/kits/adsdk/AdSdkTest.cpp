@@ -33,7 +33,7 @@ struct Journal {
     }
 };
 
-void Frames(engine::Runtime& rt, int n) {
+void StepFrames(engine::Runtime& rt, int n) {
     for (int i = 0; i < n; ++i) rt.Step(1.0f / 60);
 }
 
@@ -46,23 +46,23 @@ TEST(AdSdk, ScriptedAnswersArriveInOrderAndFramesLater) {
     j.Listen(sdk, AdFormat::Rewarded);
     sdk.LoadRewardedAd("r");  // before the start: ignored
     sdk.InitializeSdk();
-    Frames(rt, 1);
+    StepFrames(rt, 1);
     ASSERT_TRUE(sdk.IsInitialized());
     EXPECT_TRUE(j.lines.empty());
     net->NextLoad(AdFormat::Rewarded, {false, 3, 4});
     sdk.LoadRewardedAd("r");
-    Frames(rt, 4);
+    StepFrames(rt, 4);
     EXPECT_TRUE(j.lines.empty());
-    Frames(rt, 1);
+    StepFrames(rt, 1);
     EXPECT_EQ(j.lines, std::vector<std::string>{"failed 3"});
     sdk.LoadRewardedAd("r");
-    Frames(rt, 1);
+    StepFrames(rt, 1);
     ASSERT_TRUE(sdk.IsRewardedAdReady("r"));
     EXPECT_FALSE(sdk.IsRewardedAdReady("other unit"));
     net->SetReward(AdFormat::Rewarded, kits::ScriptedNetwork::RewardTiming::Twice);
     sdk.ShowRewardedAd("r");
     EXPECT_FALSE(sdk.IsRewardedAdReady("r"));
-    Frames(rt, 40);
+    StepFrames(rt, 40);
     EXPECT_EQ(j.lines, (std::vector<std::string>{"failed 3", "loaded", "displayed", "reward",
                                                  "hidden", "reward"}));
     EXPECT_EQ(sdk.displayedLog(), std::vector<AdFormat>{AdFormat::Rewarded});
@@ -75,11 +75,11 @@ TEST(AdSdk, SilentStartIsReportedOnlyWhenAskedAgain) {
     int started = 0;
     sdk.OnSdkInitializedEvent.AddListener([&started] { ++started; });
     sdk.InitializeSdk();
-    Frames(rt, 5);
+    StepFrames(rt, 5);
     EXPECT_EQ(started, 0);
     sdk.networkAs<kits::ScriptedNetwork>()->reportsInitialised = true;
     sdk.ReportStartAgain();
-    Frames(rt, 1);
+    StepFrames(rt, 1);
     EXPECT_EQ(started, 1);
 }
 
@@ -90,16 +90,16 @@ TEST(AdSdk, HouseRewardedClosesOnlyAfterItsCountdown) {
     Journal j;
     j.Listen(sdk, AdFormat::Rewarded);
     sdk.InitializeSdk();
-    Frames(rt, 1);
+    StepFrames(rt, 1);
     sdk.LoadRewardedAd("r");
-    Frames(rt, 1);
+    StepFrames(rt, 1);
     sdk.ShowRewardedAd("r");
-    Frames(rt, 2);
+    StepFrames(rt, 2);
     auto* close = rt.Find("HouseAdClose");
     ASSERT_NE(close, nullptr);
     auto* button = close->GetComponent<engine::Button>();
     EXPECT_FALSE(button->Press());
-    Frames(rt, 60 * 5);
+    StepFrames(rt, 60 * 5);
     EXPECT_TRUE(button->Press());
     EXPECT_EQ(j.lines, (std::vector<std::string>{"loaded", "displayed", "reward", "hidden"}));
 }
