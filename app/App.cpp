@@ -150,7 +150,8 @@ int RunHeadless(const CommandLine& cl, const std::string& dataDir) {
     if (!cl.logFile.empty()) {
         auto file = std::make_shared<engine::FileSink>(cl.logFile);
         if (!file->ok()) {
-            std::cerr << "cannot write the log file " << cl.logFile << std::endl;
+            // "cannot write FILE: it is a link", "...: not a regular file", or the system's word.
+            std::cerr << "--log: " << file->error() << std::endl;
             return kExitError;
         }
         rt.log().AddSink(file);

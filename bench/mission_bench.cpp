@@ -321,13 +321,14 @@ int main() {
     const double physics = p.steadyFrames ? p.steadyPhysics / p.steadyFrames : 0;
     std::printf("mission: %zu frames, median %.0f ns, p99 %.0f ns\n", p.frames, p.median, p.p99);
     std::printf(
-        "mission: %.2f allocations a frame; in steady driving (%zu frames) %.2f, of which "
-        "%.2f in the physics step and its contacts, %.2f elsewhere\n",
+        "mission: %.2f allocations a frame; in steady driving (%zu frames) %.4f, of which "
+        "%.4f in the physics step and its contacts, %.4f elsewhere\n",
         p.allocations / p.frames, p.steadyFrames, steady, physics, steady - physics);
     if (g_traces) PrintTraces();
     // About twice the p99 frame before the engine's lookups were made cheap (5 us).
     bool ok = Target("mission_frame_p99", p.p99 / kFrameBudgetNs, 0.0006);
-    // The engine's share of steady driving: the physics step is measured apart (see above).
-    ok = Target("mission_steady_allocations_outside_physics", steady - physics, 0) && ok;
+    // Steady driving allocates nothing, the physics step and its contacts included (their share
+    // is printed apart above, to tell where a regression comes from).
+    ok = Target("mission_steady_allocations", steady, 0) && ok;
     return ok ? 0 : 1;
 }

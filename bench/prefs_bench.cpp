@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -153,10 +154,11 @@ double P99(std::vector<double> ns) {
 }
 
 // A real mission (level 0, the truck under way) with the store in a folder on disk. Frames come
-// in pairs: one that changes a preference and so commits, then one that does not, while the
-// writer is still busy with the batch. Pairs are paced at 60 a second, the most a game at 60
-// frames a second commits; faster, no disk keeps up with a sync per batch and the frames would
-// rightly wait once 100 ms of batches are in flight.
+// in pairs: one that changes a preference and so commits, and one that does not, while the
+// writer is still busy with the batch. Both run the same mission code.
+// Pairs are paced at 60 a second, the most a game at 60 frames a second commits; faster, no
+// disk keeps up with a sync per batch and the frames would rightly wait once 100 ms of batches
+// are in flight. 1000 pairs give the p99 ten samples above it on each side.
 int MissionFrameTarget() {
     TempFolder folder;
     engine::RuntimeOptions options;
@@ -178,25 +180,44 @@ int MissionFrameTarget() {
         rt->Step(kFrame);
         return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
     };
-    constexpr int kPairs = 600;
+    constexpr int kPairs = 1000;
     std::vector<double> committing, plain;
     committing.reserve(kPairs);
     plain.reserve(kPairs);
+    std::string note;
+    note.reserve(32);
+    auto commitFrame = [&](int i) {
+        // A mission's own kind of change: a counter the game keeps (as coins or a timer).
+        rt->prefs().SetInt("BenchMissionFrames", i);
+        note.assign("pair ");
+        note.append(std::to_string(i));
+        rt->prefs().SetString("BenchMissionNote", note);
+        committing.push_back(timed());
+    };
+    // Which of the two commits is drawn at random: a fixed step of 50 Hz falls on five frames
+    // of six, so any fixed order would line the committing frames up with the physics steps
+    // (or away from them) and measure the physics instead of the store.
+    std::mt19937 rng(18);
+    std::uniform_int_distribution<int> order(0, 1);
     const uint64_t handedBefore = rt->prefs().handedBatches();
     for (int i = 0; i < kPairs; ++i) {
         auto pairStart = Clock::now();
         // The thread has just woken from the pacing sleep: one untimed frame first, so neither
         // timed frame pays for cold caches and a clock that is still ramping up.
         rt->Step(kFrame);
-        // A mission's own kind of change: a counter the game keeps (as coins or a timer).
-        rt->prefs().SetInt("BenchMissionFrames", i);
-        rt->prefs().SetString("BenchMissionNote", "pair " + std::to_string(i));
-        committing.push_back(timed());
-        plain.push_back(timed());
+        if (order(rng) != 0) {
+            commitFrame(i);
+            plain.push_back(timed());
+        } else {
+            plain.push_back(timed());
+            commitFrame(i);
+        }
         std::this_thread::sleep_until(pairStart + std::chrono::microseconds(16667));
     }
     const bool allCommitted = rt->prefs().handedBatches() - handedBefore == kPairs;
     const bool onDisk = rt->prefs().Flush();
+    if (!allCommitted || !onDisk)
+        std::fprintf(stderr, "the mission's batches were not all committed and on disk\n");
     const double ratio = P99(committing) / P99(plain);
     const bool ok = allCommitted && onDisk && ratio <= 2.0;
     std::printf("prefs_mission_frame_commit_p99 ratio=%.4g target=2 %s\n", ratio,

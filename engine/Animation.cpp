@@ -7,19 +7,19 @@
 namespace engine {
 
 bool Animator::GetBool(const std::string& n) const {
-    auto it = bools_.find(n);
-    return it != bools_.end() && it->second;
+    auto it = params_.find(n);
+    return it != params_.end() && it->second.b;
 }
 float Animator::GetFloat(const std::string& n) const {
-    auto it = floats_.find(n);
-    return it == floats_.end() ? 0.0f : it->second;
+    auto it = params_.find(n);
+    return it == params_.end() ? 0.0f : it->second.f;
 }
 int Animator::GetInteger(const std::string& n) const {
-    auto it = ints_.find(n);
-    return it == ints_.end() ? 0 : it->second;
+    auto it = params_.find(n);
+    return it == params_.end() ? 0 : it->second.i;
 }
 bool Animator::HasParameter(const std::string& n) const {
-    return declared_.count(n) || bools_.count(n) || floats_.count(n) || ints_.count(n);
+    return params_.count(n) > 0;
 }
 
 void Animation::AddClip(AnimationClip c) {

@@ -13,11 +13,11 @@ namespace engine {
 
 class Animator : public Component {
 public:
-    void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+    void SetBool(const std::string& name, bool value) { Param(name).b = value; }
     bool GetBool(const std::string& name) const;
-    void SetFloat(const std::string& name, float value) { floats_[name] = value; }
+    void SetFloat(const std::string& name, float value) { Param(name).f = value; }
     float GetFloat(const std::string& name) const;
-    void SetInteger(const std::string& name, int value) { ints_[name] = value; }
+    void SetInteger(const std::string& name, int value) { Param(name).i = value; }
     int GetInteger(const std::string& name) const;
     void SetTrigger(const std::string& name) { triggers_.insert(name); }
     void ResetTrigger(const std::string& name) { triggers_.erase(name); }
@@ -34,14 +34,22 @@ public:
     int updateMode = 0;   // 0 normal, 1 with physics, 2 unscaled time
     int cullingMode = 0;  // 0 always animate, 1 cull transform updates, 2 cull completely
     bool HasParameter(const std::string& name) const;
-    void DeclareParameter(const std::string& name) { declared_.insert(name); }
+    // A declared parameter has its room from the start: setting it in play allocates nothing.
+    void DeclareParameter(const std::string& name) { Param(name); }
 
 private:
-    std::map<std::string, bool> bools_;
-    std::map<std::string, float> floats_;
-    std::map<std::string, int> ints_;
+    // One entry a name; each type keeps its own value, as separate parameters would.
+    struct Values {
+        bool b = false;
+        float f = 0.0f;
+        int i = 0;
+    };
+    Values& Param(const std::string& name) {
+        auto it = params_.find(name);
+        return it != params_.end() ? it->second : params_[name];
+    }
+    std::map<std::string, Values, std::less<>> params_;
     std::set<std::string> triggers_;
-    std::set<std::string> declared_;
     std::string currentState_;
 };
 

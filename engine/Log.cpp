@@ -1,8 +1,13 @@
 #include "engine/Log.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/Runtime.h"
+#include "engine/SafeFile.h"
 
 namespace engine {
 
@@ -37,7 +42,15 @@ void ConsoleSink::Write(const LogLine& line) {
 }
 
 FileSink::FileSink(const std::string& path) {
-    file_ = std::fopen(path.c_str(), "a");
+    // Opened as the data folder's files are: a link planted under the name is refused rather
+    // than written through.
+    const int fd = OpenForAppend(path, error_);
+    if (fd < 0) return;
+    file_ = ::fdopen(fd, "a");
+    if (!file_) {
+        error_ = "cannot write " + path + ": " + std::strerror(errno);
+        ::close(fd);
+    }
 }
 FileSink::~FileSink() {
     if (file_) std::fclose(file_);

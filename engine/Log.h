@@ -41,9 +41,12 @@ public:
     ~FileSink() override;
     void Write(const LogLine& line) override;
     bool ok() const { return file_ != nullptr; }
+    // Why the file could not be opened, when !ok().
+    const std::string& error() const { return error_; }
 
 private:
     std::FILE* file_ = nullptr;
+    std::string error_;
 };
 
 // Keeps every line in memory; tests and the runner's `expect log` read it.

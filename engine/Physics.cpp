@@ -79,7 +79,7 @@ void Collider::OnDisable() {
     runtime().physics().RemoveCollider(this);
 }
 void Collider::OnDestroy() {
-    runtime().physics().RemoveCollider(this);
+    runtime().physics().ForgetCollider(this);
 }
 
 void BoxCollider::WorldBounds(Vec3& mn, Vec3& mx) {

@@ -38,8 +38,13 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
+    // A collider attached to an object: its record is made now, so that enabling it later
+    // allocates nothing in the frame.
+    void ReserveCollider();
     void AddCollider(Collider* c);
     void RemoveCollider(Collider* c);
+    // A collider destroyed: removed, and the record made for it dropped.
+    void ForgetCollider(Collider* c);
     void AddBody(Rigidbody* b);
     void RemoveBody(Rigidbody* b);
     void AddJoint(HingeJoint* j);
@@ -92,6 +97,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+private:
+    friend class PhysicsWorld;
+    void* physicsRecord_ = nullptr;  // the world's record while the collider is in it
 };
 
 class BoxCollider : public Collider {

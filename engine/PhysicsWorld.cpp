@@ -98,7 +98,10 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<BodyRec>> bodies;  // in the order they were added
     std::unordered_map<const Rigidbody*, BodyRec*> bodyOf;
     std::vector<std::unique_ptr<FixRec>> fixtures;
-    std::unordered_map<const Collider*, FixRec*> fixtureOf;
+    // Records made ahead, one for each collider attached but not in the world now: enabling a
+    // collider in the middle of play (a zone switched on) takes one and allocates nothing.
+    std::vector<std::unique_ptr<FixRec>> spareFixtures;
+    static FixRec* RecordOf(const Collider* c) { return static_cast<FixRec*>(c->physicsRecord_); }
     std::vector<FixRec*> pendingFixtures;
     std::vector<std::unique_ptr<JointRec>> joints;
     std::vector<Chunk> chunks;
@@ -137,8 +140,8 @@ struct PhysicsWorld::Impl {
         ApplyBodySettings(r, true);
         // Colliders under it that were static until now join it.
         for (auto* c : r.rb->gameObject().GetComponentsInChildren<Collider>()) {
-            auto it = fixtureOf.find(c);
-            if (it != fixtureOf.end() && !it->second->pending) Unbuild(*it->second);
+            FixRec* f = RecordOf(c);
+            if (f && !f->pending) Unbuild(*f);
         }
     }
 
@@ -462,9 +465,9 @@ struct PhysicsWorld::Impl {
     }
 
     Vec3 VelocityOf(Collider* c) {
-        auto it = fixtureOf.find(c);
-        if (it == fixtureOf.end() || !it->second->owner) return {};
-        return it->second->owner->startVel;
+        FixRec* f = RecordOf(c);
+        if (!f || !f->owner) return {};
+        return f->owner->startVel;
     }
 
     template <class F>
@@ -553,26 +556,50 @@ size_t PhysicsWorld::colliderCount() const {
     return impl_->fixtures.size();
 }
 
+void PhysicsWorld::ReserveCollider() {
+    Impl& w = *impl_;
+    w.spareFixtures.push_back(std::make_unique<Impl::FixRec>());
+    const size_t all = w.fixtures.size() + w.spareFixtures.size();
+    w.fixtures.reserve(all);
+    w.pendingFixtures.reserve(all);
+}
+
 void PhysicsWorld::AddCollider(Collider* c) {
     Impl& w = *impl_;
-    if (!c || w.fixtureOf.count(c)) return;
-    auto rec = std::make_unique<Impl::FixRec>();
+    if (!c || c->physicsRecord_) return;
+    std::unique_ptr<Impl::FixRec> rec;
+    if (w.spareFixtures.empty()) {
+        rec = std::make_unique<Impl::FixRec>();
+    } else {
+        rec = std::move(w.spareFixtures.back());
+        w.spareFixtures.pop_back();
+        *rec = Impl::FixRec{};
+    }
     rec->collider = c;
+    c->physicsRecord_ = rec.get();
     w.pendingFixtures.push_back(rec.get());
-    w.fixtureOf[c] = rec.get();
     w.fixtures.push_back(std::move(rec));
 }
 
 void PhysicsWorld::RemoveCollider(Collider* c) {
     Impl& w = *impl_;
     w.ForgetContacts(c);
-    auto it = w.fixtureOf.find(c);
-    if (it == w.fixtureOf.end()) return;
-    Impl::FixRec* f = it->second;
+    Impl::FixRec* f = c ? Impl::RecordOf(c) : nullptr;
+    if (!f) return;
     w.Unbuild(*f);
     std::erase(w.pendingFixtures, f);
-    w.fixtureOf.erase(it);
-    std::erase_if(w.fixtures, [f](const auto& p) { return p.get() == f; });
+    c->physicsRecord_ = nullptr;
+    auto it = std::find_if(w.fixtures.begin(), w.fixtures.end(),
+                           [f](const auto& p) { return p.get() == f; });
+    // Kept for the collider's next enable; ForgetCollider drops one when a collider goes.
+    w.spareFixtures.push_back(std::move(*it));
+    w.fixtures.erase(it);
+}
+
+void PhysicsWorld::ForgetCollider(Collider* c) {
+    Impl& w = *impl_;
+    RemoveCollider(c);
+    if (!w.spareFixtures.empty()) w.spareFixtures.pop_back();
 }
 
 void PhysicsWorld::AddBody(Rigidbody* b) {

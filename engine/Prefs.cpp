@@ -15,7 +15,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
-#include <deque>
 #include <filesystem>
 #include <limits>
 #include <mutex>
@@ -54,6 +53,11 @@ constexpr const char* kSelect = "SELECT key, type, ival, fval, sval FROM prefs";
 constexpr auto kMaxInFlight = std::chrono::milliseconds(100);
 // A store that could not open is tried again at a commit at most this often.
 constexpr auto kReopenInterval = std::chrono::seconds(1);
+// While batches keep coming the writer looks for the next one this often, so that handing one
+// over needs no wake-up call: waking a sleeping thread costs the frame a system call and
+// often its core. After kWriterDoze without a batch it sleeps until woken.
+constexpr auto kWriterPoll = std::chrono::milliseconds(4);
+constexpr auto kWriterDoze = std::chrono::seconds(2);
 
 bool SameValue(int a, int b) {
     return a == b;
@@ -255,24 +259,27 @@ bool RenameNoReplace(const std::string& from, const std::string& to, int& err) {
 
 // ---------------------------------------------------------------- the writer thread
 
+struct PreferenceStore::Change {
+    std::string key;
+    PrefValue value;
+    bool deleted = false;
+};
+struct PreferenceStore::Batch {
+    uint64_t seq = 0;
+    bool clearAll = false;
+    bool retry = false;  // write what is pending now, whatever the reopen interval says
+    size_t count = 0;    // changes[0, count) are this batch's; the rest are kept for reuse
+    std::vector<Change> changes;
+    Clock::time_point handedAt;
+};
+
 // Owns the SQLite connection. The frame thread hands it batches; it keeps its own copy of every
 // value (the mirror), so that it can write the whole store anew on its own: after salvaging a
 // damaged file, when the file vanished, when a store that could not open opens at last.
 class PreferenceStore::Writer {
 public:
-    struct Change {
-        std::string key;
-        PrefValue value;
-        bool deleted = false;
-    };
-    struct Batch {
-        uint64_t seq = 0;
-        bool clearAll = false;
-        bool retry = false;  // write what is pending now, whatever the reopen interval says
-        size_t count = 0;    // changes[0, count) are this batch's; the rest are kept for reuse
-        std::vector<Change> changes;
-        Clock::time_point handedAt;
-    };
+    using Change = PreferenceStore::Change;
+    using Batch = PreferenceStore::Batch;
 
     Writer(std::string folder, std::string path)
         : folder_(std::move(folder)), path_(std::move(path)) {}
@@ -303,31 +310,42 @@ public:
         if (thread_.joinable()) thread_.join();
     }
 
-    Batch TakeSpare() {
-        std::lock_guard lock(mutex_);
-        if (spare_.empty()) return {};
-        Batch b = std::move(spare_.back());
-        spare_.pop_back();
-        return b;
-    }
-    void Hand(Batch&& batch) {
-        std::unique_lock lock(mutex_);
+    // Swaps `batch` into the queue and hands back a slot the writer is done with, whose
+    // vectors and strings keep their room: a frame allocates nothing and copies nothing here,
+    // and makes no system call while the writer is awake (it looks for work every
+    // kWriterPoll while batches keep coming, so nobody has to wake it).
+    void Hand(Batch& batch) {
         const auto now = Clock::now();
         batch.handedAt = now;
-        queue_.push_back(std::move(batch));
-        if (idle_) work_.notify_one();
-        // The frame pays for the disk only when the writer is far behind.
-        if (now - queue_.front().handedAt > kMaxInFlight) {
-            done_.wait(lock, [&] {
-                return queue_.empty() || Clock::now() - queue_.front().handedAt <= kMaxInFlight;
-            });
+        bool wake = false;
+        {
+            std::unique_lock lock(mutex_);
+            // The frame pays for the disk only when the writer is far behind, or every slot
+            // is in flight.
+            auto behind = [&] {
+                return tail_ - head_ == kSlots ||
+                       (tail_ != head_ && Clock::now() - Slot(head_).handedAt > kMaxInFlight);
+            };
+            if (behind()) {
+                ++waiting_;
+                work_.notify_one();
+                done_.wait(lock, [&] { return !behind(); });
+                --waiting_;
+            }
+            std::swap(Slot(tail_), batch);
+            ++tail_;
+            wake = asleep_;
+            asleep_ = false;
         }
+        if (wake) work_.notify_one();
     }
     // Waits until batch `seq` is handled; true when it is on disk.
     bool WaitHandled(uint64_t seq) {
-        work_.notify_one();  // someone waits: no millisecond of polling before the writer looks
         std::unique_lock lock(mutex_);
+        ++waiting_;
+        work_.notify_one();  // someone waits: no poll interval before the writer looks
         done_.wait(lock, [&] { return handled_ >= seq; });
+        --waiting_;
         return saved_.load() >= seq && healthy_.load();
     }
     bool healthy() const { return healthy_.load(); }
@@ -397,11 +415,17 @@ private:
     // Shared with the frame thread, under mutex_.
     std::mutex mutex_;
     std::condition_variable work_, done_;
-    std::deque<Batch> queue_;  // front: the batch being written
-    std::vector<Batch> spare_;
+    // A ring of batches: [head_, tail_) in flight, the head one being written. Slots keep
+    // their room from one use to the next.
+    static constexpr uint64_t kSlots = 128;
+    Batch& Slot(uint64_t n) { return ring_[n % kSlots]; }
+    std::array<Batch, kSlots> ring_;
+    uint64_t head_ = 0;
+    uint64_t tail_ = 0;
     std::vector<LogLine> lines_;
     uint64_t handled_ = 0;
-    bool idle_ = false;
+    int waiting_ = 0;      // frame-thread waits on done_
+    bool asleep_ = false;  // waiting without a timeout: the next batch must wake it
     bool stop_ = false;
     int injectCode_ = 0;
     int injectCount_ = 0;
@@ -491,28 +515,39 @@ bool PreferenceStore::Writer::OpenAtLaunch(Table& values) {
 }
 
 void PreferenceStore::Writer::Run() {
+    auto lastBatch = Clock::now();
     for (;;) {
         Batch* batch = nullptr;
         {
             std::unique_lock lock(mutex_);
-            idle_ = true;
-            work_.wait(lock, [&] { return stop_ || !queue_.empty(); });
-            idle_ = false;
-            if (queue_.empty()) return;
-            // A deque keeps its elements in place while the frame thread appends.
-            batch = &queue_.front();
+            while (!stop_ && head_ == tail_) {
+                // Polling while batches keep coming spares every frame a wake-up call; after a
+                // quiet spell the writer sleeps until a batch wakes it.
+                if (Clock::now() - lastBatch < kWriterDoze) {
+                    work_.wait_for(lock, kWriterPoll);
+                } else {
+                    asleep_ = true;
+                    work_.wait(lock, [&] { return stop_ || head_ != tail_; });
+                    asleep_ = false;
+                }
+            }
+            if (head_ == tail_) return;
+            // The frame thread writes only slots past tail_, so this one stays put.
+            batch = &Slot(head_);
         }
         Apply(*batch);
         bool ok = WritePending(batch->retry);
+        bool notify = false;
         {
             std::lock_guard lock(mutex_);
             handled_ = batch->seq;
             if (ok) saved_ = batch->seq;
             healthy_ = ok;
-            if (spare_.size() < 4) spare_.push_back(std::move(*batch));
-            queue_.pop_front();
+            ++head_;
+            notify = waiting_ > 0;
         }
-        done_.notify_all();
+        if (notify) done_.notify_all();
+        lastBatch = Clock::now();
     }
 }
 
@@ -887,6 +922,7 @@ bool PreferenceStore::Open(const std::string& folder) {
     if (folder.empty()) return false;
     path_ = (fs::path(folder) / "prefs.sqlite").string();
     writer_ = std::make_unique<Writer>(folder, path_);
+    building_ = std::make_unique<Batch>();
     bool ok = writer_->OpenAtLaunch(values_);
     writer_->Start();
     return ok;
@@ -988,16 +1024,16 @@ bool PreferenceStore::Commit() {
     if (!writer_) return false;  // no data folder: an in-memory store by design
     writer_->DrainLog();
     if (dirtyCount() == 0) return writer_->healthy();
-    // A batch comes back from the writer with its strings' room, so a frame that commits the
-    // same keys again allocates nothing.
-    Writer::Batch batch = writer_->TakeSpare();
+    // building_ is a slot the writer handed back: its changes keep their strings' room, so a
+    // frame that commits the same keys again allocates nothing.
+    Batch& batch = *building_;
     batch.seq = ++handed_;
     batch.clearAll = clearAll_;
     batch.retry = false;
     batch.count = 0;
     for (Table::value_type* entry : dirty_) {
         if (batch.count == batch.changes.size()) batch.changes.emplace_back();
-        Writer::Change& change = batch.changes[batch.count++];
+        Change& change = batch.changes[batch.count++];
         change.key.assign(entry->first);
         change.deleted = entry->second.deleted;
         if (!change.deleted) change.value = entry->second.value;
@@ -1009,7 +1045,7 @@ bool PreferenceStore::Commit() {
     }
     dirty_.clear();
     clearAll_ = false;
-    writer_->Hand(std::move(batch));
+    writer_->Hand(batch);
     return writer_->healthy();
 }
 
@@ -1019,12 +1055,12 @@ bool PreferenceStore::Flush() {
     if (!ok) {
         // One more try now, without waiting for the reopen interval: a quit or a pause is the
         // last chance for a while.
-        Writer::Batch retry = writer_->TakeSpare();
+        Batch& retry = *building_;
         retry.seq = ++handed_;
         retry.clearAll = false;
         retry.retry = true;
         retry.count = 0;
-        writer_->Hand(std::move(retry));
+        writer_->Hand(retry);
         ok = writer_->WaitHandled(handed_);
     }
     writer_->DrainLog();

@@ -64,6 +64,8 @@ public:
     void InjectWriteFailure(int code, int count = 1);
 
     class Writer;
+    struct Change;
+    struct Batch;
 
 private:
     struct Hash {
@@ -90,6 +92,8 @@ private:
     std::vector<Table::value_type*> dirty_;
     bool clearAll_ = false;
     std::unique_ptr<Writer> writer_;
+    // The batch being filled; Commit swaps it into the writer's queue for a spent one.
+    std::unique_ptr<Batch> building_;
     uint64_t handed_ = 0;
     std::string path_;
 };

@@ -230,6 +230,9 @@ void Runtime::SetApplicationPause(bool paused) {
             if (c->enabledCalled_) c->OnApplicationPause(paused);
     }
     prefs_.Commit();
+    // A paused game may be killed without another word (as phones do): what it kept must be
+    // on disk before the pause returns, so this one waits for the writer.
+    if (paused) prefs_.Flush();
 }
 
 void Runtime::Quit() {

@@ -196,6 +196,7 @@ private:
     void ProcessDestroys();
     void DestroyNow(GameObject* o);
     void DestroyComponentNow(Component* c);
+    void ForgetUnawoken(Component* c);
     void Awaken(Component* c);
     void ActivateComponent(Component* c);
     void DeactivateComponent(Component* c);
@@ -228,6 +229,7 @@ private:
     int stepDepth_ = 0;
     bool listsDirty_ = false;
     std::vector<Ref<Component>> pendingStarts_;
+    std::vector<Ref<Component>> startBatch_;  // RunStarts' spare list
     std::vector<Ref<Component>> pendingAwake_;
     // Weak: a scene change can free a queued object before the queue is next read.
     std::vector<Ref<GameObject>> destroyQueue_;

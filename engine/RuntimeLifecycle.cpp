@@ -26,6 +26,7 @@ void Runtime::EndBuild() {
 }
 
 void Runtime::RegisterComponent(Component* c) {
+    if (dynamic_cast<Collider*>(c)) physics_.ReserveCollider();
     for (int i = 0; i < 4; ++i)
         if (ComponentTypeAt(c->typeIndex_).steps & kStepBits[i])
             (stepDepth_ > 0 ? addedDuringStep_[i] : steps_[i]).push_back(c);
@@ -99,8 +100,11 @@ void Runtime::ObjectDeactivated(GameObject* o) {
 
 void Runtime::RunStarts() {
     while (!pendingStarts_.empty()) {
-        auto batch = std::move(pendingStarts_);
-        pendingStarts_.clear();
+        // The lists trade places, so both keep their room: queueing starts allocates nothing
+        // once they have grown. A Start that runs this again takes the spare room itself.
+        std::vector<Ref<Component>> batch;
+        batch.swap(startBatch_);
+        batch.swap(pendingStarts_);
         for (auto& r : batch) {
             Component* c = r.get();
             if (!c) continue;
@@ -111,6 +115,8 @@ void Runtime::RunStarts() {
             c->Start();
             if (c->enabledCalled_ && !c->destroyed_) SetRunnable(c, true);
         }
+        batch.clear();
+        if (batch.capacity() > startBatch_.capacity()) startBatch_.swap(batch);
     }
 }
 

@@ -79,7 +79,10 @@ void Runtime::DestroyNow(GameObject* o) {
     auto comps = o->components_;
     for (auto& c : comps) {
         if (c->destroyed_) continue;
-        if (c->awoken_) c->OnDestroy();
+        if (c->awoken_)
+            c->OnDestroy();
+        else
+            ForgetUnawoken(c.get());
     }
     for (auto& c : o->components_) {
         c->destroyed_ = true;
@@ -96,9 +99,17 @@ void Runtime::DestroyNow(GameObject* o) {
     listsDirty_ = true;
 }
 
+// A component that never woke hears no OnDestroy; a collider's record made at attach still goes.
+void Runtime::ForgetUnawoken(Component* c) {
+    if (auto* collider = dynamic_cast<Collider*>(c)) physics_.ForgetCollider(collider);
+}
+
 void Runtime::DestroyComponentNow(Component* c) {
     DeactivateComponent(c);
-    if (c->awoken_) c->OnDestroy();
+    if (c->awoken_)
+        c->OnDestroy();
+    else
+        ForgetUnawoken(c);
     c->destroyed_ = true;
     c->runnable_ = 0;
     listsDirty_ = true;

@@ -126,7 +126,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
     return true;
 }
 
-bool AppendToFile(const std::string& path, std::string_view bytes, std::string& error) {
+int OpenForAppend(const std::string& path, std::string& error) {
     IgnoreFileSizeSignal();
     // Non-blocking so that a pipe planted under the name fails at once instead of hanging.
     Fd file{::open(path.c_str(),
@@ -134,12 +134,27 @@ bool AppendToFile(const std::string& path, std::string_view bytes, std::string& 
     if (file.fd < 0) {
         int code = errno;
         error = "cannot write " + path + ": " +
-                (code == ELOOP ? std::string("it is a link") : Errno(code));
-        return false;
+                (code == ELOOP    ? std::string("it is a link")
+                 : code == EISDIR ? std::string("not a regular file (a folder)")
+                                  : Errno(code));
+        return -1;
     }
     struct stat st {};
     if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         error = "cannot write " + path + ": not a regular file";
+        return -1;
+    }
+    // Blocking again: a regular file, and a full line per write is wanted.
+    ::fcntl(file.fd, F_SETFL, ::fcntl(file.fd, F_GETFL) & ~O_NONBLOCK);
+    return file.Release();
+}
+
+bool AppendToFile(const std::string& path, std::string_view bytes, std::string& error) {
+    Fd file{OpenForAppend(path, error)};
+    if (file.fd < 0) return false;
+    struct stat st {};
+    if (::fstat(file.fd, &st) != 0) {
+        error = "cannot write " + path + ": " + Errno(errno);
         return false;
     }
     if (int code = WriteAll(file.fd, bytes)) {

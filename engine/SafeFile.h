@@ -22,6 +22,12 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
 // a link. False (and `error` set) on failure.
 bool AppendToFile(const std::string& path, std::string_view bytes, std::string& error);
 
+// Opens the file at `path` for appending, creating it (0644) when missing; never through a
+// link, and only a regular file. The descriptor, or -1 with `error` set ("cannot write PATH: it
+// is a link", "...: not a regular file", or the system's reason). For files written as they go,
+// as a log.
+int OpenForAppend(const std::string& path, std::string& error);
+
 struct ReadLimits {
     size_t maxBytes = 1 << 20;
     // Data-folder files are never read through a link; assets may be links (a packaged build

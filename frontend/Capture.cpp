@@ -5,7 +5,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "engine/SafeFile.h"
 #include "engine/Log.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/Painter.h"
@@ -124,6 +126,35 @@ bool RenderCapture(engine::Runtime& rt, const engine::CaptureRequest& request,
     return drawn;
 }
 
+// An SDL stream that appends to `out`; closing it frees only the stream.
+static SDL_RWops* MemoryWriter(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* c) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(c->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64 {
+        // Only where the end is: the encoder writes straight through.
+        auto* s = static_cast<std::string*>(c->hidden.unknown.data1);
+        if (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END))
+            return static_cast<Sint64>(s->size());
+        return SDL_SetError("a memory writer cannot seek");
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* c, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(c->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* c) -> int {
+        SDL_FreeRW(c);
+        return 0;
+    };
+    return rw;
+}
+
 bool WriteCapturePng(const engine::CapturedImage& image, const std::string& path) {
     if (image.empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
         engine::LogError("Nothing to write to " + path + ": the capture is empty");
@@ -136,12 +167,17 @@ bool WriteCapturePng(const engine::CapturedImage& image, const std::string& path
         engine::LogError("Cannot write " + path + ": " + SDL_GetError());
         return false;
     }
-    bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    // Encoded in memory, then written as every file of the game is (engine/SafeFile.h): a link
+    // or a file planted under the name is replaced, never written through.
+    std::string png;
+    bool saved = IMG_SavePNG_RW(surface, MemoryWriter(png), 1) == 0;
     SDL_FreeSurface(surface);
+    std::string error = saved ? std::string() : std::string(IMG_GetError());
+    if (saved) saved = engine::WriteFileAtomic(path, png, error);
     if (saved)
         engine::LogInfo("Screen capture saved to " + path);
     else
-        engine::LogError("Cannot write " + path + ": " + IMG_GetError());
+        engine::LogError("Cannot write " + path + ": " + error);
     return saved;
 }
 

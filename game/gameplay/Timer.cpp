@@ -15,6 +15,21 @@ constexpr float kHurryTo = 700.0f;    // inclusive
 constexpr float kHurryShownFor = 5.0f;
 constexpr float kHurryBlockedFor = 5.0f;
 
+// Whole milliseconds, rounded half away from zero; a value beyond any clock (or NaN) reads as
+// zero rather than overflowing the conversion.
+int64_t ClockMillis(float value) {
+    double ms = static_cast<double>(value) * 1000.0;
+    ms = ms >= 0 ? std::floor(ms + 0.5) : std::ceil(ms - 0.5);
+    if (!(std::fabs(ms) < 9.0e15)) ms = 0;
+    return static_cast<int64_t>(ms);
+}
+
+// The clock text is a function of this: whole seconds, or whole minutes in the short form
+// (truncating division, as FormatClock's components).
+int64_t ShownUnits(float value, bool checkPointFormat) {
+    return ClockMillis(value) / (checkPointFormat ? 1000 : 60000);
+}
+
 // A clock component padded to two digits; a negative one keeps its minus sign ("-06").
 std::string D2(int64_t v) {
     std::string digits = std::to_string(v < 0 ? -v : v);
@@ -54,7 +69,7 @@ void Timer::StartTimer(float startTime) {
     CurrentTime = startTime;
     isRunning = true;
     engine::LogError(engine::text::FormatFloat(startTime));
-    gameplay::SetText(TimerText, FormatTime());
+    ShowClock(true);
 }
 
 void Timer::StopTimer() {
@@ -96,12 +111,10 @@ void Timer::HideHurry() {
 
 void Timer::Update() {
     CurrentTimeSeconds = CurrentTime / kUnitsPerSecond;
-    formatedTime = FormatTime();
-    gameplay::SetText(TimerText, FormatTime());
+    ShowClock(false);
 }
 
-std::string Timer::FormatTime() {
-    std::string text = FormatClock(CurrentTime, isCheckPointFormat);
+void Timer::ShowClock(bool always) {
     if (CurrentTime > kHurryFrom && CurrentTime <= kHurryTo && !isHurry) {
         isHurry = true;
         gameplay::SetActive(HurryText, true);
@@ -109,16 +122,23 @@ std::string Timer::FormatTime() {
     } else if (CurrentTime > kHurryTo && isHurry) {
         HideHurry();
     }
-    return text;
+    // The text changes a few times a second at most; formatting it every frame was a string
+    // built and compared for nothing.
+    const int64_t shown = ShownUnits(CurrentTime, isCheckPointFormat);
+    engine::Text* text = TimerText.get();
+    if (!always && shown_ && shown == shownUnits_ && isCheckPointFormat == shownCheckPoint_ &&
+        text == shownOn_)
+        return;
+    shown_ = true;
+    shownUnits_ = shown;
+    shownCheckPoint_ = isCheckPointFormat;
+    shownOn_ = text;
+    formatedTime = FormatClock(CurrentTime, isCheckPointFormat);
+    gameplay::SetText(TimerText, formatedTime);
 }
 
 std::string Timer::FormatClock(float value, bool checkPointFormat) {
-    // Whole milliseconds, rounded half away from zero; a value beyond any clock (or NaN) reads
-    // as zero rather than overflowing the conversion.
-    double ms = static_cast<double>(value) * 1000.0;
-    ms = ms >= 0 ? std::floor(ms + 0.5) : std::ceil(ms - 0.5);
-    if (!(std::fabs(ms) < 9.0e15)) ms = 0;
-    const auto total = static_cast<int64_t>(ms);
+    const int64_t total = ClockMillis(value);
     // Truncating division keeps the sign on every component, and whole days are dropped.
     const int64_t hours = total / 3600000 % 24;
     const int64_t minutes = total / 60000 % 60;

@@ -2,6 +2,7 @@
 // The mission countdown. It counts sixty units per second of game time, so a value read as
 // seconds runs as a fast game clock: the display moves a minute per second. A short hurry notice
 // shows in a fixed window of remaining time, and the end sends "TimesUp" to the controller.
+#include <cstdint>
 #include <string>
 
 #include "engine/Runtime.h"
@@ -43,9 +44,14 @@ public:
     const engine::OperationTable* Operations() const override;
 
 private:
-    // Formats the current value and applies the hurry rule, as every refresh of the clock does.
-    std::string FormatTime();
+    // Applies the hurry rule and shows the clock text, formatting it only when what it shows
+    // changed (or `always`).
+    void ShowClock(bool always);
     bool ScheduleTick();
+    bool shown_ = false;
+    int64_t shownUnits_ = 0;
+    bool shownCheckPoint_ = false;
+    engine::Text* shownOn_ = nullptr;
 };
 
 }  // namespace game

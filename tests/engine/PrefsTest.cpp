@@ -511,6 +511,43 @@ TEST_F(PrefsTest, DiskFullAtLaunchIsRetriedAtLaterCommits) {
 
 // Past the file-size limit the kernel sends SIGXFSZ, which killed the game with nothing logged;
 // now the failed write is a commit failure like any other and the smaller commits go on.
+// A game that sets values as it pauses, as the game's progress keepers do.
+class PauseSaver : public Component {
+public:
+    void OnApplicationPause(bool paused) override {
+        if (paused) runtime().prefs().SetInt("coins", 77);
+    }
+};
+
+// A paused game may be killed with no further warning (phones do): what it kept as it paused is
+// on disk by the time the pause returns.
+TEST_F(PrefsTest, PauseReturnsOnlyOnceItsValuesAreOnDisk) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(fds[0]);
+        RuntimeOptions options;
+        options.dataFolder = folder_;
+        Runtime rt(options);
+        rt.CreateObject("saver")->AddComponent<PauseSaver>();
+        rt.Step(1.0f / 60);
+        rt.SetApplicationPause(true);
+        char paused = 1;
+        if (write(fds[1], &paused, 1) != 1) _exit(3);
+        for (;;) pause();
+    }
+    close(fds[1]);
+    char paused = 0;
+    const ssize_t got = read(fds[0], &paused, 1);
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    close(fds[0]);
+    ASSERT_EQ(got, 1) << "the child did not pause";
+    EXPECT_EQ(OpenStore()->GetInt("coins"), 77);
+}
+
 TEST_F(PrefsTest, FileSizeLimitIsACommitFailureNotADeath) {
     const std::string folder = folder_;
     int status = InChild([&] {

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Log.h"
+
 namespace engine {
 namespace {
 
@@ -115,6 +117,45 @@ TEST_F(SafeFileTest, AppendAddsToTheEndAndRefusesLinksAndPipes) {
     // A pipe with no reader would block an ordinary open for ever.
     ASSERT_EQ(mkfifo((dir_ / "pipe").c_str(), 0600), 0);
     EXPECT_FALSE(AppendToFile((dir_ / "pipe").string(), "x", error));
+}
+
+// The --log file: appended to as the game runs, so it cannot be replaced atomically, but it is
+// never opened through a link nor anything but a regular file.
+TEST_F(SafeFileTest, LogFileAppendsAndRefusesLinksAndFolders) {
+    const fs::path log = dir_ / "game.log";
+    Put(log, "[info] earlier run\n");
+    {
+        FileSink sink(log.string());
+        ASSERT_TRUE(sink.ok()) << sink.error();
+        sink.Write({LogLevel::Warning, "now"});
+    }
+    EXPECT_EQ(Slurp(log), "[info] earlier run\n[warning] now\n");
+
+    const mode_t mask = ::umask(022);
+    {
+        FileSink sink((dir_ / "new.log").string());
+        EXPECT_TRUE(sink.ok()) << sink.error();
+    }
+    ::umask(mask);
+    struct stat st {};
+    ASSERT_EQ(::stat((dir_ / "new.log").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+
+    const fs::path victim = dir_ / "victim";
+    Put(victim, "precious");
+    fs::create_symlink(victim, dir_ / "linked.log");
+    fs::create_directory(dir_ / "folder.log");
+    const struct {
+        const char* name;
+        const char* why;
+    } refused[] = {{"linked.log", "it is a link"}, {"folder.log", "not a regular file"}};
+    for (const auto& r : refused) {
+        FileSink sink((dir_ / r.name).string());
+        EXPECT_FALSE(sink.ok()) << r.name;
+        EXPECT_NE(sink.error().find(r.why), std::string::npos) << r.name << ": " << sink.error();
+        sink.Write({LogLevel::Error, "dropped"});
+    }
+    EXPECT_EQ(Slurp(victim), "precious");
 }
 
 TEST_F(SafeFileTest, ReadsAreCappedAndNeverThroughALinkUnlessAllowed) {
