@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/Resources.h"
+#include "engine/SafeFile.h"
 
 namespace engine {
 
@@ -203,10 +204,14 @@ std::shared_ptr<Sprite> PictureRequest::MakeSprite(const std::string& folder) co
     fs::create_directories(dir, ec);
     const size_t key = std::hash<std::string>{}(bytes_);
     const fs::path file = dir / (std::to_string(key) + (format_ == "png" ? ".png" : ".jpg"));
-    if (!fs::exists(file, ec)) {
-        std::ofstream out(file, std::ios::binary);
-        out << bytes_;
-        if (!out) return nullptr;
+    // The cache is read back by name, so only a plain file of ours may stand there: anything
+    // else (a link, a folder) is replaced by a fresh copy written the safe way.
+    if (!fs::is_regular_file(fs::symlink_status(file, ec))) {
+        std::string error;
+        if (!WriteFileAtomic(file.string(), bytes_, error)) {
+            LogWarning("Picture not cached at " + file.string() + ": " + error);
+            return nullptr;
+        }
     }
     auto s = std::make_shared<Sprite>();
     s->name = url_;

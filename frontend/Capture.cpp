@@ -155,6 +155,17 @@ static SDL_RWops* MemoryWriter(std::string& out) {
     return rw;
 }
 
+bool SaveSurfacePng(SDL_Surface* surface, const std::string& path, std::string& error) {
+    // Encoded in memory, then written as every file of the game is (engine/SafeFile.h): a link
+    // or a file planted under the name is replaced, never written through.
+    std::string png;
+    if (IMG_SavePNG_RW(surface, MemoryWriter(png), 1) != 0) {
+        error = IMG_GetError();
+        return false;
+    }
+    return engine::WriteFileAtomic(path, png, error);
+}
+
 bool WriteCapturePng(const engine::CapturedImage& image, const std::string& path) {
     if (image.empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
         engine::LogError("Nothing to write to " + path + ": the capture is empty");
@@ -167,13 +178,9 @@ bool WriteCapturePng(const engine::CapturedImage& image, const std::string& path
         engine::LogError("Cannot write " + path + ": " + SDL_GetError());
         return false;
     }
-    // Encoded in memory, then written as every file of the game is (engine/SafeFile.h): a link
-    // or a file planted under the name is replaced, never written through.
-    std::string png;
-    bool saved = IMG_SavePNG_RW(surface, MemoryWriter(png), 1) == 0;
+    std::string error;
+    const bool saved = SaveSurfacePng(surface, path, error);
     SDL_FreeSurface(surface);
-    std::string error = saved ? std::string() : std::string(IMG_GetError());
-    if (saved) saved = engine::WriteFileAtomic(path, png, error);
     if (saved)
         engine::LogInfo("Screen capture saved to " + path);
     else

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/Log.h"
+#include "frontend/Capture.h"
 #include "frontend/FrameRenderer.h"
 
 namespace frontend {
@@ -76,8 +77,9 @@ bool SaveScreenshot(engine::Runtime& rt, const std::string& path) {
             frame.Draw(rt);
             SDL_RenderFlush(renderer);
         }
-        saved = IMG_SavePNG(surface, path.c_str()) == 0;
-        if (!saved) engine::LogError("Screenshot not saved to " + path + ": " + IMG_GetError());
+        std::string error;
+        saved = SaveSurfacePng(surface, path, error);
+        if (!saved) engine::LogError("Screenshot not saved to " + path + ": " + error);
     } else {
         engine::LogError("Screenshot not saved to " + path + ": " + SDL_GetError());
     }

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "engine/PictureDownload.h"
@@ -106,6 +108,19 @@ TEST_F(PictureDownload, PicturesArriveWithTheirSizeAndBecomeSprites) {
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->width, 64);
     EXPECT_TRUE(std::filesystem::exists(sprite->path));
+
+    // A link planted where the cached copy goes is replaced, never written through.
+    const std::filesystem::path cached = sprite->path;
+    const auto outside = folder / "outside.txt";
+    std::ofstream(outside) << "keep";
+    std::filesystem::remove(cached);
+    std::filesystem::create_symlink(outside, cached);
+    auto again = png->MakeSprite(folder.string());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->path, cached.string());
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(cached)));
+    std::ifstream kept(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep");
     std::filesystem::remove_all(folder);
 }
 
