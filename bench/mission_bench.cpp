@@ -176,7 +176,8 @@ public:
         return Frames(2) && DriveTo("PickupZone") && Seconds(6) && Click("JobRow0") &&
                Click("AcceptJobButton") && Seconds(2) && DriveTo("CouplingZone") && Seconds(6) &&
                DriveTo("DeliveryZone_Job0") && Seconds(6) && Click("CollectButton") &&
-               Seconds(1.5) && Shown("GameCompleteScreen");
+               Seconds(1.5) && Shown("RandomCardScreen") && Click("Card2Button") &&
+               Click("CardDoneButton") && Frames(2) && Shown("GameCompleteScreen");
     }
 
 private:

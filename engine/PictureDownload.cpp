@@ -8,6 +8,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SafeFile.h"
 
