@@ -46,6 +46,19 @@ Pixel At(SDL_Surface* s, int x, int yFromBottom) {
     return {p[0], p[1], p[2]};
 }
 
+// A black screen of w x h pixels with one screen canvas to put controls on.
+engine::GameObject* BlackScreenCanvas(engine::Runtime& rt, int w, int h) {
+    rt.screen().width = w;
+    rt.screen().height = h;
+    auto* cam = rt.CreateObject("Main Camera");
+    cam->set_tag("MainCamera");
+    cam->AddComponent<engine::Camera>()->backgroundColor = Color::Black();
+    auto* canvas = rt.CreateObject("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    return canvas;
+}
+
 bool IsColour(Pixel p, int r, int g, int b) {
     return std::abs(p.r - r) <= 12 && std::abs(p.g - g) <= 12 && std::abs(p.b - b) <= 12;
 }
@@ -53,14 +66,7 @@ bool IsColour(Pixel p, int r, int g, int b) {
 TEST(FrontendEffects, ShadowsAndOutlinesAreDrawnUnderTheirImage) {
     fs::path dir = Folder("draw");
     engine::Runtime rt(engine::RuntimeOptions{.dataFolder = {}, .assetsRoot = "", .seed = 1});
-    rt.screen().width = 200;
-    rt.screen().height = 100;
-    auto* cam = rt.CreateObject("Main Camera");
-    cam->set_tag("MainCamera");
-    cam->AddComponent<engine::Camera>()->backgroundColor = Color::Black();
-    auto* canvas = rt.CreateObject("Canvas");
-    canvas->AddComponent<engine::RectTransform>();
-    canvas->AddComponent<engine::Canvas>();
+    auto* canvas = BlackScreenCanvas(rt, 200, 100);
     auto place = [&](const char* name, float x) {
         auto* o = rt.CreateObject(name, &canvas->transform());
         auto* r = o->AddComponent<engine::RectTransform>();
@@ -100,14 +106,7 @@ TEST(FrontendEffects, ShadowsAndOutlinesAreDrawnUnderTheirImage) {
 TEST(FrontendEffects, GradientsColourAndShinesLightTheirGraphicOnly) {
     fs::path dir = Folder("overlays");
     engine::Runtime rt(engine::RuntimeOptions{.dataFolder = {}, .assetsRoot = "", .seed = 1});
-    rt.screen().width = 300;
-    rt.screen().height = 100;
-    auto* cam = rt.CreateObject("Main Camera");
-    cam->set_tag("MainCamera");
-    cam->AddComponent<engine::Camera>()->backgroundColor = Color::Black();
-    auto* canvas = rt.CreateObject("Canvas");
-    canvas->AddComponent<engine::RectTransform>();
-    canvas->AddComponent<engine::Canvas>();
+    auto* canvas = BlackScreenCanvas(rt, 300, 100);
     auto place = [&](const char* name, float x, float y, float w, float h) {
         auto* o = rt.CreateObject(name, &canvas->transform());
         auto* r = o->AddComponent<engine::RectTransform>();
