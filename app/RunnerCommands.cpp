@@ -244,7 +244,8 @@ Outcome Network(Runner& r, const Command& c) {
 
 // ---- Input
 
-// The control of type T on PATH, when a player could use it now.
+// The control of type T on PATH, when a player could use it now: active, interactable and on
+// top where a pointer would press it.
 template <class T>
 Outcome UsableControl(Runner& r, const std::string& path, const char* kind, T*& out) {
     engine::GameObject* o = r.Resolve(path);
@@ -254,7 +255,7 @@ Outcome UsableControl(Runner& r, const std::string& path, const char* kind, T*& 
     if (!out->isActiveAndEnabled() || !out->IsInteractable())
         return Outcome::Error("the " + std::string(kind) + " " + path +
                               " is not active and interactable");
-    return Outcome::Ok();
+    return Reached(r, *out);
 }
 
 Outcome Click(Runner& r, const Command& c) {

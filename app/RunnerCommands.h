@@ -15,6 +15,12 @@ Outcome NoMatch(const std::string& path);
 // Lines that later builds add: they parse, then stop the script with a clear reason.
 Outcome NotAvailable(Runner& r, const Command& c);
 
+// Reaching controls (RunnerReach.cpp). An object's slash path from its root.
+std::string ObjectPath(engine::GameObject& o);
+// Ok when a pointer at the control's visible centre would pick that control, as the window's
+// pointer picks; a failure naming what covers it otherwise (or why it is out of reach).
+Outcome Reached(Runner& r, engine::Selectable& control);
+
 // Expectations (RunnerExpectations.cpp).
 Outcome ExpectLog(Runner& r, const Command& c);
 Outcome ExpectNoLog(Runner& r, const Command& c);

@@ -109,7 +109,7 @@ bool PointerPassesThrough(GameObject& o) {
     return false;
 }
 
-engine::Selectable* PickControl(engine::Runtime& rt, engine::Vec2 point) {
+GameObject* PickElement(engine::Runtime& rt, engine::Vec2 point) {
     GameObject* hit = nullptr;
     for (Canvas* c : ScreenCanvases(rt)) {
         GameObject& root = c->gameObject();
@@ -118,6 +118,11 @@ engine::Selectable* PickControl(engine::Runtime& rt, engine::Vec2 point) {
         bool through = parent && PointerPassesThrough(parent->gameObject());
         Visit(root, alpha, through, point, hit);
     }
+    return hit;
+}
+
+engine::Selectable* PickControl(engine::Runtime& rt, engine::Vec2 point) {
+    GameObject* hit = PickElement(rt, point);
     for (engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent()) {
         if (auto* s = ControlOn(t->gameObject()))
             return s->isActiveAndEnabled() && s->IsInteractable() ? s : nullptr;

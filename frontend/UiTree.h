@@ -16,6 +16,10 @@ std::vector<engine::Canvas*> WorldCanvases(engine::Runtime& rt);
 // True when an enabled canvas group on the object or above it lets the pointer pass through.
 bool PointerPassesThrough(engine::GameObject& o);
 
+// The topmost UI element under `point` that catches the pointer (a graphic or a control), or
+// nothing. PickControl starts from it; the runner names it when it covers what a script presses.
+engine::GameObject* PickElement(engine::Runtime& rt, engine::Vec2 point);
+
 // The control a pointer at `point` (screen pixels, origin bottom-left) would use: the topmost
 // UI element under it that catches the pointer, then the nearest Button, Toggle or Slider on it
 // or above it. Nothing when that control is not interactable, or when nothing is hit: a panel

@@ -17,15 +17,27 @@ std::filesystem::path FreshFolder() {
     return dir;
 }
 
-// Tiny: a panel of controls, a vehicle tagged "Player", a trigger zone, probes.
+// Controls sit side by side along the middle of the screen, so each is on top where a pointer
+// would press it.
+engine::GameObject* Control(engine::Runtime& rt, const char* name, engine::GameObject* panel,
+                            float x) {
+    auto* o = rt.CreateObject(name, &panel->transform());
+    o->AddComponent<engine::RectTransform>()->anchoredPosition = {x, 0};
+    return o;
+}
+
+// Tiny: a panel of controls on a screen canvas, a vehicle tagged "Player", a trigger zone,
+// probes.
 void BuildTiny(engine::Runtime& rt) {
     auto* panel = rt.CreateObject("Panel");
+    panel->AddComponent<engine::RectTransform>();
+    panel->AddComponent<engine::Canvas>();
     panel->AddComponent<engine::CanvasGroup>();
 
-    auto* play = rt.CreateObject("Play", &panel->transform());
+    auto* play = Control(rt, "Play", panel, -450);
     play->AddComponent<engine::Button>()->onClick.AddListener(
         [&rt] { rt.prefs().SetInt("Clicks", rt.prefs().GetInt("Clicks") + 1); });
-    auto* locked = rt.CreateObject("Locked", &panel->transform());
+    auto* locked = Control(rt, "Locked", panel, -300);
     locked->AddComponent<engine::Button>()->interactable = false;
 
     // Two objects named "Twin": the inactive one comes first in the scene.
@@ -34,15 +46,18 @@ void BuildTiny(engine::Runtime& rt) {
     twinOff->SetActive(false);
     rt.CreateObject("Twin")->set_tag("On");
 
-    auto* sound = rt.CreateObject("Sound", &panel->transform());
+    auto* sound = Control(rt, "Sound", panel, -150);
     sound->AddComponent<engine::Toggle>();
-    auto* volume = rt.CreateObject("Volume", &panel->transform());
+    auto* volume = Control(rt, "Volume", panel, 0);
     volume->AddComponent<engine::Slider>();
-    auto* quality = rt.CreateObject("Quality", &panel->transform());
+    // A drop-down and an input field take the pointer through their picture.
+    auto* quality = Control(rt, "Quality", panel, 150);
+    quality->AddComponent<engine::Image>();
     quality->AddComponent<engine::Dropdown>()->options = {"Low", "Medium", "High"};
-    auto* name = rt.CreateObject("Name", &panel->transform());
+    auto* name = Control(rt, "Name", panel, 300);
+    name->AddComponent<engine::Image>();
     name->AddComponent<engine::InputField>();
-    auto* title = rt.CreateObject("Title", &panel->transform());
+    auto* title = Control(rt, "Title", panel, 450);
     title->AddComponent<engine::Text>()->text = "Haul it";
     auto* sign = rt.CreateObject("Sign");
     sign->AddComponent<engine::TextMesh>()->text = "Depot";

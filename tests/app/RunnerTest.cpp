@@ -113,6 +113,59 @@ TEST_F(RunnerTest, ControlsAreUsedOnlyWhenAPlayerCouldUseThem) {
     EXPECT_EQ(rt_->prefs().GetInt("Clicks"), 2);
 }
 
+// A dialogue over the controls: what it covers cannot be pressed until it is closed, and the
+// failure names what lies on top, as a pointer at the control's centre would find it.
+TEST_F(RunnerTest, ControlsUnderADialogueWaitUntilItCloses) {
+    auto* dialog = rt_->CreateObject("Dialog");
+    dialog->AddComponent<engine::RectTransform>();
+    dialog->AddComponent<engine::Canvas>()->sortingOrder = 1;
+    auto* dim = rt_->CreateObject("Dim", &dialog->transform());
+    dim->AddComponent<engine::RectTransform>()->Stretch();
+    dim->AddComponent<engine::Image>();
+    auto* ok = rt_->CreateObject("Ok", &dim->transform());
+    ok->AddComponent<engine::RectTransform>()->anchoredPosition = {-450, 0};  // over Play
+    ok->AddComponent<engine::Button>()->onClick.AddListener([dialog] { dialog->SetActive(false); });
+
+    struct Case {
+        const char* line;
+        const char* failure;
+    };
+    const Case covered[] = {
+        {"click Panel/Play",
+         "Panel/Play is covered by Dialog/Dim/Ok (saw: a pointer at (190, 360)"},
+        {"toggle Sound off",
+         "Panel/Sound is covered by a panel (Dialog/Dim) (saw: a pointer at (490"},
+        {"select Quality 1", "Panel/Quality is covered by a panel (Dialog/Dim)"},
+        {"type Name Bo", "Panel/Name is covered by a panel (Dialog/Dim)"},
+    };
+    for (const auto& c : covered) {
+        err_.str("");
+        EXPECT_EQ(Run(c.line), kExitExpectationFailed) << c.line;
+        EXPECT_EQ(err().rfind("expectation failed at line 1: " + std::string(c.failure), 0), 0u)
+            << err();
+    }
+    EXPECT_EQ(rt_->prefs().GetInt("Clicks"), 0);
+    EXPECT_TRUE(Get<engine::Toggle>("Sound")->isOn());
+    EXPECT_EQ(Get<engine::Dropdown>("Quality")->value(), 0);
+
+    ASSERT_EQ(Run("click Ok\nframes 1\nclick Play\nselect Quality 1\nexpect pref Clicks 1\n"),
+              kExitOk)
+        << err();
+    EXPECT_EQ(Get<engine::Dropdown>("Quality")->value(), 1);
+
+    // Out of a pointer's reach: past the screen's edge, and on a canvas in the world.
+    Obj("Play")->GetComponent<engine::RectTransform>()->anchoredPosition = {-2000, 0};
+    err_.str("");
+    EXPECT_EQ(Run("click Play"), kExitExpectationFailed);
+    EXPECT_EQ(err().rfind("expectation failed at line 1: Panel/Play is off screen", 0), 0u)
+        << err();
+    Get<engine::Canvas>("Panel")->renderMode = engine::RenderMode::WorldSpace;
+    err_.str("");
+    EXPECT_EQ(Run("toggle Sound off"), kExitExpectationFailed);
+    EXPECT_NE(err().find("Panel/Sound is on a world-space canvas"), std::string::npos) << err();
+    EXPECT_EQ(rt_->prefs().GetInt("Clicks"), 1);
+}
+
 TEST_F(RunnerTest, KeyPressIsDownForOneFrameThenUp) {
     ASSERT_EQ(Run("key press space\nframes 3\nkey down SPACE\nframes 2\nkey up space\nframes 1\n"),
               kExitOk);

@@ -68,7 +68,10 @@ protected:
 
 TEST_F(MenuPixels, ALockedLevelTileShowsItsNumber) {
     ASSERT_TRUE(Play(dir_,
-                     "scene MainMenu\nrun 0.5\nclick PlayButton\nrun 0.5\n"
+                     "scene MainMenu\nrun 0.5\n"
+                     "click PrivacyDoneButton\nframes 1\nclick InformationDoneButton\nframes 1\n"
+                     "click DailyRewardCloseButton\nframes 1\n"
+                     "click PlayButton\nrun 0.5\n"
                      "expect active Level2Lock\nexpect active Level3Lock\n"
                      "screenshot " +
                          (dir_ / "levels.png").string() + "\n"));
@@ -96,7 +99,10 @@ TEST_F(MenuPixels, TheGarageCoversTheMenuYardBehindIt) {
     // rating bars grow when it opens, so both shots wait until they have settled.
     const std::string noon = (dir_ / "noon.png").string(), night = (dir_ / "night.png").string();
     ASSERT_TRUE(Play(dir_,
-                     "scene MainMenu\nrun 0.5\nclick GarageButton\nrun 3\n"
+                     "scene MainMenu\nrun 0.5\n"
+                     "click PrivacyDoneButton\nframes 1\nclick InformationDoneButton\nframes 1\n"
+                     "click DailyRewardCloseButton\nframes 1\n"
+                     "click GarageButton\nrun 3\n"
                      "expect active GaragePanel\nscreenshot " +
                          noon +
                          "\n"
