@@ -405,6 +405,32 @@ SDL_Texture* ArtBook::UiSprite(const std::string& name) {
             },
             1);
     }
+    if (name == "art_tick") {
+        // A claimed mark: a white tick on a green disc, thick enough to read at 28 pixels.
+        return Bake(
+            name, kSide, kSide,
+            [c](Painter& p, float) {
+                const Pen pen{p, 1};
+                pen.Disc(c, c, 62, {0.12f, 0.42f, 0.18f, 1}, 40);
+                pen.Disc(c, c, 56, {0.27f, 0.74f, 0.33f, 1}, 40);
+                // Two strokes 16 pixels thick meeting in a round joint.
+                const SDL_FPoint a{c - 34, c + 2}, b{c - 10, c + 26}, e{c + 36, c - 24};
+                auto stroke = [&p](SDL_FPoint from, SDL_FPoint to) {
+                    const float dx = to.x - from.x, dy = to.y - from.y;
+                    const float len = std::sqrt(dx * dx + dy * dy);
+                    const float nx = -dy / len * 8, ny = dx / len * 8;
+                    p.FillPolygon({{from.x + nx, from.y + ny},
+                                   {to.x + nx, to.y + ny},
+                                   {to.x - nx, to.y - ny},
+                                   {from.x - nx, from.y - ny}},
+                                  Color::White());
+                };
+                stroke(a, b);
+                stroke(b, e);
+                pen.Disc(b.x, b.y, 8, Color::White(), 16);
+            },
+            1);
+    }
     if (name == "art_lock") {
         return Bake(
             name, kSide, kSide,

@@ -42,9 +42,9 @@ public:
     ArtPicture Car(engine::Color paint);
     ArtPicture Prop(int model);
     ArtPicture RoofGear();
-    // UI sprites by name: "art_star", "art_ring", "art_lock", "art_dial" with "art_needle",
-    // "art_clock", "art_route", "art_truck0".. 2 and "art_rig0".. 2 (white, for a tinted
-    // preview); nullptr for a name it does not know.
+    // UI sprites by name: "art_star", "art_ring", "art_lock", "art_tick", "art_dial" with
+    // "art_needle", "art_clock", "art_route", "art_truck0".. 2 and "art_rig0".. 2 (white, for a
+    // tinted preview); nullptr for a name it does not know.
     SDL_Texture* UiSprite(const std::string& name);
     static bool IsArtName(const std::string& name) { return name.rfind("art_", 0) == 0; }
 

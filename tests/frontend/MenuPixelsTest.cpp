@@ -1,5 +1,6 @@
 // The menus as the built game draws them, read back from its own screenshots: a locked level's
-// tile still shows its number, and the garage hides the menu's yard behind it completely.
+// tile still shows its number, the garage hides the menu's yard behind it completely, and the
+// level panel covers a 4:3 window from edge to edge.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -119,6 +120,30 @@ TEST_F(MenuPixels, TheGarageCoversTheMenuYardBehindIt) {
             a.rgba[i + 2] != b.rgba[i + 2])
             ++differ;
     EXPECT_EQ(differ, 0u) << "the yard shows through the garage";
+}
+
+TEST_F(MenuPixels, TheLevelPanelCoversA4x3WindowToItsEdges) {
+    // At 4:3 the layout is taller than the 1280 x 720 reference: the yard behind the menu must
+    // not show in bands above and below the panel. The top and bottom rows are all the panel's
+    // one opaque colour.
+    const std::string shot = (dir_ / "levels43.png").string();
+    ASSERT_TRUE(Play(dir_,
+                     "scene MainMenu\nrun 0.5\nclick PlayButton\nrun 0.5\nwindow 1024 768\n"
+                     "run 0.5\nexpect active LevelPanel\nscreenshot " +
+                         shot + "\n"));
+    const MenuPicture p = Load(shot);
+    ASSERT_GT(p.width, 0);
+    ASSERT_EQ(p.width * 3, p.height * 4);
+    const uint8_t* ref = p.At(p.width / 2, p.height - 3);
+    int off = 0;
+    for (int y : {2, 20, p.height - 20, p.height - 3})
+        for (int x = 0; x < p.width; x += 4) {
+            const uint8_t* c = p.At(x, y);
+            if (std::abs(c[0] - ref[0]) + std::abs(c[1] - ref[1]) + std::abs(c[2] - ref[2]) > 6)
+                ++off;
+        }
+    EXPECT_EQ(off, 0) << "the menu shows beside the level panel at 4:3";
+    EXPECT_LT(ref[0] + ref[1] + ref[2], 150) << "the edge is not the panel's dark colour";
 }
 
 }  // namespace

@@ -56,10 +56,12 @@ GameObject* LockOverlay(Runtime& rt, GameObject* parent, const std::string& name
 }
 
 GameObject* FullScreen(Runtime& rt, const std::string& name, GameObject* parent) {
-    // Opaque: the main panel must not show through a screen that replaces it.
+    // Opaque: the main panel must not show through a screen that replaces it. Stretched to the
+    // window, not the reference screen's 1280 x 720, so at 4:3 and 21:9 nothing of the menu
+    // shows in bands beside it; its content, placed from the centre, stays where it was.
     engine::Color c = theme().panel;
     c.a = 1;
-    return Panel(rt, parent, name, Centered(0, 0, 1280, 720), c);
+    return Panel(rt, parent, name, Fill(), c);
 }
 
 // A dialogue over a screen: the named object dims the whole screen behind it, so nothing of that

@@ -18,7 +18,10 @@ using engine::Runtime;
 
 constexpr float kCellW = 130;
 constexpr float kCellH = 190;
-constexpr float kViewW = 1040;     // the part of the row on show
+constexpr float kGap = 12;
+// The part of the row on show: today's cell in the middle and three whole cells either side,
+// ending in the gaps, so no sliver of a fourth cell shows at the view's edges.
+constexpr float kViewW = 7 * kCellW + 7 * kGap;
 constexpr float kCurtainW = 2000;  // past the widest window
 constexpr engine::Color kCellColor{0.2f, 0.24f, 0.32f, 1};
 constexpr engine::Color kLastCellColor{0.36f, 0.26f, 0.5f, 1};
@@ -39,9 +42,11 @@ engine::Template CellTemplate(std::shared_ptr<int> counter, bool last) {
             ui::Label(rt, cell, "DailyRewardName" + n, ui::Centered(0, -35, kCellW, 26), "", 16);
         ui->Ammount =
             ui::Label(rt, cell, "DailyRewardAmount" + n, ui::Centered(0, -65, kCellW, 30), "", 22);
-        auto* tick = ui::Panel(rt, cell, "DailyRewardClaimed" + n, ui::Centered(48, 76, 28, 28),
-                               {0.3f, 0.8f, 0.35f, 1});
-        ui::Label(rt, tick, "DailyRewardClaimedMark" + n, ui::Centered(0, 0, 28, 28), "v", 18);
+        // Claimed: a tick badge in the cell's top corner, beside the day's heading.
+        auto* tick = ui::Panel(rt, cell, "DailyRewardClaimed" + n, ui::Centered(44, 72, 34, 34),
+                               engine::Color::White());
+        tick->GetComponent<engine::Image>()->sprite =
+            rt.resources().MakeSprite("art_tick", 128, 128);
         ui->Claimed = tick;
         tick->SetActive(false);
         return cell;
@@ -86,20 +91,22 @@ engine::Template DailyRewardDialogueTemplate() {
                   40);
         auto* view = ui::Panel(rt, panel, "DailyRewardRowView", ui::Centered(0, 40, kViewW, 220));
         auto* row = ui::Panel(rt, view, "DailyRewardRow",
-                              ui::Centered(0, 0, 7 * (kCellW + 12) + 40, kCellH));
+                              ui::Centered(0, 0, 7 * (kCellW + kGap) + 40, kCellH));
         row->GetComponent<engine::RectTransform>()->anchorMin = {0, 0.5f};
         row->GetComponent<engine::RectTransform>()->anchorMax = {0, 0.5f};
         row->GetComponent<engine::RectTransform>()->pivot = {0, 0.5f};
-        row->AddComponent<game::HorizontalLayoutGroup>()->spacing = 12;
+        row->AddComponent<game::HorizontalLayoutGroup>()->spacing = kGap;
         auto* glow =
             ui::Panel(rt, view, "DailyRewardGlow", ui::Centered(0, 0, kCellW + 24, kCellH + 24),
                       {1, 0.92f, 0.02f, 0.55f});
         glow->GetComponent<engine::Image>()->raycastTarget = false;
+        // Opaque, unlike the band: a claimed day's tick must not show through at the edges.
+        engine::Color curtainColor = ui::theme().panel;
+        curtainColor.a = 1;
         for (float side : {-1.0f, 1.0f}) {
             auto* curtain = ui::Panel(
                 rt, panel, side < 0 ? "DailyRewardCurtainLeft" : "DailyRewardCurtainRight",
-                ui::Centered(side * (kViewW + kCurtainW) / 2, 40, kCurtainW, 230),
-                ui::theme().panel);
+                ui::Centered(side * (kViewW + kCurtainW) / 2, 40, kCurtainW, 230), curtainColor);
             curtain->GetComponent<engine::Image>()->raycastTarget = false;
         }
 

@@ -46,7 +46,9 @@ void AddMainMenuRewards(Runtime& rt, GameObject* canvas) {
     auto* handler =
         rt.CreateObject("DailyRewardsHandler")->AddComponent<game::DailyRewardsHandler>();
     handler->DailyRewardDialoguePrefab = DailyRewardDialogueTemplate();
-    AddFreeCoinsButton(rt, canvas, "MenuFreeCoinsButton", {520, -80});
+    // Below the level panel's second row and beside its buttons: the menu's panels open over
+    // the same canvas, and the offer stays on top of them.
+    AddFreeCoinsButton(rt, canvas, "MenuFreeCoinsButton", {520, -215});
 }
 
 }  // namespace content

@@ -1,6 +1,8 @@
 // "Store" and "ProductPurchase": a row of item cells bought with the wallet's coins or diamonds,
 // the wallet's counters, a free-coins video and the back button to the scene that opened it.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "content/ui/Ui.h"
 #include "content/scenes/store/StoreContent.h"
@@ -22,10 +24,52 @@ constexpr engine::Color kCell{0.18f, 0.21f, 0.28f, 1};
 constexpr engine::Color kDiamondButton{0.35f, 0.75f, 0.95f, 1};
 constexpr engine::Color kOwned{0.25f, 0.65f, 0.3f, 1};
 constexpr engine::Color kSelectedMark{1, 0.92f, 0.02f, 1};
+constexpr engine::Color kCaption{0.72f, 0.75f, 0.82f, 1};
 constexpr float kCellWidth = 230;
 
+constexpr float kPriceButtonWidth = 104;
+constexpr float kPriceButtonGap = 8;
+
+// The buy buttons of a card side by side, centred as a group: an item sold for one currency
+// shows its one button in the middle, not at the side the other currency's button takes.
+class PriceRowLayout : public engine::Component {
+public:
+    void LateUpdate() override {
+        std::vector<engine::RectTransform*> shown;
+        for (engine::Transform* child : transform().children())
+            if (child->gameObject().activeSelf())
+                if (auto* r = child->gameObject().GetComponent<engine::RectTransform>())
+                    shown.push_back(r);
+        float width = -kPriceButtonGap;
+        for (auto* r : shown) width += r->sizeDelta.x + kPriceButtonGap;
+        float x = -width / 2;
+        for (auto* r : shown) {
+            r->anchoredPosition.x = x + r->sizeDelta.x / 2;
+            x += r->sizeDelta.x + kPriceButtonGap;
+        }
+    }
+};
+
+// A buy button that reads as its price: the currency's picture, then the amount. The amount is
+// the button's child, so it hides with the button.
+engine::Button* PriceButton(Runtime& rt, GameObject* row, const std::string& name,
+                            const std::string& priceName, std::shared_ptr<engine::Sprite> currency,
+                            engine::Color color, engine::Text** price) {
+    auto* b = ui::Button(rt, row, name, ui::Centered(0, 0, kPriceButtonWidth, 46), "", color);
+    auto* icon = ui::Panel(rt, &b->gameObject(), name + "Currency", ui::Centered(-34, 0, 28, 28),
+                           engine::Color::White());
+    icon->GetComponent<engine::Image>()->sprite = std::move(currency);
+    icon->GetComponent<engine::Image>()->raycastTarget = false;
+    *price = ui::Label(rt, &b->gameObject(), priceName, ui::Centered(22, 0, 60, 40), "", 20,
+                       ui::theme().darkText, engine::TextAnchor::MiddleLeft);
+    (*price)->settings.horizontalOverflow = 1;
+    return b;
+}
+
 // A cell template whose copies are numbered in the order the screen makes them (its list order),
-// so scripts can name each cell's buttons.
+// so scripts can name each cell's buttons. From the top: the picture, the name, the pack size
+// (and, for consumables, how many are held), the item's kind as a small tag, the buy buttons or
+// the owned badge in their place, and the select button.
 engine::Template ProductCellTemplate(bool selectable) {
     auto counter = std::make_shared<int>(0);
     return [counter, selectable](Runtime& rt) -> GameObject* {
@@ -34,47 +78,54 @@ engine::Template ProductCellTemplate(bool selectable) {
             ui::Panel(rt, nullptr, "ProductCell" + n, ui::Centered(0, 0, kCellWidth, 360), kCell);
         auto* ui = cell->AddComponent<game::ProductUI>();
         // The icon's picture comes from the screen's list; white leaves its colours as drawn.
-        auto* icon = ui::Panel(rt, cell, "ProductIcon" + n, ui::Centered(0, 105, 110, 110),
+        auto* icon = ui::Panel(rt, cell, "ProductIcon" + n, ui::Centered(0, 98, 100, 100),
                                engine::Color::White());
         ui->Icon = icon->GetComponent<engine::Image>();
-        ui->Name = ui::Label(rt, cell, "ProductName" + n, ui::Centered(0, 20, 210, 34), "", 22);
-        ui::Label(rt, cell, "ProductAmountCaption" + n, ui::Centered(-75, -16, 60, 28), "Pack", 14);
-        ui->Ammount =
-            ui::Label(rt, cell, "ProductAmount" + n, ui::Centered(-35, -16, 40, 28), "", 18);
+        ui->Name = ui::Label(rt, cell, "ProductName" + n, ui::Centered(0, 28, 214, 32), "", 22);
+        ui::Label(rt, cell, "ProductAmountCaption" + n, ui::Centered(-70, 0, 56, 26), "Pack", 16,
+                  kCaption, engine::TextAnchor::MiddleRight);
+        ui->Ammount = ui::Label(rt, cell, "ProductAmount" + n, ui::Centered(-20, 0, 40, 26), "", 20,
+                                ui::theme().text, engine::TextAnchor::MiddleLeft);
         // The count shows for consumables only; its caption goes with it.
         ui->ConsumablePurchasedCount =
-            ui::Label(rt, cell, "ProductCount" + n, ui::Centered(75, -16, 40, 28), "", 18);
+            ui::Label(rt, cell, "ProductCount" + n, ui::Centered(82, 0, 40, 26), "", 20,
+                      ui::theme().text, engine::TextAnchor::MiddleLeft);
         ui::Label(rt, &ui->ConsumablePurchasedCount->gameObject(), "ProductCountCaption" + n,
-                  ui::Centered(-40, 0, 60, 28), "Have", 14);
+                  ui::Centered(-50, 0, 56, 26), "Have", 16, kCaption,
+                  engine::TextAnchor::MiddleRight);
+        // The kind of item and what it is bought with, as the game's data words it.
+        auto* tag = ui::Panel(rt, cell, "ProductStatTag" + n, ui::Centered(0, -34, 214, 38),
+                              {0, 0, 0, 0.28f});
         ui->DebugStat =
-            ui::Label(rt, cell, "ProductStat" + n, ui::Centered(0, -170, 220, 16), "", 10);
-        ui->DebugStat->color = {0.6f, 0.6f, 0.65f, 1};
+            ui::Label(rt, tag, "ProductStat" + n, ui::Centered(0, 0, 206, 36), "", 13, kCaption);
         // Not yet owned: a lock badge on the icon's corner, so the item still shows.
-        auto* locked = ui::Panel(rt, icon, "ProductLocked" + n, ui::Centered(42, -42, 40, 40),
+        auto* locked = ui::Panel(rt, icon, "ProductLocked" + n, ui::Centered(40, -40, 40, 40),
                                  engine::Color::White());
         locked->GetComponent<engine::Image>()->sprite =
             rt.resources().MakeSprite("art_lock", 128, 128);
         ui->NonConsumableLockedImage = locked;
         auto* owned =
-            ui::Panel(rt, cell, "ProductOwned" + n, ui::Centered(0, -80, 200, 44), kOwned);
-        ui::Label(rt, owned, "ProductOwnedLabel" + n, ui::Centered(0, 0, 200, 44), "Owned", 22);
+            ui::Panel(rt, cell, "ProductOwned" + n, ui::Centered(0, -82, 214, 46), kOwned);
+        ui::Label(rt, owned, "ProductOwnedLabel" + n, ui::Centered(0, 0, 214, 46), "Owned", 22);
         ui->NonConsumablePurchasedImage = owned;
         owned->SetActive(false);
-        ui->PriceInCoins =
-            ui::Label(rt, cell, "ProductCoinPrice" + n, ui::Centered(-55, -50, 100, 26), "", 18);
-        ui->PriceInDiamonds =
-            ui::Label(rt, cell, "ProductDiamondPrice" + n, ui::Centered(55, -50, 100, 26), "", 18);
-        ui->CoinPurchaseButton =
-            ui::Button(rt, cell, "BuyWithCoins" + n, ui::Centered(-55, -90, 100, 44), "Coins");
+        auto* prices = ui::Panel(rt, cell, "ProductPrices" + n, ui::Centered(0, -82, 214, 46));
+        prices->AddComponent<PriceRowLayout>();
+        engine::Text* coinPrice = nullptr;
+        engine::Text* diamondPrice = nullptr;
+        ui->CoinPurchaseButton = PriceButton(rt, prices, "BuyWithCoins" + n, "ProductCoinPrice" + n,
+                                             CoinsIcon(rt), ui::theme().button, &coinPrice);
         ui->DiamondPurchaseButton =
-            ui::Button(rt, cell, "BuyWithDiamonds" + n, ui::Centered(55, -90, 100, 44), "Gems",
-                       kDiamondButton);
+            PriceButton(rt, prices, "BuyWithDiamonds" + n, "ProductDiamondPrice" + n,
+                        DiamondsIcon(rt), kDiamondButton, &diamondPrice);
+        ui->PriceInCoins = coinPrice;
+        ui->PriceInDiamonds = diamondPrice;
         if (selectable) {
             ui->SelectButton =
-                ui::Button(rt, cell, "SelectProduct" + n, ui::Centered(0, -140, 200, 36), "Use",
+                ui::Button(rt, cell, "SelectProduct" + n, ui::Centered(0, -145, 214, 40), "Use",
                            ui::theme().quietButton);
             auto* mark = ui::Panel(rt, cell, "ProductSelected" + n,
-                                   ui::Centered(0, 165, kCellWidth, 14), kSelectedMark);
+                                   ui::Centered(0, 173, kCellWidth, 14), kSelectedMark);
             ui->Selected = mark;
             mark->SetActive(false);
         }
