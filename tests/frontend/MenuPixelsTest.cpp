@@ -128,7 +128,10 @@ TEST_F(MenuPixels, TheLevelPanelCoversA4x3WindowToItsEdges) {
     // one opaque colour.
     const std::string shot = (dir_ / "levels43.png").string();
     ASSERT_TRUE(Play(dir_,
-                     "scene MainMenu\nrun 0.5\nclick PlayButton\nrun 0.5\nwindow 1024 768\n"
+                     "scene MainMenu\nrun 0.5\n"
+                     "click PrivacyDoneButton\nframes 1\nclick InformationDoneButton\nframes 1\n"
+                     "click DailyRewardCloseButton\nframes 1\n"
+                     "click PlayButton\nrun 0.5\nwindow 1024 768\n"
                      "run 0.5\nexpect active LevelPanel\nscreenshot " +
                          shot + "\n"));
     const MenuPicture p = Load(shot);
