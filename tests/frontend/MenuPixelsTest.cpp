@@ -150,3 +150,26 @@ TEST_F(MenuPixels, TheLevelPanelCoversA4x3WindowToItsEdges) {
 }
 
 }  // namespace
+
+TEST_F(MenuPixels, TheSettingsDialogueDimsTheFreeCoinsOffer) {
+    // The offer sits over the menu's panels, but a dialogue dims all behind it; a bright offer
+    // over the dim would take a click the dialogue is meant to keep.
+    const std::string open = (dir_ / "menu.png").string(),
+                      dimmed = (dir_ / "settings.png").string();
+    ASSERT_TRUE(Play(dir_,
+                     "scene MainMenu\nrun 0.5\n"
+                     "click PrivacyDoneButton\nframes 1\nclick InformationDoneButton\nframes 1\n"
+                     "click DailyRewardCloseButton\nframes 1\n"
+                     "expect active MenuFreeCoinsButton\nscreenshot " +
+                         open + "\nclick SettingsButton\nrun 0.5\nexpect active SettingsPanel\n" +
+                         "screenshot " + dimmed + "\n"));
+    const MenuPicture before = Load(open), after = Load(dimmed);
+    ASSERT_EQ(before.width, 1280);
+    ASSERT_EQ(after.width, 1280);
+    // The middle of the offer's button, right of the dialogue, away from its caption.
+    const uint8_t* lit = before.At(1080, 560);
+    const uint8_t* dim = after.At(1080, 560);
+    EXPECT_GT(lit[0], 180) << "the offer is not shown on the menu";
+    EXPECT_LT(dim[0] + dim[1] + dim[2], (lit[0] + lit[1] + lit[2]) / 2)
+        << "the offer stays bright over the settings dialogue's dim";
+}

@@ -510,6 +510,10 @@ void BuildMainMenuScene(Runtime& rt) {
     AddMainMenuButtons(rt, p.canvas, p.menu);
     BuildSettingsPanel(rt, {p.canvas, p.settings, p.menu});
     DressMainMenu(rt, p.canvas);
+    // The free-coins offer stays over the menu's panels, but the dialogues dim everything
+    // behind them, the offer too; the spinner and the fade still cover it all.
+    for (GameObject* over : {p.settings, p.levelSelection, p.spinner, p.blackOut})
+        over->transform().SetAsLastSibling();
 }
 
 }  // namespace content

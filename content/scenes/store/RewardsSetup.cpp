@@ -48,7 +48,7 @@ void AddMainMenuRewards(Runtime& rt, GameObject* canvas) {
     handler->DailyRewardDialoguePrefab = DailyRewardDialogueTemplate();
     // Below the level panel's second row and beside its buttons: the menu's panels open over
     // the same canvas, and the offer stays on top of them.
-    AddFreeCoinsButton(rt, canvas, "MenuFreeCoinsButton", {520, -215});
+    AddFreeCoinsButton(rt, canvas, "MenuFreeCoinsButton", {520, -200});
 }
 
 }  // namespace content
