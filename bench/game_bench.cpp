@@ -174,6 +174,10 @@ drive-to DeliveryZone_Job0
 run 6
 click CollectButton
 run 1.5
+expect active RandomCardScreen
+click Card2Button
+click CardDoneButton
+frames 2
 expect active GameCompleteScreen
 expect pref Star0 3
 )";
@@ -193,6 +197,7 @@ bool MissionSpeed() {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (code != 0) {
             std::printf("mission_speed: the mission did not finish: %s\n", err.str().c_str());
+            std::printf("mission_speed ratio=-1 target=%g FAIL\n", kAtLeast);
             return false;
         }
         ratios.push_back(wall > 0 ? rt->time().time / wall : 0);
