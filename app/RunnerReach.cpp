@@ -20,12 +20,6 @@ std::string ReachPoint(engine::Vec2 p, const engine::Screen& screen) {
     return text;
 }
 
-bool Within(engine::GameObject& o, engine::GameObject& root) {
-    for (engine::Transform* t = &o.transform(); t; t = t->parent())
-        if (&t->gameObject() == &root) return true;
-    return false;
-}
-
 // Buttons, toggles and sliders are what the window's pointer presses; drop-downs and input
 // fields are reached when the element on top belongs to them.
 bool PointerControl(engine::Selectable& s) {
@@ -84,11 +78,13 @@ Outcome Reached(Runner& r, engine::Selectable& control) {
                                where);
     engine::Selectable* picked = frontend::PickControl(rt, centre);
     engine::GameObject* top = frontend::PickElement(rt, centre);
-    if (PointerControl(control) ? picked == &control : picked == nullptr && top && Within(*top, o))
+    if (PointerControl(control)
+            ? picked == &control
+            : picked == nullptr && top && top->transform().IsChildOf(&o.transform()))
         return Outcome::Ok();
     if (picked)
         return Outcome::Failed(name + " is covered by " + ObjectPath(picked->gameObject()), where);
-    if (top && !Within(*top, o))
+    if (top && !top->transform().IsChildOf(&o.transform()))
         return Outcome::Failed(name + " is covered by a panel (" + ObjectPath(*top) + ")", where);
     // Nothing catches the pointer there: most often a panel still fading in.
     if (!(engine::CanvasGroup::EffectiveAlpha(o) > 0))
