@@ -109,8 +109,8 @@ std::vector<Area> ReadAreas(const json& j, const char* key, const std::string& w
 }
 
 // A road is authored as a straight piece from one point to another; it is kept as the area it
-// covers so it is drawn and sized like everything else.
-Area ReadRoad(const json& j, const std::string& where) {
+// covers so it is drawn and sized like everything else, and end to end for traffic.
+Area ReadRoad(const json& j, const std::string& where, RoadLine* line = nullptr) {
     if (!j.is_object()) Fail(where, "not an object");
     auto end = [&](const char* key) {
         auto it = j.find(key);
@@ -128,6 +128,16 @@ Area ReadRoad(const json& j, const std::string& where) {
     const float dx = x2 - x1, dz = z2 - z1;
     const float length = std::sqrt(dx * dx + dz * dz);
     if (!(width > 0) || !(length > 0)) Fail(where, "a road needs a width and two distinct ends");
+    if (line) {
+        *line = {x1,
+                 z1,
+                 x2,
+                 z2,
+                 width,
+                 Number(j, "speed", where, 55),
+                 Bool(j, "priority", where, false)};
+        if (!(line->speed > 0)) Fail(where, "\"speed\" must be above 0");
+    }
     Area a;
     a.x = (x1 + x2) * 0.5f;
     a.z = (z1 + z2) * 0.5f;
@@ -206,9 +216,19 @@ void ReadLevel(const json& j, LevelData& level) {
     level.timeOfDay = ReadTimeOfDay(j, level);
     level.weather = ReadWeather(j, level);
     if (const json* roads = Array(j, "roads", where))
-        for (size_t i = 0; i < roads->size(); ++i)
+        for (size_t i = 0; i < roads->size(); ++i) {
+            RoadLine line;
             level.roads.push_back(
-                ReadRoad((*roads)[i], where + ".roads[" + std::to_string(i) + "]"));
+                ReadRoad((*roads)[i], where + ".roads[" + std::to_string(i) + "]", &line));
+            level.roadLines.push_back(line);
+        }
+    level.traffic = Bool(j, "traffic", where, true);
+    if (const json* lanes = Array(j, "lanes", where))
+        for (size_t i = 0; i < lanes->size(); ++i) {
+            RoadLine line;
+            ReadRoad((*lanes)[i], where + ".lanes[" + std::to_string(i) + "]", &line);
+            level.lanes.push_back(line);
+        }
     level.barriers = ReadAreas(j, "barriers", where);
 
     if (const json* cities = Array(j, "cities", where)) {
@@ -366,6 +386,7 @@ LevelData FallbackLevel(int index) {
     level.objective = "Park in the bay";
     level.start = {0, 0, 0};
     level.roads.push_back({0, 40, 10, 100, 0});
+    level.roadLines.push_back({0, -5, 0, 85, 10});
     level.goal = {0, 70, 7, 12, 0};
     level.cutscene = 1.0f;
     return level;

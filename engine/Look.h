@@ -23,6 +23,7 @@ enum class LookKind {
     FuelStation,  // pumps under a canopy
     Checkpoint,   // a gate across the road
     Hidden,       // drawn by the Look of another object
+    Traffic,      // a vehicle on the roads: model 0 car, 1 van, 2 truck; paint is its colour
 };
 
 class Look : public Component {
@@ -36,6 +37,7 @@ public:
     bool reversing = false;
     float steerDegrees = 0;  // front wheels, positive to the right
     float speed = 0;         // m/s along the heading, negative backing up
+    int indicator = 0;       // -1 left, 1 right: the side that blinks
     // Zones: how far the current hold has come, 0 to 1.
     float fill = 0;
 };

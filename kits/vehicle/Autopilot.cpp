@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kits/vehicle/RoadSense.h"
 #include "kits/vehicle/Trailer.h"
 #include "kits/vehicle/VehicleController.h"
 
@@ -17,12 +18,34 @@ constexpr float kArriveRadius = 3.0f;   // targets without a trigger collider
 constexpr float kRestSpeed = 0.2f;      // m/s
 constexpr float kStuckAfter = 2.5f;     // s of throttle without moving
 constexpr float kBackUpFor = 1.5f;      // s of reversing to get free
+// Traffic ahead: the corridor the truck needs, how far it looks, and the room it leaves.
+constexpr float kYieldHalfWidth = 1.35f;
+constexpr float kYieldRange = 30.0f;
+constexpr float kYieldGap = 4.0f;
+// Lanes: followed until this close to the target, aimed at this far along.
+constexpr float kLaneUntil = 30.0f;
+constexpr float kLaneLook = 14.0f;
 
 float FlatAngle(engine::Vec3 from, engine::Vec3 to) {
     // Signed yaw from `from` to `to`, degrees, positive to the right.
     const float a = std::atan2(from.x, from.z) * engine::kRad2Deg;
     const float b = std::atan2(to.x, to.z) * engine::kRad2Deg;
     return engine::mathf::DeltaAngle(a, b);
+}
+
+// The speed at which the truck can still stop short of the traffic ahead of it, `aside` metres
+// to the right of where it is.
+float YieldSpeed(engine::Runtime& rt, const engine::Transform& t, float halfLength,
+                 float aside = 0) {
+    engine::Vec3 fwd = t.forward();
+    fwd.y = 0;
+    fwd = fwd.Normalized();
+    const engine::Vec3 right{fwd.z, 0, -fwd.x};
+    engine::Vec3 front = t.position() + fwd * halfLength + right * aside;
+    front.y = 0;
+    const float gap = RoadSense::ClearAhead(rt, front, fwd, kYieldHalfWidth, kYieldRange);
+    if (gap >= kYieldRange) return 1e9f;
+    return std::sqrt(2.0f * kApproachDecel * std::max(0.0f, gap - kYieldGap));
 }
 
 // The reverse entry. The rig passes the mouth this far out to the side of the bay's walls, lines
@@ -156,7 +179,16 @@ void Autopilot::FixedUpdate() {
     const float dist = to.Length();
     engine::Vec3 fwd = t.forward();
     fwd.y = 0;
-    const float angle = FlatAngle(fwd, to);
+    float angle = FlatAngle(fwd, to);
+    // Among traffic it keeps to its lane while the lane leads towards the target.
+    engine::Vec3 laneAim, laneHeading;
+    if (dist > kLaneUntil && !threePoint_ && reverseTime_ <= 0 &&
+        RoadSense::LaneAhead(runtime(), pos, fwd.Normalized(), kLaneLook, laneAim, laneHeading) &&
+        engine::Vec3::Dot(laneHeading, to.Normalized()) > 0.85f) {
+        engine::Vec3 toLane = laneAim - pos;
+        toLane.y = 0;
+        angle = FlatAngle(fwd, toLane);
+    }
 
     // Backing out of a jam: straight back with the wheels turned away from the target, which
     // swings the nose towards it.
@@ -190,6 +222,24 @@ void Autopilot::FixedUpdate() {
     } else {
         v->SetReverse(false);
         steer = std::clamp(angle / 30.0f, -1.0f, 1.0f);
+        // A careful driver gives way to the traffic in front of the cab.
+        const float halfLength = v->wheelBase * 0.5f + 1.3f;
+        const float yield = YieldSpeed(runtime(), t, halfLength);
+        if (yield < cruise) {
+            cruise = yield;
+            stuckTime_ = 0;
+            waitTime_ = std::fabs(v->speed()) < 1.0f ? waitTime_ + dt : 0.0f;
+            // Held up for a while by traffic that cannot get by: keep right and edge past it.
+            if (waitTime_ > 1.5f) {
+                const float aside = YieldSpeed(runtime(), t, halfLength, 2.5f);
+                if (aside > 1.0f) {
+                    steer = std::clamp(steer + 0.8f, -1.0f, 1.0f);
+                    cruise = std::min(2.5f, aside);
+                }
+            }
+        } else {
+            waitTime_ = 0;
+        }
     }
     v->SetSteer(steer);
 

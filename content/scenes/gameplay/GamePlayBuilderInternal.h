@@ -78,6 +78,9 @@ struct BuiltLevel {
 };
 BuiltLevel BuildLevel(engine::Runtime& rt, const LevelData& level, const SceneRefs& refs);
 
+// The level's traffic on its content root, unless its file switches traffic off.
+void BuildTraffic(engine::Runtime& rt, GameObject* levelRoot, const LevelData& level);
+
 // The driving tutorial on a level's content root.
 void BuildTutorial(engine::Runtime& rt, GameObject* levelRoot, const SceneRefs& refs);
 
