@@ -47,23 +47,30 @@ float GapTo(const Obstacle& o, engine::Vec3 front, engine::Vec3 heading, float h
     return std::max(0.0f, along - extAlong);
 }
 
-Obstacle BoxOf(engine::GameObject& o, float speed) {
+// The footprint of a body's first solid box, in its own frame: found when the rig changes, so a
+// step only moves it.
+Obstacle FootprintOf(engine::GameObject& o) {
     Obstacle b;
-    const auto& t = o.transform();
-    b.centre = t.position();
-    b.centre.y = 0;
-    b.forward = FlatDir(t.forward());
     b.halfWidth = 1.25f;
     b.halfLength = 3.5f;
-    b.speed = speed;
     for (auto* box : o.GetComponents<engine::BoxCollider>()) {
         if (box->isTrigger) continue;
-        const engine::Vec3 s = t.lossyScale();
+        const engine::Vec3 s = o.transform().lossyScale();
         b.halfWidth = std::fabs(box->size.x * s.x) / 2;
         b.halfLength = std::fabs(box->size.z * s.z) / 2;
-        b.centre = b.centre + b.forward * (box->center.z * s.z);
+        b.centre = {0, 0, box->center.z * s.z};
         break;
     }
+    return b;
+}
+
+Obstacle Moved(const Obstacle& footprint, engine::GameObject& o, float speed) {
+    Obstacle b = footprint;
+    const auto& t = o.transform();
+    b.forward = FlatDir(t.forward());
+    b.centre = t.position() + b.forward * footprint.centre.z;
+    b.centre.y = 0;
+    b.speed = speed;
     return b;
 }
 
@@ -270,11 +277,14 @@ void TrafficSystem::Refresh() {
                 if (auto* body = joint->gameObject().GetComponent<engine::Rigidbody>())
                     if (rigBodies_.size() < 2) rigBodies_.emplace_back(body);
         }
+        for (size_t i = 0; i < rigBodies_.size(); ++i)
+            if (auto* rb = rigBodies_[i].get()) rigFootprint_[i] = FootprintOf(rb->gameObject());
     }
     rigParts_ = 0;
-    for (auto& ref : rigBodies_)
-        if (auto* rb = ref.get(); rb && rb->isActiveAndEnabled() && rigParts_ < 2)
-            rig_[rigParts_++] = BoxOf(rb->gameObject(), driven ? std::fabs(driven->speed()) : 0);
+    for (size_t i = 0; i < rigBodies_.size() && rigParts_ < 2; ++i)
+        if (auto* rb = rigBodies_[i].get(); rb && rb->isActiveAndEnabled())
+            rig_[rigParts_++] =
+                Moved(rigFootprint_[i], rb->gameObject(), driven ? std::fabs(driven->speed()) : 0);
 
     for (auto& list : byLane_) list.clear();
     for (size_t i = 0; i < drivers_.size(); ++i) {

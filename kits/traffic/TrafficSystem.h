@@ -91,6 +91,7 @@ private:
     std::vector<int> claim_;                // per node: the driver crossing it, or -1
     std::vector<int> entries_;
     Obstacle rig_[2];
+    Obstacle rigFootprint_[2];
     int rigParts_ = 0;
     engine::Ref<engine::GameObject> rigOwner_;
     std::vector<engine::Ref<engine::Rigidbody>> rigBodies_;

@@ -15,6 +15,7 @@
 #include "app/Runner.h"
 #include "content/Scenes.h"
 #include "engine/Runtime.h"
+#include "kits/traffic/TrafficDriver.h"
 #include "kits/vehicle/Trailer.h"
 
 namespace {
@@ -40,7 +41,8 @@ void Pose(std::vector<float>& trace, const engine::GameObject& o) {
     trace.insert(trace.end(), {p.x, p.z, f.x, f.z});
 }
 
-Played Play(const std::string& script) {
+// With `traffic`, every AI vehicle's pose joins the trace each frame.
+Played Play(const std::string& script, bool traffic = false) {
     static int runs = 0;
     const auto data =
         std::filesystem::temp_directory_path() /
@@ -63,6 +65,9 @@ Played Play(const std::string& script) {
             Pose(out.trace, *truck);
             if (auto* trailer = truck->GetComponentInChildren<kits::Trailer>())
                 Pose(out.trace, trailer->gameObject());
+            if (traffic)
+                for (auto* d : rt.FindObjectsOfType<kits::traffic::TrafficDriver>())
+                    Pose(out.trace, d->gameObject());
         };
         out.code = runner.RunFile(ScriptsDir() + "/" + script);
         runner.afterFrame = nullptr;
@@ -97,6 +102,22 @@ TEST(LevelScripts, TheSameScriptDrivesTheSamePositionsBitForBit) {
     ASSERT_EQ(first.code, 0) << first.err;
     ASSERT_EQ(second.code, 0) << second.err;
     ASSERT_GT(first.trace.size(), 1000u);
+    EXPECT_EQ(first.gameSeconds, second.gameSeconds);
+    ASSERT_EQ(first.trace.size(), second.trace.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < first.trace.size(); ++i)
+        if (std::memcmp(&first.trace[i], &second.trace[i], sizeof(float)) != 0) ++differ;
+    EXPECT_EQ(differ, 0u);
+}
+
+TEST(LevelScripts, AMissionAmongTrafficDrivesEveryVehicleTheSameBitForBit) {
+    // The first haul with traffic on normal: spawns, routes, give-ways and the autopilot's
+    // yielding all come from the run's seed.
+    const Played first = Play("traffic/job_among_traffic.hr", true);
+    const Played second = Play("traffic/job_among_traffic.hr", true);
+    ASSERT_EQ(first.code, 0) << first.err;
+    ASSERT_EQ(second.code, 0) << second.err;
+    ASSERT_GT(first.trace.size(), 10000u);
     EXPECT_EQ(first.gameSeconds, second.gameSeconds);
     ASSERT_EQ(first.trace.size(), second.trace.size());
     size_t differ = 0;
