@@ -762,8 +762,11 @@ void PhysicsWorld::Step(float dt) {
     w.SyncIn(dt);
     w.world.SetGravity(Plane(gravity));
     w.world.Step(dt, kVelocityIterations, kPositionIterations);
-    // A step with no time only brings the contacts up to the positions the step ended at.
-    w.world.Step(0, kVelocityIterations, kPositionIterations);
+    // The contacts brought up to the positions the step ended at: what a step with no time
+    // would do, without the dozen clock reads of Box2D's own profile around it.
+    auto& contactsNow = const_cast<b2ContactManager&>(w.world.GetContactManager());
+    contactsNow.FindNewContacts();
+    contactsNow.Collide();
     w.SyncOut(dt, gravity);
     w.RaiseContacts();
 }
