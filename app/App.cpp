@@ -17,6 +17,7 @@
 #include "content/scenes/tools/Tools.h"
 #include "game/ui/style/KELDUIStyleDatabase.h"
 #include "game/ui/style/KELDUIStyleEditorPass.h"
+#include "engine/PictureDownload.h"
 #include "engine/Runtime.h"
 #include "kits/adsdk/AdSdk.h"
 #include "engine/SafeFile.h"
@@ -282,6 +283,7 @@ int Main(int argc, char** argv) {
         return kExitError;
     }
     MarkDataFolder(dataDir);
+    engine::PrepareDownloads();
     if (cl.headless || !cl.screenshot.empty()) return RunHeadless(cl, dataDir);
     if (!frontend::DisplayAvailable()) {
         // A distinct code, so a launcher can tell "nothing to show on" from a game played.

@@ -193,8 +193,8 @@ int main(int argc, char** argv) {
     const int status = bench::RunTargets(
         argc, argv,
         {
-            {"physics_step_1k_static_of_frame", "BM_PhysicsStep/1000", "", 0.01, kFrameNs},
-            {"physics_step_10k_static_of_frame", "BM_PhysicsStep/10000", "", 0.06, kFrameNs},
+            {"physics_step_1k_static_of_frame", "BM_PhysicsStep/1000", "", 0.0012, kFrameNs},
+            {"physics_step_10k_static_of_frame", "BM_PhysicsStep/10000", "", 0.0015, kFrameNs},
         });
     const int steps = 1000;
     const long n = SteadyAllocations(10000, steps);
