@@ -1,5 +1,9 @@
 #include "app/App.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -260,7 +264,15 @@ int RunStyleEditor(const CommandLine& cl) {
 
 }  // namespace
 
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+#endif
+}
+
 int Main(int argc, char** argv) {
+    KeepFreedMemory();
     CommandLine cl;
     std::string error;
     if (!ParseCommandLine(argc, argv, cl, error)) {

@@ -9,6 +9,7 @@
 #include <new>
 #include <vector>
 
+#include "app/App.h"
 #include "bench/BenchRatio.h"
 
 // The counting operator new below is freed with free(); g++ cannot see they pair up.
@@ -161,7 +162,7 @@ double FastestOf(const std::vector<double>& v) {
 bool SceneChangeLines() {
     // Every size well past the caches, so the slope shows how the work grows, not where the
     // city stops fitting in them.
-    const std::vector<int> counts{15000, 30000, 60000, 120000};
+    const std::vector<int> counts{30000, 60000, 120000, 240000};
     bool ok = true;
     for (const bool leave : {false, true}) {
         std::vector<double> ns;
@@ -174,7 +175,7 @@ bool SceneChangeLines() {
         for (size_t i = 0; i < counts.size(); ++i)
             std::printf("%s: %d buildings in %.2f ms\n", what, counts[i], ns[i] / 1e6);
         const double exponent = GrowthExponent(counts, ns);
-        const double ofFrame = ns[1] / kFrameNs;  // 30k
+        const double ofFrame = ns.front() / kFrameNs;  // 30k
         const bool linear = exponent <= 1.1 && ns.front() > 0;
         const bool inFrame = ofFrame > 0 && ofFrame <= 1.0;
         std::printf("%s_growth_exponent ratio=%.4g target=1.1 %s\n", what, exponent,
@@ -190,6 +191,8 @@ bool SceneChangeLines() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the game's process does (app/main.cpp): freed memory is kept for the next scene.
+    app::KeepFreedMemory();
     const int status = bench::RunTargets(
         argc, argv,
         {
