@@ -4,6 +4,6 @@
 namespace game {
 
 // Levels shipped: level files, level buttons, the level map and the mission controller agree.
-inline constexpr int kLevelCount = 10;
+inline constexpr int kLevelCount = 30;
 
 }  // namespace game
