@@ -63,6 +63,7 @@ void GamePlayController::Start() {
     auto& rt = runtime();
     if (auto* h = horn.get()) h->Stop();
     rt.time().timeScale = kRunning;
+    missionStart_ = rt.time().time;
 
     LevelNo = StoredLevelIndex();
     // The scene's gameplay screens send the level-start event when they are there.
@@ -243,6 +244,7 @@ void GamePlayController::ShowGameComplete() {
     SetText(EarnedCoinText, std::to_string(earnedCoinCount));
     MissionCoins::Instance().Earn(earnedCoinCount);
     if (old < newStar) prefs.SetInt(key, newStar);
+    RecordCareerMission();
 }
 
 void GamePlayController::FinalGameComplete() {
@@ -282,6 +284,7 @@ void GamePlayController::UnlockOnLevelMap() {
 }
 
 void GamePlayController::ShowFailure(engine::Ref<engine::GameObject>& screen, bool rereadLevel) {
+    KeepCareerDistance();
     if (auto* screens = GameplayScreensHandler::Instance()) {
         // One failure ends the mission: a second reason finds the fail screen already shown.
         if (screens->IsFailScreenShown()) return;
@@ -331,6 +334,7 @@ void GamePlayController::ResumedClick() {
 }
 
 void GamePlayController::RestartClick() {
+    KeepCareerDistance();
     SetActive(loading, true);
     ButtonSound();
     runtime().time().timeScale = kRunning;
@@ -338,6 +342,7 @@ void GamePlayController::RestartClick() {
 }
 
 void GamePlayController::NextClick() {
+    KeepCareerDistance();
     auto& rt = runtime();
     SetActive(loading, true);
     ButtonSound();
@@ -351,6 +356,7 @@ void GamePlayController::NextClick() {
 }
 
 void GamePlayController::HomeClick() {
+    KeepCareerDistance();
     SetActive(loading, true);
     ButtonSound();
     runtime().time().timeScale = kRunning;

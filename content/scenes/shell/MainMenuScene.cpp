@@ -11,6 +11,7 @@
 #include "content/scenes/shell/MenuYard.h"
 #include "content/scenes/store/StoreContent.h"
 #include "content/ui/Ui.h"
+#include "game/progress/career/CareerSummary.h"
 #include "game/progress/selection/BusSelection.h"
 #include "game/progress/selection/EnvSelection.h"
 #include "game/progress/selection/LoadingSpin.h"
@@ -107,6 +108,18 @@ void BuildMenuPanel(Runtime& rt, Panels& p, game::MainMenu* menu) {
                 engine::BindOperation(menu, "FreeClick"));
     p.garageButton = Button(rt, panel, "GarageButton", Centered(0, -36, 320, 56), "Garage");
     p.levelMapButton = Button(rt, panel, "LevelMapButton", Centered(0, -112, 320, 56), "Level map");
+    // The career beside the menu's buttons, between the look panel and Play.
+    auto* career =
+        Panel(rt, panel, "CareerSummary", Centered(-288, 10, 232, 290), theme().hudPanel);
+    Label(rt, career, "CareerTitle", At(0.5f, 1, 0, -10, 220, 30), "Career", 24);
+    auto* summary = career->AddComponent<game::CareerSummary>();
+    engine::Ref<engine::Text>* lines[] = {&summary->Levels,   &summary->Stars, &summary->Deliveries,
+                                          &summary->Distance, &summary->Coins, &summary->BestTimes};
+    const char* names[] = {"CareerLevels",   "CareerStars", "CareerDeliveries",
+                           "CareerDistance", "CareerCoins", "CareerBestTimes"};
+    for (size_t i = 0; i < std::size(lines); ++i)
+        *lines[i] = Label(rt, career, names[i],
+                          At(0.5f, 1, 0, -48.0f - 38.0f * static_cast<float>(i), 220, 30), "", 17);
     ui::OnClick(Button(rt, panel, "SettingsButton", Centered(-220, -260, 200, 50), "Settings",
                        theme().quietButton),
                 engine::BindOperation(menu, "SettingClick"));
