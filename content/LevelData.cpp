@@ -467,7 +467,7 @@ const std::vector<LevelData>& LoadLevels(engine::Runtime& rt) {
     auto& cache = rt.State<LevelCache>();
     if (!cache.loaded || cache.root != rt.resources().root()) {
         cache.levels.clear();
-        for (int i = 0; i < kLevelCount; ++i) cache.levels.push_back(LoadLevel(rt, i));
+        for (int i = 0; i < game::kLevelFileCount; ++i) cache.levels.push_back(LoadLevel(rt, i));
         cache.root = rt.resources().root();
         cache.loaded = true;
     }

@@ -120,8 +120,8 @@ std::string LevelPath(const std::string& assetsRoot, int index);
 // gives FallbackLevel(index).
 LevelData LoadLevel(engine::Runtime& rt, int index);
 
-// All the shipped levels. Parsed once per assets folder and runtime: every load of the gameplay
-// scene would otherwise re-read every file.
+// All the shipped levels: the missions, then the free drive. Parsed once per assets folder and
+// runtime: every load of the gameplay scene would otherwise re-read every file.
 const std::vector<LevelData>& LoadLevels(engine::Runtime& rt);
 
 }  // namespace content

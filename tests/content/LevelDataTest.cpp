@@ -37,16 +37,22 @@ TEST(LevelFiles, AllReadWithoutFallbackAndEachRegionHasEveryKindOfMission) {
     auto log = std::make_shared<engine::CaptureSink>();
     rt.log().AddSink(log);
     const auto& levels = content::LoadLevels(rt);
-    ASSERT_EQ(levels.size(), static_cast<size_t>(content::kLevelCount));
+    ASSERT_EQ(levels.size(), static_cast<size_t>(game::kLevelFileCount));
     EXPECT_FALSE(log->Contains("cannot be used"));
     EXPECT_FALSE(log->Contains("Level file"));  // not even a warning
+    // The free drive, after the missions: no clock and no par, job boards to take or leave.
+    const LevelData& free = levels.back();
+    EXPECT_EQ(free.index, game::kFreeDriveLevel);
+    EXPECT_EQ(free.kind, LevelKind::Job);
+    EXPECT_EQ(free.countdown, 0);
+    EXPECT_EQ(free.par, 0);
 
     std::set<std::string> names;
     struct RegionMix {
         std::set<LevelKind> kinds;
         bool night = false, wet = false, reverseBay = false;
     } regions[content::kRegionCount];
-    for (size_t i = 0; i < levels.size(); ++i) {
+    for (size_t i = 0; i < static_cast<size_t>(content::kLevelCount); ++i) {
         const LevelData& l = levels[i];
         SCOPED_TRACE(l.name);
         EXPECT_EQ(l.index, static_cast<int>(i));
@@ -66,6 +72,7 @@ TEST(LevelFiles, AllReadWithoutFallbackAndEachRegionHasEveryKindOfMission) {
         mix.wet = mix.wet || l.weather == engine::Weather::Rain;
         for (const auto& j : l.jobs) mix.reverseBay = mix.reverseBay || j.reverseEntry;
     }
+    names.insert(free.name);
     EXPECT_EQ(names.size(), levels.size());
     for (int r = 0; r < content::kRegionCount; ++r) {
         SCOPED_TRACE(content::RegionName(static_cast<content::Region>(r)));
