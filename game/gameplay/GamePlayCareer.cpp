@@ -14,6 +14,12 @@ void GamePlayController::RecordCareerMission() {
     Career::Instance().RecordMission(LevelNo, seconds, earnedCoinCount, jobPayCollected_);
 }
 
+void GamePlayController::OnDestroy() {
+    // However the mission is left (its own buttons, the exit dialogue, the back key), the road
+    // driven is kept; not while the whole game shuts down, when nothing more is stored.
+    if (!runtime().tearingDown()) KeepCareerDistance();
+}
+
 void GamePlayController::KeepCareerDistance() {
     const float driven = distance - distanceKept_;
     if (!(driven > 0)) return;

@@ -334,7 +334,6 @@ void GamePlayController::ResumedClick() {
 }
 
 void GamePlayController::RestartClick() {
-    KeepCareerDistance();
     SetActive(loading, true);
     ButtonSound();
     runtime().time().timeScale = kRunning;
@@ -342,7 +341,6 @@ void GamePlayController::RestartClick() {
 }
 
 void GamePlayController::NextClick() {
-    KeepCareerDistance();
     auto& rt = runtime();
     SetActive(loading, true);
     ButtonSound();
@@ -356,7 +354,6 @@ void GamePlayController::NextClick() {
 }
 
 void GamePlayController::HomeClick() {
-    KeepCareerDistance();
     SetActive(loading, true);
     ButtonSound();
     runtime().time().timeScale = kRunning;

@@ -70,6 +70,7 @@ public:
     // ---- Lifecycle.
     void Start() override;
     void Update() override;
+    void OnDestroy() override;  // GamePlayCareer.cpp
 
     // ---- Operations bound to controls and reached by name.
     void TgleGear();
