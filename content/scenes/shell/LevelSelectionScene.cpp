@@ -23,6 +23,7 @@ using engine::Runtime;
 using namespace ui;
 
 constexpr float kBandWidth = 380, kBandStep = 400, kBandY = 25, kBandHeight = 460;
+constexpr Color kRouteDot{0.95f, 0.9f, 0.7f, 0.8f};
 
 struct RegionLook {
     const char* title;
@@ -78,12 +79,13 @@ void RouteDots(Runtime& rt, GameObject* parent) {
         // lower marker; across, a dotted run.
         if (std::fabs(dy) >= 1) {
             Panel(rt, route, "RouteDot" + std::to_string(j),
-                  Centered(a.x, std::max(a.y, b.y) - 46, 6, 6), {0.95f, 0.9f, 0.7f, 0.8f});
+                  Centered(a.x, std::max(a.y, b.y) - 46, 6, 6), kRouteDot);
             continue;
         }
         for (float t = 44; t < length - 40; t += 14)
-            Panel(rt, route, "RouteDot" + std::to_string(j) + "_" + std::to_string(int(t)),
-                  Centered(a.x + dx * t / length, a.y, 6, 6), {0.95f, 0.9f, 0.7f, 0.8f});
+            Panel(rt, route,
+                  "RouteDot" + std::to_string(j) + "_" + std::to_string(static_cast<int>(t)),
+                  Centered(a.x + dx * t / length, a.y, 6, 6), kRouteDot);
     }
 }
 
