@@ -111,6 +111,12 @@ void TrafficDriver::FixedUpdate() {
 
     if (hitTimer_ > 0) {
         hitTimer_ -= dt;
+        // Knocked again and again by a rig that leans on it: it gives up its trip too.
+        faceOff_ += dt;
+        if (faceOff_ > kFaceOffFor) {
+            sys->Recycle(*this);
+            return;
+        }
         v->SetThrottle(0);
         v->SetBrake(1);
         braking_ = true;
@@ -191,11 +197,11 @@ void TrafficDriver::FixedUpdate() {
     // Standing aside for a rig that comes the other way: it may drive on past.
     waitingForPlayer_ = oncoming && std::fabs(side_ - sideWanted_) < 0.05f && sideWanted_ > 0 &&
                         std::fabs(v->speed()) < 1.0f && wanted < 0.5f;
-    // Standing for a rig that stands too, in each other's way: after a while the vehicle gives
-    // up its trip, so neither waits for ever.
-    // (A rig standing the same way is gone round instead.)
-    if (rig < kRigGap + 2.0f && std::fabs(v->speed()) < 0.5f && rigSpeed < 0.5f && facing < 0.5f &&
-        state_ != DriveState::Pass)
+    // Standing for a rig that stands or creeps too, in each other's way: after a while the vehicle
+    // gives up its trip, so neither waits for ever. (A rig standing the same way is gone round
+    // instead.) Wherever it is, a rig that keeps coming sees it and gives way, so it is this
+    // vehicle that goes.
+    if (rig < kRigGap + 2.0f && std::fabs(v->speed()) < 1.5f && rigSpeed < 2.0f && facing < 0.5f)
         faceOff_ += dt;
     else
         faceOff_ = 0;

@@ -15,6 +15,7 @@ namespace {
 constexpr float kSpacing = 16.0f;        // m between vehicles placed on the roads
 constexpr float kEntryClear = 14.0f;     // m an entry must be free before a vehicle starts there
 constexpr float kRigClear = 40.0f;       // m from the rig: nobody appears or vanishes nearer
+constexpr float kTruckInside = 1.0f;     // m from the lane's line towards the road's middle
 constexpr float kJunctionReach = 14.0f;  // m before a junction where a vehicle asks its turn
 
 engine::Vec3 FlatDir(engine::Vec3 v) {
@@ -456,7 +457,9 @@ bool TrafficSystem::LaneAhead(engine::Vec3 at, engine::Vec3 heading, float ahead
     if (best < 0) return false;
     const Lane& l = g.lanes()[static_cast<size_t>(best)];
     const Point h = g.Heading(best);
-    const Point p = g.At(best, std::min(l.length, bestS + ahead));
+    // A truck keeps a metre inside its lane's line: it is wider than a car, and the roadside
+    // comes close in places.
+    const Point p = g.At(best, std::min(l.length, bestS + ahead), -kTruckInside);
     aim = {p.x, 0, p.z};
     laneHeading = {h.x, 0, h.z};
     return true;

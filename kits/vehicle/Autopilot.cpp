@@ -33,15 +33,12 @@ float FlatAngle(engine::Vec3 from, engine::Vec3 to) {
     return engine::mathf::DeltaAngle(a, b);
 }
 
-// The speed at which the truck can still stop short of the traffic ahead of it, `aside` metres
-// to the right of where it is.
-float YieldSpeed(engine::Runtime& rt, const engine::Transform& t, float halfLength,
-                 float aside = 0) {
+// The speed at which the truck can still stop short of the traffic ahead of it.
+float YieldSpeed(engine::Runtime& rt, const engine::Transform& t, float halfLength) {
     engine::Vec3 fwd = t.forward();
     fwd.y = 0;
     fwd = fwd.Normalized();
-    const engine::Vec3 right{fwd.z, 0, -fwd.x};
-    engine::Vec3 front = t.position() + fwd * halfLength + right * aside;
+    engine::Vec3 front = t.position() + fwd * halfLength;
     front.y = 0;
     const float gap = RoadSense::ClearAhead(rt, front, fwd, kYieldHalfWidth, kYieldRange);
     if (gap >= kYieldRange) return 1e9f;
@@ -228,17 +225,6 @@ void Autopilot::FixedUpdate() {
         if (yield < cruise) {
             cruise = yield;
             stuckTime_ = 0;
-            waitTime_ = std::fabs(v->speed()) < 1.0f ? waitTime_ + dt : 0.0f;
-            // Held up for a while by traffic that cannot get by: keep right and edge past it.
-            if (waitTime_ > 1.5f) {
-                const float aside = YieldSpeed(runtime(), t, halfLength, 2.5f);
-                if (aside > 1.0f) {
-                    steer = std::clamp(steer + 0.8f, -1.0f, 1.0f);
-                    cruise = std::min(2.5f, aside);
-                }
-            }
-        } else {
-            waitTime_ = 0;
         }
     }
     v->SetSteer(steer);
@@ -333,8 +319,10 @@ void Autopilot::DriveIntoBay(VehicleController& v, engine::GameObject& goal) {
             to.y = 0;
             v.SetReverse(false);
             v.SetSteer(SteerTowards(t, pass));
-            HoldSpeed(v, std::min(kCruise, std::max(kLineUpSpeed, std::sqrt(2.0f * kApproachDecel *
-                                                                            to.Length()))));
+            HoldSpeed(
+                v, std::min({kCruise,
+                             std::max(kLineUpSpeed, std::sqrt(2.0f * kApproachDecel * to.Length())),
+                             YieldSpeed(runtime(), t, v.wheelBase * 0.5f + 1.3f)}));
             if (to.Length() < 6.0f || u > mouth + kPassBeyond) bay_ = Bay::LineUp;
             return;
         }
@@ -348,7 +336,8 @@ void Autopilot::DriveIntoBay(VehicleController& v, engine::GameObject& goal) {
             v.SetReverse(false);
             v.SetSteer(SteerTowards(t, bay.At(std::max(u, mouth) + 14.0f, 0)));
             const float left = std::max(0.0f, stop - u);
-            HoldSpeed(v, std::min(kLineUpSpeed, std::sqrt(2.0f * kApproachDecel * left)));
+            HoldSpeed(v, std::min({kLineUpSpeed, std::sqrt(2.0f * kApproachDecel * left),
+                                   YieldSpeed(runtime(), t, v.wheelBase * 0.5f + 1.3f)}));
             if (left <= 0.5f || (u >= stage && straight)) bay_ = Bay::Settle;
             return;
         }

@@ -32,7 +32,6 @@ private:
     bool arrived_ = false;
     float stuckTime_ = 0;
     float reverseTime_ = 0;
-    float waitTime_ = 0;       // standing for traffic
     bool threePoint_ = false;  // turning round a target behind
     bool wasDriving_ = false;
 

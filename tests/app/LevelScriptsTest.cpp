@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ struct Played {
     double gameSeconds = 0;
     double missionSeconds = 0;  // from the truck's first frame to the slowed time of the ending
     std::vector<std::string> trailerTouches;  // the log lines of them
+    std::vector<std::string> trafficTouches;  // the rig's bumps into traffic
     std::vector<float> trace;                 // every frame: the driven truck's and trailer's pose
 };
 
@@ -81,7 +83,11 @@ Played Play(const std::string& script, bool traffic = false) {
         out.err = serr.str();
         out.gameSeconds = rt.time().time;
         for (const auto& line : log->lines())
-            if (line.text.starts_with("Trailer of ")) out.trailerTouches.push_back(line.text);
+            if (line.text.starts_with("Trailer of "))
+                out.trailerTouches.push_back(line.text);
+            else if (!line.text.starts_with("TrafficVehicle") &&
+                     line.text.find(" bumped into TrafficVehicle") != std::string::npos)
+                out.trafficTouches.push_back(line.text);
     }
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
@@ -132,6 +138,29 @@ TEST(LevelScripts, AMissionAmongTrafficDrivesEveryVehicleTheSameBitForBit) {
     for (size_t i = 0; i < first.trace.size(); ++i)
         if (std::memcmp(&first.trace[i], &second.trace[i], sizeof(float)) != 0) ++differ;
     EXPECT_EQ(differ, 0u);
+}
+
+TEST(LevelScripts, LevelsOfEveryKindFinishAmongNormalTrafficWithoutTouchingIt) {
+    // A job with a reverse bay, a job, checkpoint chains by day and by night, a port and a
+    // country level: the level's own script, with traffic turned to normal first.
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("haulroad-traffic-levels-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    for (int level : {2, 5, 7, 9, 13, 21}) {
+        const std::string name = "level" + std::to_string(level) + ".hr";
+        SCOPED_TRACE(name);
+        std::ifstream in(ScriptsDir() + "/levels/" + name);
+        std::ostringstream script;
+        script << "pref set int TrafficDensity 2\n" << in.rdbuf();
+        const auto path = dir / name;
+        std::ofstream(path) << script.str();
+        // Played from outside the scripts folder: the path is made relative to it.
+        const Played p = Play(std::filesystem::relative(path, ScriptsDir()).string());
+        EXPECT_EQ(p.code, 0) << p.err;
+        EXPECT_TRUE(p.trafficTouches.empty()) << ::testing::PrintToString(p.trafficTouches);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace
