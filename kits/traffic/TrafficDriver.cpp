@@ -21,7 +21,7 @@ constexpr float kHitStand = 2.5f;      // s a hit vehicle stands
 constexpr float kGiveUpAfter = 12.0f;  // s stuck before the vehicle leaves the roads
 constexpr float kSideRate = 1.6f;      // m/s sideways while moving out or back
 constexpr float kPullOutSpeed = 3.0f;  // m/s while moving out to go round
-constexpr float kFaceOffFor = 6.0f;    // s nose to nose with a standing rig before giving up
+constexpr float kFaceOffFor = 3.0f;    // s nose to nose with a rig before giving up
 constexpr float kBackAfter = 3.0f;     // s pushing against something before backing off
 
 engine::Vec3 FlatHeading(engine::Vec3 v) {
