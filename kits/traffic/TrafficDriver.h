@@ -28,7 +28,8 @@ public:
     // -1 left, 1 right, 0 none: shown before a turn.
     int indicator() const { return indicator_; }
     bool braking() const { return braking_; }
-    // Standing for the player's rig: the autopilot may drive on past it.
+    // Standing aside at the road's edge for the player's rig coming the other way: the autopilot
+    // may drive on past it.
     bool waitingForPlayer() const { return waitingForPlayer_; }
     float speed() const;
 

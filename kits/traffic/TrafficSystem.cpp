@@ -126,10 +126,8 @@ void TrafficSystem::OnDestroy() {
     listening_ = false;
 }
 
-int TrafficSystem::wanted() const {
-    const Density d = followSetting
-                          ? TrafficDensity::Effective(const_cast<TrafficSystem*>(this)->runtime())
-                          : density;
+int TrafficSystem::wanted() {
+    const Density d = followSetting ? TrafficDensity::Effective(runtime()) : density;
     const int all = static_cast<int>(drivers_.size());
     if (d == Density::Off) return 0;
     if (d == Density::Light) return (all + 2) / 3;

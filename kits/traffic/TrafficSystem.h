@@ -45,7 +45,7 @@ public:
 
     // Vehicles on the road now, and how many the density asks for.
     int activeCount() const;
-    int wanted() const;
+    int wanted();
     const std::vector<engine::Ref<TrafficDriver>>& drivers() const { return drivers_; }
     void SetDensity(Density d);
 
