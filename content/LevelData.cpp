@@ -270,6 +270,18 @@ void ReadLevel(const json& j, LevelData& level) {
             ReadRoad((*lanes)[i], where + ".lanes[" + std::to_string(i) + "]", &line);
             level.lanes.push_back(line);
         }
+    if (const json* signals = Array(j, "signals", where))
+        for (size_t i = 0; i < signals->size(); ++i) {
+            const std::string at = where + ".signals[" + std::to_string(i) + "]";
+            const json& s = (*signals)[i];
+            if (!s.is_object()) Fail(at, "not an object");
+            LevelData::Signal signal;
+            signal.x = Number(s, "x", at, 0, true);
+            signal.z = Number(s, "z", at, 0, true);
+            signal.cycle = Number(s, "cycle", at, signal.cycle);
+            if (!(signal.cycle > 8)) Fail(at, "\"cycle\" must be above 8 seconds");
+            level.signals.push_back(signal);
+        }
     level.barriers = ReadAreas(j, "barriers", where);
 
     if (const json* cities = Array(j, "cities", where)) {

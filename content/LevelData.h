@@ -100,6 +100,11 @@ struct LevelData {
     // its lanes follow "roads" unless the level draws its own ("lanes", in the roads' form).
     bool traffic = true;
     std::vector<RoadLine> lanes;
+    // Traffic lights at junctions ("signals": x, z and the "cycle" of both turns in seconds).
+    struct Signal {
+        float x = 0, z = 0, cycle = 20;
+    };
+    std::vector<Signal> signals;
     std::vector<CityData> cities;
     std::vector<CitySwitchData> citySwitches;
     std::vector<Area> barriers;

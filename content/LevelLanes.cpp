@@ -1,6 +1,7 @@
 #include "content/LevelLanes.h"
 
 #include <cmath>
+#include <string>
 
 namespace content {
 
@@ -53,6 +54,10 @@ kits::traffic::LaneGraph LevelLanes(const LevelData& level) {
         pieces.push_back(Piece(r));
     auto graph = kits::traffic::LaneGraph::FromRoads(pieces);
     graph.Close(TrafficKeepOuts(level), kTrafficZoneMargin);
+    for (const LevelData::Signal& s : level.signals)
+        if (!graph.AddSignal({s.x, s.z}, s.cycle))
+            engine::LogWarning("Level file: the signals at x " + std::to_string(s.x) + " z " +
+                               std::to_string(s.z) + " stand at no junction; they are left out");
     return graph;
 }
 

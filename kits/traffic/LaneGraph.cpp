@@ -267,4 +267,54 @@ float LaneGraph::OpenLength() const {
     return total;
 }
 
+bool LaneGraph::AddSignal(Point at, float cycle) {
+    int best = -1;
+    float bestD = 12.0f;
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        const float d = Dist(nodes_[i].at, at);
+        if (nodes_[i].in.size() >= 3 && d <= bestD) {
+            best = static_cast<int>(i);
+            bestD = d;
+        }
+    }
+    if (best < 0 || !(cycle > 8)) return false;
+    for (Signal& s : signals_)
+        if (s.node == best) {
+            s.cycle = cycle;
+            return true;
+        }
+    signals_.push_back({best, cycle});
+    return true;
+}
+
+bool LaneGraph::HasSignal(int node) const {
+    for (const Signal& s : signals_)
+        if (s.node == node) return true;
+    return false;
+}
+
+int LaneGraph::SignalTurn(int lane) const {
+    const Lane& l = lanes_[static_cast<size_t>(lane)];
+    if (!HasSignal(l.to)) return -1;
+    // The first road into the junction and the one facing it go together; the roads across
+    // them take the other turn.
+    const int first = nodes_[static_cast<size_t>(l.to)].in.front();
+    const Point a = Heading(first), b = Heading(lane);
+    const float along = std::fabs(a.x * b.x + a.z * b.z);
+    return along >= 0.7071f ? 0 : 1;
+}
+
+bool LaneGraph::Green(int lane, double time) const {
+    const int turn = SignalTurn(lane);
+    if (turn < 0) return true;
+    const int node = lanes_[static_cast<size_t>(lane)].to;
+    float cycle = 20;
+    for (const Signal& s : signals_)
+        if (s.node == node) cycle = s.cycle;
+    const double half = cycle / 2.0;
+    const double phase = std::fmod(std::max(0.0, time), static_cast<double>(cycle));
+    const double into = phase - (turn == 0 ? 0.0 : half);
+    return into >= 0 && into < half - 2.0;
+}
+
 }  // namespace kits::traffic

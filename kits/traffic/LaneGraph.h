@@ -71,6 +71,17 @@ public:
     // Total length of open lanes, metres.
     float OpenLength() const;
 
+    // Traffic lights at the junction nearest `at` (within 12 m): the roads across each other
+    // take turns, `cycle` seconds for both turns, the last 2 s of each turn red for everyone so
+    // the junction clears. False when no junction is that near.
+    bool AddSignal(Point at, float cycle);
+    // Whether the junction a lane runs into lets it in at `time` (seconds of the run): always
+    // true without lights there.
+    bool Green(int lane, double time) const;
+    // Which turn of its junction's lights a lane waits for, 0 or 1; -1 without lights.
+    int SignalTurn(int lane) const;
+    bool HasSignal(int node) const;
+
 private:
     struct Cut {
         float t;
@@ -84,6 +95,11 @@ private:
     std::vector<Lane> lanes_;
     std::vector<std::vector<Cut>> cuts_;      // per road, what the derivation found
     std::vector<std::vector<KeepOut>> shut_;  // per road, areas it was closed by
+    struct Signal {
+        int node;
+        float cycle;
+    };
+    std::vector<Signal> signals_;
 };
 
 }  // namespace kits::traffic

@@ -219,12 +219,14 @@ void TrafficDriver::FixedUpdate() {
 
     // Junctions: give way until it is this vehicle's turn, stopping short of the crossing.
     const bool mayEnter = next_ < 0 || sys->MayEnter(*this);
-    if (!mayEnter && left < 16) {
-        wanted = std::min(wanted, StopSpeed(left - (lane.width / 2 + 2)));
-        if (left < lane.width / 2 + 2.5f) wanted = 0;
+    // The stop line: the nose a metre short of the road across.
+    const float toLine = left - halfLength - (lane.width / 2 + 1);
+    if (!mayEnter && left < 16 + halfLength) {
+        wanted = std::min(wanted, StopSpeed(toLine));
+        if (toLine < 0.5f) wanted = 0;
     }
     if (state_ != DriveState::Pass) {
-        if (!mayEnter && left < 16)
+        if (!mayEnter && left < 16 + halfLength)
             state_ = DriveState::Yield;
         else if (wanted < 0.5f)
             state_ = DriveState::Stop;

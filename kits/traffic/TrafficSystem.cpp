@@ -411,6 +411,8 @@ bool TrafficSystem::MayEnter(const TrafficDriver& d) const {
     const Lane& l = graph->lanes()[static_cast<size_t>(d.lane_)];
     const LaneNode& n = graph->nodes()[static_cast<size_t>(l.to)];
     if (!IsJunction(n)) return true;
+    // Lights, where the junction has them, first.
+    if (!graph->Green(d.lane_, runtime().time().time)) return false;
     // The player's rig at the junction has it to itself.
     if (PlayerNear(ToWorld(n.at), l.width + 6)) return false;
     const int c = claim_[static_cast<size_t>(l.to)];

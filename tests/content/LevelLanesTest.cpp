@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
+#include <string>
+#include <memory>
 
 #include "content/LevelLanes.h"
 #include "tests/content/GamePlayFixture.h"
@@ -93,6 +96,45 @@ TEST(LevelLanes, AFileCanSwitchTrafficOffOrDrawItsOwnLanes) {
             "goal": {"x": 0, "z": 290}})",
         bad, error));
     EXPECT_NE(error.find("speed"), std::string::npos) << error;
+}
+
+TEST(LevelLanes, ASignalledJunctionShowsItsLampsTurnByTurnAndAStrayOneIsLoggedAndLeftOut) {
+    LevelData level;
+    std::string error;
+    ASSERT_TRUE(content::ParseLevel(
+        R"({"name": "T", "kind": "parking", "start": {"x": 0, "z": -150},
+            "roads": [{"from": [0, -200], "to": [0, 200]}, {"from": [-200, 0], "to": [200, 0]}],
+            "signals": [{"x": 0, "z": 0, "cycle": 30}, {"x": 90, "z": 90}],
+            "goal": {"x": 0, "z": 190, "width": 6, "length": 10}})",
+        level, error))
+        << error;
+    ASSERT_EQ(level.signals.size(), 2u);
+    EXPECT_FLOAT_EQ(level.signals[0].cycle, 30);
+    EXPECT_FLOAT_EQ(level.signals[1].cycle, 20);
+
+    engine::Runtime rt(contenttest::ShippedAssets());
+    auto log = std::make_shared<engine::CaptureSink>();
+    rt.log().AddSink(log);
+    rt.prefs().SetInt("SelectedState", 0);
+    rt.scenes().Register(
+        "GamePlay", [level](engine::Runtime& r) { content::BuildGamePlayFromLevels(r, {level}); });
+    rt.scenes().LoadNow("GamePlay");
+    rt.Step(1.0f / 60);
+    EXPECT_TRUE(log->Contains("stand at no junction"));
+    std::vector<engine::MeshRenderer*> lamps;
+    for (auto* r : rt.FindObjectsOfType<engine::MeshRenderer>())
+        if (r->gameObject().name().starts_with("SignalLamp")) lamps.push_back(r);
+    ASSERT_EQ(lamps.size(), 4u);
+    auto greens = [&] {
+        int n = 0;
+        for (auto* r : lamps) n += r->color.g > 0.5f ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(greens(), 2) << "one road's two lanes";
+    for (int i = 0; i < 60 * 14; ++i) rt.Step(1.0f / 60);
+    EXPECT_EQ(greens(), 0) << "the junction clears";
+    for (int i = 0; i < 60 * 3; ++i) rt.Step(1.0f / 60);
+    EXPECT_EQ(greens(), 2) << "the road across";
 }
 
 }  // namespace

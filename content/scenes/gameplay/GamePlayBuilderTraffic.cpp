@@ -1,9 +1,11 @@
 // A level's traffic: its lane graph and the vehicles that drive it, made when the level starts.
+#include <cmath>
 #include <memory>
 
 #include "content/LevelLanes.h"
 #include "content/scenes/gameplay/GamePlayBuilderInternal.h"
 #include "content/scenes/gameplay/GamePlayLooks.h"
+#include "content/scenes/gameplay/SignalLamps.h"
 #include "content/scenes/gameplay/TrafficLook.h"
 #include "kits/traffic/TrafficDriver.h"
 #include "kits/traffic/TrafficSystem.h"
@@ -65,6 +67,23 @@ void BuildTraffic(engine::Runtime& rt, GameObject* levelRoot, const LevelData& l
     if (graph->OpenLength() <= 0) return;
     auto* o = rt.CreateObject("Traffic", &levelRoot->transform());
     auto* traffic = o->AddComponent<kits::traffic::TrafficSystem>();
+    // The lights' lamps at the stop line of each lane into a junction that has them.
+    SignalLamps* lamps = nullptr;
+    for (size_t i = 0; i < graph->lanes().size(); ++i) {
+        const auto& lane = graph->lanes()[i];
+        if (!lane.open || !graph->HasSignal(lane.to)) continue;
+        if (!lamps) {
+            lamps = o->AddComponent<SignalLamps>();
+            lamps->graph = graph;
+        }
+        const auto h = graph->Heading(static_cast<int>(i));
+        const auto at = graph->At(static_cast<int>(i), lane.length - (lane.width / 2 + 2),
+                                  lane.width / 4 + 0.6f);
+        auto* lamp =
+            Block(rt, o, "SignalLamp" + std::to_string(i), {at.x, 1.5f, at.z}, {0.8f, 3.0f, 0.8f},
+                  std::atan2(h.x, h.z) * engine::kRad2Deg, {0.95f, 0.15f, 0.1f, 1});
+        lamps->lamps.emplace_back(lamp->GetComponent<engine::MeshRenderer>(), static_cast<int>(i));
+    }
     traffic->graph = std::move(graph);
     traffic->makeVehicle = MakeTrafficVehicle;
     traffic->playerStart = {level.start.x, 0, level.start.z};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "kits/traffic/LaneGraph.h"
 
@@ -88,6 +89,30 @@ TEST(LaneGraph, AnAreaOffTheRoadChangesNothing) {
     EXPECT_EQ(g.lanes().size(), 2u);
     for (const auto& lane : g.lanes()) EXPECT_TRUE(lane.open);
     EXPECT_EQ(NodesWithRoads(g, 1), 2);
+}
+
+TEST(LaneGraph, LightsLetTheRoadsAcrossEachOtherInByTurnsWithAClearingRedBetween) {
+    LaneGraph g = LaneGraph::FromRoads({{{0, -100}, {0, 100}}, {{-100, 0}, {100, 0}}});
+    EXPECT_FALSE(g.AddSignal({60, 60}, 20)) << "no junction near";
+    ASSERT_TRUE(g.AddSignal({1, -1}, 20));
+    std::vector<int> into;
+    for (size_t i = 0; i < g.lanes().size(); ++i)
+        if (g.HasSignal(g.lanes()[i].to)) into.push_back(static_cast<int>(i));
+    ASSERT_EQ(into.size(), 4u);
+    for (double t = 0; t < 40; t += 0.25) {
+        int green0 = 0, green1 = 0;
+        for (int lane : into)
+            if (g.Green(lane, t)) (g.SignalTurn(lane) == 0 ? green0 : green1)++;
+        // Never both turns at once; each turn lets both its directions in together.
+        EXPECT_TRUE(green0 == 0 || green1 == 0) << "at " << t;
+        EXPECT_TRUE(green0 == 0 || green0 == 2) << "at " << t;
+        const double phase = std::fmod(t, 20.0);
+        const bool clearing = (phase >= 8 && phase < 10) || phase >= 18;
+        EXPECT_EQ(green0 + green1 == 0, clearing) << "at " << t;
+    }
+    // Lanes out of the junction, and junctions without lights, are always let through.
+    for (size_t i = 0; i < g.lanes().size(); ++i)
+        if (!g.HasSignal(g.lanes()[i].to)) EXPECT_TRUE(g.Green(static_cast<int>(i), 9.0));
 }
 
 }  // namespace

@@ -171,4 +171,45 @@ TEST(TrafficDriver, TheDensityDecidesHowManyDriveAndAChangeAppliesAtOnce) {
     EXPECT_EQ(road.traffic->activeCount(), 6);
 }
 
+TEST(TrafficDriver, WaitsAtARedLightAndGoesOnGreen) {
+    engine::Runtime rt(engine::RuntimeOptions{.seed = 1});
+    auto* truck = vehicletest::MakeTruck(rt, "Truck", {500, 0, 500});
+    TrafficSystem* traffic = nullptr;
+    {
+        engine::Runtime::BuildScope build(rt);
+        auto graph = std::make_shared<kits::traffic::LaneGraph>(kits::traffic::LaneGraph::FromRoads(
+            {{{0, -200}, {0, 200}, 10, 50}, {{-200, 0}, {200, 0}, 10, 50}}));
+        // 40 s lights: the north-south road first (the first into the junction), then ours.
+        ASSERT_TRUE(graph->AddSignal({0, 0}, 40));
+        traffic = rt.CreateObject("Traffic")->AddComponent<TrafficSystem>();
+        traffic->graph = graph;
+        traffic->makeVehicle = MakeCar;
+        traffic->metresPerVehicle = graph->OpenLength();
+        traffic->followSetting = false;
+        traffic->startClearance = 0;
+    }
+    kits::VehicleDashboard::Show(truck);
+    rt.Step(1.0f / 60);
+    TrafficDriver& car = *traffic->drivers()[0].get();
+    // Eastbound, 80 m short of the junction: its turn is red until 20 s.
+    int east = -1, onward = -1;
+    for (size_t i = 0; i < traffic->graph->lanes().size(); ++i) {
+        const auto& l = traffic->graph->lanes()[i];
+        if (l.a.x < l.b.x && std::fabs(l.b.x) < 0.01f) east = static_cast<int>(i);
+        if (l.a.x < l.b.x && std::fabs(l.a.x) < 0.01f) onward = static_cast<int>(i);
+    }
+    ASSERT_GE(east, 0);
+    ASSERT_GE(onward, 0);
+    ASSERT_EQ(traffic->graph->SignalTurn(east), 1);
+    car.transform().set_position({-80, 0, -2.5f});
+    car.transform().set_rotation(engine::Quat::Euler(0, 90, 0));
+    car.PlaceOn(east, 120, onward);
+    vehicletest::RunFor(rt, 15);
+    EXPECT_LT(car.transform().position().x, -5.0f - car.halfLength) << "stands short of it";
+    EXPECT_LT(std::fabs(car.speed()), 0.2f);
+    EXPECT_EQ(car.state(), DriveState::Yield);
+    vehicletest::RunFor(rt, 10);
+    EXPECT_GT(car.transform().position().x, 10.0f) << "through on green";
+}
+
 }  // namespace
