@@ -282,7 +282,8 @@ void TrafficDriver::FixedUpdate() {
         progressAt_ = s_;
         progressLane_ = lane_;
     }
-    if (stuckTime_ > kBackAfter && std::fmod(stuckTime_, kBackAfter * 2) < dt) backTime_ = 1.5f;
+    if (wanted > 2 && stuckTime_ > kBackAfter && std::fmod(stuckTime_, kBackAfter * 2) < dt)
+        backTime_ = 1.5f;
     const float off = std::fabs((pos.x - lane.a.x) * h.z - (pos.z - lane.a.z) * h.x);
     // Turned round or thrown off its road by a knock, it cannot find its lane again: it leaves
     // the roads, out of the player's sight if it can.
