@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app/CommandLine.h"
+#include "app/Replays.h"
 #include "app/Runner.h"
 #include "app/RunnerNotifications.h"
 #include "app/Window.h"
@@ -15,6 +16,7 @@
 #include "frontend/Offscreen.h"
 #include "content/Scenes.h"
 #include "content/scenes/tools/Tools.h"
+#include "game/gameplay/replays/MissionReplays.h"
 #include "game/ui/style/KELDUIStyleDatabase.h"
 #include "game/ui/style/KELDUIStyleEditorPass.h"
 #include "engine/Runtime.h"
@@ -52,6 +54,7 @@ bool IsGameFileName(const std::string& name) {
                               "SaveData.xml", "analytics.jsonl"})
         if (name == exact) return true;
     return name.starts_with("prefs.sqlite.") ||
+           (name.starts_with("replay-") && name.ends_with(".hrr")) ||
            ((name.starts_with("screenshot-") || name.starts_with("Image ")) &&
             name.ends_with(".png"));
 }
@@ -160,8 +163,10 @@ int RunHeadless(const CommandLine& cl, const std::string& dataDir) {
     // up in `expect log` too.
     Runner runner(rt, cl.fps, std::cout, std::cerr);
     rt.SetDataFolder(dataDir);
+    rt.app().version = GameVersion();
     frontend::InstallScreenCapture(rt);
     content::RegisterContent(rt);
+    game::MissionReplays::Instance().SetFrameRate(cl.fps);
     if (cl.tools) content::AddMakersTools(rt);
     if (!cl.clock.empty())
         rt.clock().Set(*engine::DateTime::ParseIso8601(cl.clock), rt.time().unscaledTime);
@@ -264,6 +269,8 @@ int Main(int argc, char** argv) {
         return kExitOk;
     }
     if (cl.editor) return RunStyleEditor(cl);
+    // Before anything touches the data folder: watching a replay changes nothing there.
+    if (!cl.replay.empty()) return RunReplayFile(cl.replay, cl.logLevel, std::cout, std::cerr);
     std::string dataDir =
         cl.dataDir.empty() ? engine::Application::DefaultDataFolder() : cl.dataDir;
     if (cl.freshData && !EmptyDataFolder(dataDir, error)) {

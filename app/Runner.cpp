@@ -212,8 +212,22 @@ engine::GameObject* Runner::Player() const {
     return rt_.FindWithTag(kits::kPlayerTag);
 }
 
+namespace {
+// Commands that change the game other than through its input: a mission they touch would not
+// play back the same, so its recording is not kept.
+bool BypassesInput(std::string_view name) {
+    for (std::string_view n : {"pref set", "pref delete", "clock set", "clock advance", "network",
+                               "drag", "release", "call", "send", "teleport"})
+        if (name == n) return true;
+    return name.starts_with("ads ");
+}
+}  // namespace
+
 int Runner::Execute(const Script& script) {
     for (const Command& c : script.commands) {
+        if (engine::ReplayRecorder* r = rt_.replayRecorder(); r && BypassesInput(c.spec->name))
+            r->Taint("the runner's '" + std::string(c.spec->name) + "' at line " +
+                     std::to_string(c.line) + " changed the game outside its input");
         Outcome o = c.spec->run(*this, c);
         switch (o.kind) {
             case Outcome::kOk:

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/Replays.h"
 #include "app/RunnerNotifications.h"
 #include "content/Scenes.h"
 #include "content/scenes/tools/Tools.h"
@@ -150,6 +151,7 @@ int RunWindow(const WindowOptions& options) {
         std::string dataDir =
             options.dataDir.empty() ? engine::Application::DefaultDataFolder() : options.dataDir;
         engine::Runtime rt(engine::RuntimeOptions{dataDir, AssetsRoot(), options.seed});
+        rt.app().version = GameVersion();
         rt.log().AddSink(std::make_shared<engine::ConsoleSink>(engine::LogLevel::Info));
         frontend::InstallScreenCapture(rt);
         content::RegisterContent(rt);
@@ -229,11 +231,13 @@ int RunWindow(const WindowOptions& options) {
                 Uint64 now = SDL_GetPerformanceCounter();
                 // A stall (a dragged window, a debugger) must not become one giant step.
                 double dt = std::min(static_cast<double>(now - last) / frequency, 0.25);
+                // Whole microseconds: a mission's recording of them stays small.
+                const float step = engine::FrameTimeFromMicros(std::llround(dt * 1e6));
                 last = now;
                 input.Refresh();
                 touch.Refresh();
                 pad.Update();
-                rt.Step(static_cast<float>(dt));
+                rt.Step(step);
                 audio.Update(rt);
                 voice.Update(rt, DriveSoundNow(), static_cast<float>(dt));
                 SDL_RenderPresent(parts.renderer);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/ReplayRecorder.h"
 
 namespace engine {
 
@@ -61,6 +62,8 @@ float Input::GetAxis(std::string_view axis) const {
 }
 
 void Input::SetAnalogAxis(std::string_view axis, float value) {
+    if (recorder && recorder->Wants())
+        recorder->Add({.kind = ReplayKind::Axis, .a = value, .text = std::string(axis)});
     value = std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
     if (axis == "Horizontal")
         analogHorizontal_ = value;
@@ -71,25 +74,73 @@ void Input::SetAnalogAxis(std::string_view axis, float value) {
 }
 
 void Input::KeyDown(const std::string& k) {
+    if (recorder && recorder->Wants()) recorder->Add({.kind = ReplayKind::KeyDown, .text = k});
     if (held_.insert(k).second) down_.insert(k);
 }
 void Input::KeyUp(const std::string& k) {
+    if (recorder && recorder->Wants()) recorder->Add({.kind = ReplayKind::KeyUp, .text = k});
     if (held_.erase(k)) up_.insert(k);
 }
 void Input::MouseButtonDown(int b) {
+    if (recorder && recorder->Wants()) recorder->Add({.kind = ReplayKind::MouseDown, .number = b});
     if (!ValidButton(b)) return;
     if (!mouseHeld_[b]) mouseDown_[b] = true;
     mouseHeld_[b] = true;
 }
 void Input::MouseButtonUp(int b) {
+    if (recorder && recorder->Wants()) recorder->Add({.kind = ReplayKind::MouseUp, .number = b});
     if (!ValidButton(b)) return;
     if (mouseHeld_[b]) mouseUp_[b] = true;
     mouseHeld_[b] = false;
 }
 void Input::MoveMouse(Vec2 p) {
+    if (recorder && recorder->Wants() && !(p == mousePosition_))
+        recorder->Add({.kind = ReplayKind::MouseMove, .a = p.x, .b = p.y});
     mouseDelta_ = mouseDelta_ + (p - mousePosition_);
     mousePosition_ = p;
 }
+void Input::Scroll(float amount) {
+    if (recorder && recorder->Wants()) recorder->Add({.kind = ReplayKind::Scroll, .a = amount});
+    scroll_ += amount;
+}
+
+InputSnapshot Input::TakeSnapshot() const {
+    InputSnapshot s;
+    s.held.assign(held_.begin(), held_.end());
+    s.down.assign(down_.begin(), down_.end());
+    s.up.assign(up_.begin(), up_.end());
+    for (int i = 0; i < 3; ++i) {
+        s.mouseHeld[i] = mouseHeld_[i];
+        s.mouseDown[i] = mouseDown_[i];
+        s.mouseUp[i] = mouseUp_[i];
+    }
+    s.mousePosition = mousePosition_;
+    s.mouseDelta = mouseDelta_;
+    s.scroll = scroll_;
+    s.analogHorizontal = analogHorizontal_;
+    s.analogVertical = analogVertical_;
+    s.pointerOverUI = pointerOverUI;
+    return s;
+}
+
+void Input::Restore(const InputSnapshot& s) {
+    held_ = {s.held.begin(), s.held.end()};
+    down_ = {s.down.begin(), s.down.end()};
+    up_ = {s.up.begin(), s.up.end()};
+    for (int i = 0; i < 3; ++i) {
+        mouseHeld_[i] = s.mouseHeld[i];
+        mouseDown_[i] = s.mouseDown[i];
+        mouseUp_[i] = s.mouseUp[i];
+    }
+    mousePosition_ = s.mousePosition;
+    mouseDelta_ = s.mouseDelta;
+    scroll_ = s.scroll;
+    analogHorizontal_ = std::isfinite(s.analogHorizontal) ? s.analogHorizontal : 0.0f;
+    analogVertical_ = std::isfinite(s.analogVertical) ? s.analogVertical : 0.0f;
+    pointerOverUI = s.pointerOverUI;
+    touches_.clear();
+}
+
 void Input::EndFrame() {
     down_.clear();
     up_.clear();

@@ -20,6 +20,19 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+// Everything the input layer holds, edges included: a replay starts from it.
+struct InputSnapshot {
+    std::vector<std::string> held, down, up;
+    bool mouseHeld[3] = {}, mouseDown[3] = {}, mouseUp[3] = {};
+    Vec2 mousePosition, mouseDelta;
+    float scroll = 0;
+    float analogHorizontal = 0, analogVertical = 0;
+    bool pointerOverUI = false;
+    bool operator==(const InputSnapshot&) const = default;
+};
+
+class ReplayRecorder;
+
 class Input {
 public:
     bool GetKey(std::string_view key) const;
@@ -48,13 +61,18 @@ public:
     void MouseButtonDown(int button);
     void MouseButtonUp(int button);
     void MoveMouse(Vec2 position);
-    void Scroll(float amount) { scroll_ += amount; }
+    void Scroll(float amount);
     void SetTouches(std::vector<Touch> t) { touches_ = std::move(t); }
     // An analog device's part of "Horizontal" or "Vertical" (-1..1; NaN counts as 0). It is
     // held until set again, as a stick stays where it is left.
     void SetAnalogAxis(std::string_view axis, float value);
     // Clears this frame's edges; called once a frame has run.
     void EndFrame();
+
+    InputSnapshot TakeSnapshot() const;
+    void Restore(const InputSnapshot& snapshot);
+    // Set by the runtime while a recording runs: every feed above is noted.
+    ReplayRecorder* recorder = nullptr;
 
 private:
     std::set<std::string, std::less<>> held_, down_, up_;

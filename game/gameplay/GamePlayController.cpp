@@ -8,6 +8,7 @@
 #include "game/ads/AdInitializer.h"
 #include "game/progress/selection/MissionChoice.h"
 #include "game/gameplay/Timer.h"
+#include "game/gameplay/replays/MissionReplays.h"
 #include "game/progress/store/GameIds.h"
 #include "game/progress/store/MissionCoins.h"
 #include "game/progress/store/PrefKeys.h"
@@ -239,6 +240,7 @@ void GamePlayController::ShowGameComplete() {
     SetText(EarnedCoinText, std::to_string(earnedCoinCount));
     MissionCoins::Instance().Earn(earnedCoinCount);
     if (old < newStar) prefs.SetInt(key, newStar);
+    MissionReplays::Instance().MissionEnded("complete", newStar, earnedCoinCount);
 }
 
 void GamePlayController::FinalGameComplete() {
@@ -277,6 +279,7 @@ void GamePlayController::UnlockOnLevelMap() {
 }
 
 void GamePlayController::ShowFailure(engine::Ref<engine::GameObject>& screen, bool rereadLevel) {
+    MissionReplays::Instance().MissionEnded("failed", 0, 0);
     if (auto* screens = GameplayScreensHandler::Instance()) {
         // One failure ends the mission: a second reason finds the fail screen already shown.
         if (screens->IsFailScreenShown()) return;

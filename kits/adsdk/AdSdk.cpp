@@ -92,6 +92,7 @@ void AdSdk::ReportStartAgain() {
 }
 
 void AdSdk::Load(AdFormat format, const std::string& unit) {
+    if (engine::RT().app().watchingReplay) return;  // a watched replay asks for no ad
     auto& s = slots_[Index(format)];
     s.unit = unit;
     // A real SDK ignores requests before its start; so does this one.
@@ -111,6 +112,7 @@ bool AdSdk::IsReady(AdFormat format, const std::string& unit) const {
 }
 
 void AdSdk::Show(AdFormat format, const std::string& unit) {
+    if (engine::RT().app().watchingReplay) return;  // a watched replay asks for no ad
     if (!IsReady(format, unit)) {
         engine::LogDebug("AdSdk: no " + std::string(ToString(format)) + " ready to show");
         return;
@@ -122,6 +124,7 @@ void AdSdk::Show(AdFormat format, const std::string& unit) {
 }
 
 void AdSdk::CreateBanner(const std::string& unit, BannerPosition position) {
+    if (engine::RT().app().watchingReplay) return;  // a watched replay asks for no ad
     EnsureTicker();
     auto& s = slots_[Index(AdFormat::Banner)];
     s.unit = unit;

@@ -1,0 +1,87 @@
+#include "app/Replays.h"
+
+#include <ostream>
+
+#include "app/App.h"
+#include "app/RunnerCommands.h"
+#include "content/Scenes.h"
+#include "game/gameplay/replays/MissionReplays.h"
+#include "game/gameplay/replays/ReplayLibrary.h"
+#include "kits/vehicle/VehicleTags.h"
+
+namespace app {
+
+std::string GameVersion() {
+#ifdef HAULROAD_VERSION
+    return HAULROAD_VERSION;
+#else
+    return "1.0";
+#endif
+}
+
+ReplaySession::ReplaySession(engine::Replay replay, engine::LogLevel consoleLevel)
+    : replay_(std::move(replay)) {
+    // No data folder: the preference store stays in memory, and no file of the player's is
+    // reachable from the watched run.
+    rt_ = std::make_unique<engine::Runtime>(
+        engine::RuntimeOptions{.dataFolder = {}, .assetsRoot = AssetsRoot(), .seed = replay_.seed});
+    rt_->app().watchingReplay = true;
+    rt_->app().version = replay_.gameVersion;
+    rt_->log().AddSink(std::make_shared<engine::ConsoleSink>(consoleLevel));
+    content::RegisterContent(*rt_);
+    player_ = std::make_unique<engine::ReplayPlayer>(*rt_, replay_);
+    player_->On(std::string(commands::kDriveToEvent),
+                [](engine::Runtime& rt, const std::string& path) {
+                    engine::GameObject* vehicle = rt.FindWithTag(kits::kPlayerTag);
+                    engine::GameObject* target = engine::FindByObjectPath(rt, path);
+                    if (vehicle && target)
+                        commands::AttachAutopilot(*vehicle, *target);
+                    else
+                        engine::LogWarning("The replay drives to " + path + ", which is not here");
+                });
+}
+
+bool ReplaySession::Begin() {
+    rt_->State<game::MissionReplays>().BeginWatching(replay_);
+    // As the recorded run did: the start-up scene's lasting objects are there, then the mission.
+    return player_->Begin([this] { rt_->scenes().LoadNow(content::FirstSceneName()); });
+}
+
+std::optional<engine::ReplayFigures> ReplaySession::figures() const {
+    return rt_->State<game::MissionReplays>().endedWith();
+}
+
+int WatchHeadless(engine::Replay replay, engine::LogLevel consoleLevel, std::ostream& out,
+                  std::ostream& err) {
+    ReplaySession session(std::move(replay), consoleLevel);
+    const engine::Replay& r = session.replay();
+    if (!session.Begin()) {
+        err << "haulroad: the replay cannot start" << std::endl;
+        return kExitError;
+    }
+    while (!session.done() && !session.rt().app().quitRequested()) session.StepFrame();
+    const auto seen = session.figures();
+    out << "Recorded: " << game::MissionReplays::FiguresLine(r.figures, r.level) << "\n";
+    out << "Replayed: "
+        << (seen ? game::MissionReplays::FiguresLine(*seen, r.level) : "the mission did not end")
+        << "\n";
+    if (seen && *seen == r.figures) {
+        out << "The replay ends in the recorded figures." << std::endl;
+        return kExitOk;
+    }
+    out << "The replay does not end in the recorded figures." << std::endl;
+    return kExitExpectationFailed;
+}
+
+int RunReplayFile(const std::string& path, engine::LogLevel consoleLevel, std::ostream& out,
+                  std::ostream& err) {
+    engine::Replay replay;
+    std::string message;
+    if (!game::LoadReplay(path, GameVersion(), replay, message)) {
+        err << "haulroad: " << message << std::endl;
+        return kExitError;
+    }
+    return WatchHeadless(std::move(replay), consoleLevel, out, err);
+}
+
+}  // namespace app

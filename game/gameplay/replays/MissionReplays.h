@@ -1,0 +1,61 @@
+#pragma once
+// Every mission is recorded: from the moment its scene is built to its ending, its input goes to
+// a small file in the data folder (ReplayLibrary keeps the last 20 and each level's best). The
+// mission's ending reports its figures here, and the same ending of a replay reports the same
+// figures, which is how a replay is known to have played the run it recorded.
+//
+// While a replay is watched nothing is recorded, and the application's `watchingReplay` switch
+// keeps every facade from storing, paying, reporting or asking for ads.
+#include <optional>
+#include <string>
+
+#include "engine/Event.h"
+#include "engine/ReplayRecorder.h"
+#include "engine/Runtime.h"
+
+namespace game {
+
+class MissionReplays {
+public:
+    static MissionReplays& Instance();
+    MissionReplays();
+    ~MissionReplays();
+    MissionReplays(const MissionReplays&) = delete;
+    MissionReplays& operator=(const MissionReplays&) = delete;
+
+    // Missions of this runtime record from now on (the app calls it once, with its content).
+    // `fps`: the fixed frame rate of a headless run, 0 for a window's frames.
+    void Install(engine::Runtime& rt, int fps);
+    void SetFrameRate(int fps) { fps_ = fps; }
+    bool recording() const { return recorder_ && recorder_->recording(); }
+
+    // The mission's ending: "complete" with its stars and coins, or "failed". Logs the figures
+    // line; a recording ends and is kept.
+    void MissionEnded(const std::string& outcome, int stars, int coins);
+    // The figures of the last ending of this runtime's mission, recorded or replayed.
+    const std::optional<engine::ReplayFigures>& endedWith() const { return endedWith_; }
+    // The file the last recording went to; empty when none was kept.
+    const std::string& lastSaved() const { return lastSaved_; }
+    // Raised with the file's path when a recording is kept.
+    engine::Event<const std::string&> onSaved;
+
+    // A watched replay begins at this runtime's clocks: its figures count from there.
+    void BeginWatching(const engine::Replay& replay);
+
+    static std::string FiguresLine(const engine::ReplayFigures& f, int level);
+
+private:
+    void SceneBuilding(const std::string& scene);
+    engine::Runtime* rt_ = nullptr;
+    std::unique_ptr<engine::ReplayRecorder> recorder_;
+    int fps_ = 0;
+    // The clocks at the start of the mission, recorded or watched.
+    double startTime_ = 0;
+    long long startFrame_ = 0;
+    int level_ = 0;
+    bool missionOn_ = false;
+    std::optional<engine::ReplayFigures> endedWith_;
+    std::string lastSaved_;
+};
+
+}  // namespace game
