@@ -1,0 +1,167 @@
+// A mission played as the window plays it (frames of uneven length, keys, a minimise, a window
+// resized, the autopilot at the wheel) replays bit for bit; a replay file that cannot be played
+// says why and does nothing else.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Replays.h"
+#include "app/RunnerCommands.h"
+#include "content/Scenes.h"
+#include "engine/Runtime.h"
+#include "engine/SafeFile.h"
+#include "game/gameplay/replays/MissionReplays.h"
+#include "game/gameplay/replays/ReplayLibrary.h"
+#include "kits/vehicle/VehicleTags.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempFolder {
+    fs::path path;
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "haulroad-replay-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        path = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+void Pose(engine::Runtime& rt, std::vector<float>& trace) {
+    engine::GameObject* truck = rt.FindWithTag(kits::kPlayerTag);
+    if (!truck) return;
+    const engine::Vec3 p = truck->transform().position();
+    const engine::Vec3 f = truck->transform().forward();
+    trace.insert(trace.end(), {p.x, p.y, p.z, f.x, f.z, static_cast<float>(rt.time().time)});
+}
+
+TEST(MissionReplay, AWindowRunOfUnevenFramesReplaysBitForBit) {
+    TempFolder data;
+    std::vector<float> played;
+    std::string saved;
+    engine::ReplayFigures ended;
+    {
+        engine::Runtime rt(engine::RuntimeOptions{
+            .dataFolder = data.path.string(), .assetsRoot = HAULROAD_ASSETS_DIR, .seed = 3});
+        rt.app().version = app::GameVersion();
+        content::RegisterContent(rt);
+        rt.prefs().SetInt("SelectedState", 1);
+        rt.prefs().SetInt("lockFrom", 1);
+        rt.scenes().LoadNow(content::FirstSceneName());
+        rt.scenes().LoadNow("GamePlay");
+        std::mt19937 jitter(11);
+        auto frames = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                rt.Step(engine::FrameTimeFromMicros(7000 + static_cast<int>(jitter() % 40000)));
+                Pose(rt, played);
+            }
+        };
+        frames(20);
+        rt.input().KeyDown("up");
+        frames(45);
+        rt.input().KeyUp("up");
+        rt.input().KeyDown("left");
+        rt.input().SetAnalogAxis("Vertical", 0.4f);
+        frames(15);
+        rt.input().KeyUp("left");
+        rt.input().SetAnalogAxis("Vertical", 0);
+        rt.app().isFocused = false;
+        rt.SetApplicationPause(true);
+        rt.app().isFocused = true;
+        rt.SetApplicationPause(false);
+        rt.screen().width = 1024;
+        rt.screen().height = 768;
+        frames(5);
+        engine::GameObject* bay = rt.FindAny("ParkingBay");
+        ASSERT_NE(bay, nullptr);
+        app::commands::AttachAutopilot(*rt.FindWithTag(kits::kPlayerTag), *bay);
+        auto& missions = rt.State<game::MissionReplays>();
+        for (int i = 0; i < 20000 && !missions.endedWith(); ++i) frames(1);
+        ASSERT_TRUE(missions.endedWith());
+        ended = *missions.endedWith();
+        saved = missions.lastSaved();
+    }
+    ASSERT_EQ(ended.outcome, "complete");
+    ASSERT_FALSE(saved.empty());
+
+    engine::Replay replay;
+    std::string message;
+    ASSERT_TRUE(game::LoadReplay(saved, app::GameVersion(), replay, message)) << message;
+    std::set<uint32_t> steps;
+    for (const auto& f : replay.frames) steps.insert(std::bit_cast<uint32_t>(f.dt));
+    EXPECT_GT(steps.size(), 100u);
+    EXPECT_EQ(replay.figures, ended);
+
+    std::vector<float> watched;
+    {
+        app::ReplaySession session(replay, engine::LogLevel::Error);
+        ASSERT_TRUE(session.Begin());
+        while (!session.done()) {
+            const size_t before = session.rt().time().frameCount;
+            session.StepFrame();
+            if (static_cast<size_t>(session.rt().time().frameCount) != before)
+                Pose(session.rt(), watched);
+        }
+        ASSERT_TRUE(session.figures());
+        EXPECT_EQ(*session.figures(), ended);
+    }
+    ASSERT_EQ(watched.size(), played.size());
+    EXPECT_EQ(std::memcmp(watched.data(), played.data(), played.size() * sizeof(float)), 0);
+
+    // The command line's way, from the file.
+    std::ostringstream out, err;
+    EXPECT_EQ(app::RunReplayFile(saved, engine::LogLevel::Error, out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("The replay ends in the recorded figures."), std::string::npos)
+        << out.str();
+}
+
+TEST(MissionReplay, AFileThatCannotBePlayedSaysWhyAndDoesNothingElse) {
+    TempFolder folder;
+    engine::Replay r;
+    r.gameVersion = app::GameVersion();
+    r.scene = "GamePlay";
+    r.frames.assign(100, {1.0f / 60, {}});
+    const std::string good = engine::EncodeReplay(r);
+    r.gameVersion = "0.0.9";
+    const std::string older = engine::EncodeReplay(r);
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string says;
+    } cases[] = {
+        {"text.hrr", "just some text, not a replay", "it is not a Haulroad replay"},
+        {"cut.hrr", good.substr(0, good.size() - 7), "it is damaged"},
+        {"older.hrr", older,
+         "it was recorded by Haulroad 0.0.9, and this is Haulroad " + app::GameVersion()},
+    };
+    std::string error;
+    for (const auto& c : cases)
+        ASSERT_TRUE(engine::WriteFileAtomic((folder.path / c.name).string(), c.bytes, error));
+    auto run = [&](const std::string& path, const std::string& says) {
+        SCOPED_TRACE(path);
+        std::ostringstream out, err;
+        EXPECT_EQ(app::RunReplayFile(path, engine::LogLevel::Error, out, err), 2);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_NE(err.str().find(says), std::string::npos) << err.str();
+    };
+    for (const auto& c : cases) run((folder.path / c.name).string(), c.says);
+    run((folder.path / "missing.hrr").string(), "cannot be read: no file");
+    // Nothing was written beside them.
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder.path)) ++files;
+    EXPECT_EQ(files, std::size(cases));
+}
+
+}  // namespace
