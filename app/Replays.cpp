@@ -19,7 +19,7 @@ std::string GameVersion() {
 #endif
 }
 
-ReplaySession::ReplaySession(engine::Replay replay, engine::LogLevel consoleLevel)
+ReplaySession::ReplaySession(engine::Replay replay, std::optional<engine::LogLevel> console)
     : replay_(std::move(replay)) {
     // No data folder: the preference store stays in memory, and no file of the player's is
     // reachable from the watched run.
@@ -27,7 +27,7 @@ ReplaySession::ReplaySession(engine::Replay replay, engine::LogLevel consoleLeve
         engine::RuntimeOptions{.dataFolder = {}, .assetsRoot = AssetsRoot(), .seed = replay_.seed});
     rt_->app().watchingReplay = true;
     rt_->app().version = replay_.gameVersion;
-    rt_->log().AddSink(std::make_shared<engine::ConsoleSink>(consoleLevel));
+    if (console) rt_->log().AddSink(std::make_shared<engine::ConsoleSink>(*console));
     content::RegisterContent(*rt_);
     player_ = std::make_unique<engine::ReplayPlayer>(*rt_, replay_);
     player_->On(std::string(commands::kDriveToEvent),

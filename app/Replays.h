@@ -14,7 +14,8 @@ namespace app {
 // A replay set up in its runtime: Begin builds the recorded scene, then each frame is stepped.
 class ReplaySession {
 public:
-    ReplaySession(engine::Replay replay, engine::LogLevel consoleLevel);
+    // `console`: the level the console shows; none, and the session logs nowhere.
+    ReplaySession(engine::Replay replay, std::optional<engine::LogLevel> console);
     ReplaySession(const ReplaySession&) = delete;
     ReplaySession& operator=(const ReplaySession&) = delete;
     engine::Runtime& rt() { return *rt_; }

@@ -202,6 +202,11 @@ void ReplayPlayer::Apply(const ReplayEvent& e) {
         return;
     }
     const int number = e.b >= -1e6f && e.b <= 1e6f ? static_cast<int>(e.b) : 0;
+    if (e.number < static_cast<int>(ReplayControl::PointerDown) ||
+        e.number > static_cast<int>(ReplayControl::Type)) {
+        LogWarning("The replay does something unknown to " + e.path);
+        return;
+    }
     switch (static_cast<ReplayControl>(e.number)) {
         case ReplayControl::PointerDown:
             control->PointerDown();
@@ -230,8 +235,6 @@ void ReplayPlayer::Apply(const ReplayEvent& e) {
         case ReplayControl::Type:
             if (auto* f = dynamic_cast<InputField*>(control)) f->Type(e.text);
             break;
-        default:
-            LogWarning("The replay does something unknown to " + e.path);
     }
 }
 

@@ -228,6 +228,15 @@ void Runtime::SetReplayRecorder(ReplayRecorder* recorder) {
 void Runtime::RestoreClock(const Time& time, double fixedAccumulator) {
     time_ = time;
     time_.inFixedStep = false;
+    // Values no running game has (a damaged recording's) fall back to the defaults, so a frame
+    // can neither run unbounded physics steps nor start from a time that is not a number.
+    const Time defaults;
+    if (!std::isfinite(time_.time)) time_.time = 0;
+    if (!std::isfinite(time_.unscaledTime)) time_.unscaledTime = 0;
+    if (!(time_.fixedDeltaTime >= 0.001f && time_.fixedDeltaTime <= 1.0f))
+        time_.fixedDeltaTime = defaults.fixedDeltaTime;
+    if (time_.maxFixedStepsPerFrame < 1 || time_.maxFixedStepsPerFrame > 100)
+        time_.maxFixedStepsPerFrame = defaults.maxFixedStepsPerFrame;
     fixedAccumulator_ =
         std::isfinite(fixedAccumulator) && fixedAccumulator >= 0 ? fixedAccumulator : 0;
 }

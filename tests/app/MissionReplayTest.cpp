@@ -106,7 +106,7 @@ TEST(MissionReplay, AWindowRunOfUnevenFramesReplaysBitForBit) {
 
     std::vector<float> watched;
     {
-        app::ReplaySession session(replay, engine::LogLevel::Error);
+        app::ReplaySession session(replay, std::nullopt);
         ASSERT_TRUE(session.Begin());
         while (!session.done()) {
             const size_t before = session.rt().time().frameCount;

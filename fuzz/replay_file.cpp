@@ -1,0 +1,26 @@
+// A replay file (replay-NNNNNN.hrr in the data folder): read and checked as --replay reads it;
+// one that is accepted is written again to the same bytes, then watched for a few frames in a
+// runtime of its own.
+#include "app/Replays.h"
+#include "engine/ReplayFile.h"
+#include "fuzz/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string bytes = fuzz::Text(data, size);
+    engine::Replay replay;
+    engine::ReplayError error;
+    if (!engine::DecodeReplay(bytes, replay, error)) {
+        fuzz::Require(!error.message.empty());
+        return 0;
+    }
+    // What is read is all there is: written again and read back, it writes the same bytes.
+    const std::string again = engine::EncodeReplay(replay);
+    engine::Replay back;
+    fuzz::Require(engine::DecodeReplay(again, back, error) && engine::EncodeReplay(back) == again);
+    if (replay.frames.size() > 1'000'000) return 0;
+    replay.frames.resize(std::min<size_t>(replay.frames.size(), 10));
+    app::ReplaySession session(std::move(replay), std::nullopt);
+    if (!session.Begin()) return 0;
+    while (!session.done()) session.StepFrame();
+    return 0;
+}
