@@ -1,6 +1,7 @@
 #include "app/Replays.h"
 
 #include <ostream>
+#include <sstream>
 
 #include "app/App.h"
 #include "app/RunnerCommands.h"
@@ -71,6 +72,26 @@ int WatchHeadless(engine::Replay replay, engine::LogLevel consoleLevel, std::ost
     }
     out << "The replay does not end in the recorded figures." << std::endl;
     return kExitExpectationFailed;
+}
+
+void WatchRequestedReplay(engine::Runtime& rt, std::ostream& out) {
+    auto& missions = rt.State<game::MissionReplays>();
+    if (!missions.watchRequested()) return;
+    const std::string path = missions.TakeWatchRequest();
+    engine::Replay replay;
+    std::string message;
+    if (!game::LoadReplay(path, rt.app().version, replay, message)) {
+        rt.log().Error(message);
+        return;
+    }
+    // The listener's volume is the one value a runtime shares with the process.
+    const float volume = engine::AudioListener::volume;
+    std::ostringstream quiet;
+    const int code = WatchHeadless(std::move(replay), engine::LogLevel::Warning, out, quiet);
+    engine::AudioListener::volume = volume;
+    rt.log().Info("Watched the replay " + path +
+                  (code == kExitOk ? ": it ends in the recorded figures"
+                                   : ": it does not end in the recorded figures"));
 }
 
 int RunReplayFile(const std::string& path, engine::LogLevel consoleLevel, std::ostream& out,

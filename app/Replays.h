@@ -42,6 +42,10 @@ int WatchHeadless(engine::Replay replay, engine::LogLevel consoleLevel, std::ost
 int RunReplayFile(const std::string& path, engine::LogLevel consoleLevel, std::ostream& out,
                   std::ostream& err);
 
+// When the player asked to watch a replay (the complete screen's button), watches it headless in
+// a runtime of its own and comes back to `rt`, logging there whether it ended in its figures.
+void WatchRequestedReplay(engine::Runtime& rt, std::ostream& out);
+
 // The version a recording names, so a replay from another one is refused.
 std::string GameVersion();
 

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/Replays.h"
 #include "engine/Text.h"
 #include "kits/vehicle/VehicleTags.h"
 
@@ -184,6 +185,7 @@ void Runner::RunFrames(long long count) {
             }
             return;
         }
+        WatchRequestedReplay(rt_, out_);
         rt_.Step(frameTime_);
         if (!keysToRelease_.empty()) {
             for (const auto& k : keysToRelease_) rt_.input().KeyUp(k);

@@ -8,6 +8,7 @@
 // keeps every facade from storing, paying, reporting or asking for ads.
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/Event.h"
 #include "engine/ReplayRecorder.h"
@@ -39,6 +40,12 @@ public:
     // Raised with the file's path when a recording is kept.
     engine::Event<const std::string&> onSaved;
 
+    // A replay the player asked to watch (the complete screen's button); the app takes it after
+    // the frame and plays it.
+    void RequestWatch(std::string path) { watchRequest_ = std::move(path); }
+    std::string TakeWatchRequest() { return std::exchange(watchRequest_, {}); }
+    bool watchRequested() const { return !watchRequest_.empty(); }
+
     // A watched replay begins at this runtime's clocks: its figures count from there.
     void BeginWatching(const engine::Replay& replay);
 
@@ -56,6 +63,7 @@ private:
     bool missionOn_ = false;
     std::optional<engine::ReplayFigures> endedWith_;
     std::string lastSaved_;
+    std::string watchRequest_;
 };
 
 }  // namespace game
