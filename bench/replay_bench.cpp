@@ -1,7 +1,8 @@
 // Mission replays, two figures:
 // - the file of two minutes of play: level 5's job mission as its runner script plays it (scaled
 //   to two minutes of game time), and two minutes played as the window plays (frames of uneven
-//   length, keys going down and up every few seconds, the mouse moving), each against 20 KB;
+//   length, keys going down and up every few seconds, the mouse moving now and then), each
+//   against 20 KB; a restless player's file is printed beside them;
 // - the speed of watching: the level 5 recording replayed headless, in game seconds per second
 //   of the machine's time, against 1000 times real time.
 #include <unistd.h>
@@ -64,8 +65,11 @@ std::string RecordScript(const fs::path& data) {
     return rt.State<game::MissionReplays>().lastSaved();
 }
 
-// Two minutes as a player in the window plays them, then the mission's ending.
-std::string RecordWindowPlay(const fs::path& data) {
+// Two minutes as a player in the window plays them, then the mission's ending. A display at 60 Hz
+// with vertical sync gives frames of 16.667 ms give or take `jitterMicros`; the player holds a
+// key for 1.5 s of every 2.5 s and moves the mouse (to pixel centres, as the window reports it)
+// for `mouseShare` of the time, in spells of a second.
+std::string RecordWindowPlay(const fs::path& data, int jitterMicros, double mouseShare) {
     engine::Runtime rt(engine::RuntimeOptions{
         .dataFolder = data.string(), .assetsRoot = HAULROAD_ASSETS_DIR, .seed = 1});
     content::RegisterContent(rt);
@@ -74,14 +78,17 @@ std::string RecordWindowPlay(const fs::path& data) {
     rt.scenes().LoadNow("GamePlay");
     std::mt19937 jitter(5);
     const char* keys[] = {"up", "left", "right", "down", "space"};
+    const int mouseSpell = 60, mouseEvery = static_cast<int>(mouseSpell / mouseShare);
     double played = 0;
     for (int frame = 0; played < kTwoMinutes; ++frame) {
         if (frame % 150 == 0) rt.input().KeyDown(keys[(frame / 150) % 5]);
         if (frame % 150 == 90) rt.input().KeyUp(keys[(frame / 150) % 5]);
-        if (frame % 7 == 0)
-            rt.input().MoveMouse(
-                {static_cast<float>(jitter() % 1280), static_cast<float>(jitter() % 720)});
-        const float dt = engine::FrameTimeFromMicros(15500 + static_cast<int>(jitter() % 2500));
+        if (frame % mouseEvery < mouseSpell)
+            rt.input().MoveMouse({static_cast<float>(jitter() % 1280) + 0.5f,
+                                  static_cast<float>(jitter() % 720) + 0.5f});
+        const int spread = 2 * jitterMicros + 1;
+        const float dt = engine::FrameTimeFromMicros(
+            16667 - jitterMicros + static_cast<int>(jitter() % static_cast<unsigned>(spread)));
         rt.Step(dt);
         played += dt;
     }
@@ -94,9 +101,12 @@ std::string RecordWindowPlay(const fs::path& data) {
 
 int main() {
     bool ok = true;
-    const fs::path scriptData = FreshFolder("script"), windowData = FreshFolder("window");
+    const fs::path scriptData = FreshFolder("script"), windowData = FreshFolder("window"),
+                   busyData = FreshFolder("busy");
     const std::string scripted = RecordScript(scriptData);
-    const std::string window = RecordWindowPlay(windowData);
+    const std::string window = RecordWindowPlay(windowData, 150, 0.1);
+    // A restless player on an unsteady machine: the mouse always moving, frames 2 ms uneven.
+    const std::string busy = RecordWindowPlay(busyData, 2000, 1.0);
     engine::Replay replay;
     std::string message;
     if (scripted.empty() || window.empty() ||
@@ -108,10 +118,12 @@ int main() {
     const double scriptBytes = static_cast<double>(fs::file_size(scripted));
     const double windowBytes = static_cast<double>(fs::file_size(window));
     const double perTwoMinutes = scriptBytes * kTwoMinutes / replay.figures.gameSeconds;
+    const double busyBytes = busy.empty() ? -1 : static_cast<double>(fs::file_size(busy));
     std::printf(
         "replay files: level 5 script %.0f bytes for %.1f s of game time (%.0f for two "
-        "minutes), window play %.0f bytes for two minutes\n",
-        scriptBytes, replay.figures.gameSeconds, perTwoMinutes, windowBytes);
+        "minutes); two minutes in the window %.0f bytes, with the mouse always moving "
+        "and frames 2 ms uneven %.0f bytes\n",
+        scriptBytes, replay.figures.gameSeconds, perTwoMinutes, windowBytes, busyBytes);
     ok &= Target("replay_file_2min_script", perTwoMinutes / kSizeTarget, 1);
     ok &= Target("replay_file_2min_window", windowBytes / kSizeTarget, 1);
 
@@ -135,5 +147,6 @@ int main() {
     ok &= Target("replay_headless_speed", kSpeedTarget / speed, 1);
     fs::remove_all(scriptData);
     fs::remove_all(windowData);
+    fs::remove_all(busyData);
     return ok ? 0 : 1;
 }

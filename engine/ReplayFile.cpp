@@ -18,8 +18,6 @@ constexpr uint64_t kMaxEventsPerFrame = 100'000;
 constexpr uint64_t kMaxText = 1 << 16;
 constexpr uint64_t kMaxPrefs = 1 << 20;
 constexpr uint64_t kMaxKeys = 4096;
-// The low bits of a frame's first byte, then the run of repeated frames before it.
-constexpr uint8_t kDtChanged = 1, kHasEvents = 2;
 constexpr uint64_t kRunInline = 63;
 
 uint32_t Crc32(std::string_view bytes) {
@@ -160,19 +158,30 @@ void SetBits(bool (&b)[3], uint8_t v) {
     for (int i = 0; i < 3; ++i) b[i] = (v >> i) & 1;
 }
 
-enum : uint8_t { kNumber = 1, kA = 2, kB = 4, kText = 8, kPath = 16 };
+enum : uint8_t { kNumber = 1, kA = 2, kB = 4, kText = 8, kPath = 16, kHalves = 32 };
+
+// Pointer positions are on half pixels: a and b then go as whole numbers of halves.
+bool Halves(float v) {
+    const float twice = v * 2;
+    return std::fabs(v) < 1e6f && twice == std::trunc(twice) && !(v == 0 && std::signbit(v));
+}
 
 void WriteEvent(Writer& w, const ReplayEvent& e) {
     w.U8(static_cast<uint8_t>(e.kind));
     // Fields at zero (bit for bit, so a negative zero is kept) are left out.
-    const uint8_t full =
-        static_cast<uint8_t>((e.number ? kNumber : 0) | (std::bit_cast<uint32_t>(e.a) ? kA : 0) |
-                             (std::bit_cast<uint32_t>(e.b) ? kB : 0) |
-                             (e.text.empty() ? 0 : kText) | (e.path.empty() ? 0 : kPath));
+    const uint8_t full = static_cast<uint8_t>(
+        (e.number ? kNumber : 0) | (std::bit_cast<uint32_t>(e.a) ? kA : 0) |
+        (std::bit_cast<uint32_t>(e.b) ? kB : 0) | (e.text.empty() ? 0 : kText) |
+        (e.path.empty() ? 0 : kPath) | (Halves(e.a) && Halves(e.b) ? kHalves : 0));
     w.U8(full);
     if (full & kNumber) w.Int(e.number);
-    if (full & kA) w.F32(e.a);
-    if (full & kB) w.F32(e.b);
+    if (full & kHalves) {
+        if (full & kA) w.Int(static_cast<int64_t>(e.a * 2));
+        if (full & kB) w.Int(static_cast<int64_t>(e.b * 2));
+    } else {
+        if (full & kA) w.F32(e.a);
+        if (full & kB) w.F32(e.b);
+    }
     if (full & kText) w.Str(e.text);
     if (full & kPath) w.Str(e.path);
 }
@@ -185,10 +194,16 @@ ReplayEvent ReadEvent(Reader& r) {
         r.Fail("it holds an input of an unknown kind");
     e.kind = static_cast<ReplayKind>(kind);
     const uint8_t mask = r.U8();
-    if (mask & ~(kNumber | kA | kB | kText | kPath)) r.Fail("an input has unknown fields");
+    if (mask & ~(kNumber | kA | kB | kText | kPath | kHalves))
+        r.Fail("an input has unknown fields");
     if (mask & kNumber) e.number = r.Int32();
-    if (mask & kA) e.a = r.F32();
-    if (mask & kB) e.b = r.F32();
+    auto half = [&] {
+        const int64_t v = r.Int();
+        if (v < -2'000'000 || v > 2'000'000) r.Fail("a position is out of range");
+        return r.ok() ? static_cast<float>(v) / 2 : 0.0f;
+    };
+    if (mask & kA) e.a = mask & kHalves ? half() : r.F32();
+    if (mask & kB) e.b = mask & kHalves ? half() : r.F32();
     if (mask & kText) e.text = r.Str();
     if (mask & kPath) e.path = r.Str();
     return e;
@@ -217,72 +232,109 @@ Time ReadTime(Reader& r) {
     return t;
 }
 
+// Frames go as records of three kinds, told by the low two bits of their first byte, whose
+// other six bits count (up to 62; 63 means a number follows):
+// - a quiet run: frames that repeat the time step before them and carry no input (a headless
+//   run is almost all of these);
+// - a step run: frames with no input whose time steps are whole microseconds, each written as
+//   its difference from the one before (a window's frames, a byte or two each);
+// - one frame with its input, and its time step when that changed.
+enum : uint8_t { kQuietRun = 0, kStepRun = 1, kFrame = 2 };
+constexpr uint8_t kFrameNewStep = 4, kFrameRawStep = 8;
+
+void WriteCount(Writer& w, uint8_t kind, uint64_t count) {
+    const uint64_t inlined = count < kRunInline ? count : kRunInline;
+    w.U8(static_cast<uint8_t>(kind | (inlined << 2)));
+    if (inlined == kRunInline) w.Var(count - kRunInline);
+}
+
+bool SameBits(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+
 void WriteFrames(Writer& w, const std::vector<ReplayFrame>& frames) {
     w.Var(frames.size());
     float dt = 0;
-    uint64_t run = 0;
-    auto flush = [&](const ReplayFrame& f, bool last) {
-        const bool dtChanged = std::bit_cast<uint32_t>(f.dt) != std::bit_cast<uint32_t>(dt);
-        const bool hasEvents = !f.events.empty();
-        if (!dtChanged && !hasEvents && !last) {
-            ++run;
-            return;
+    size_t i = 0;
+    const size_t n = frames.size();
+    while (i < n) {
+        const ReplayFrame& f = frames[i];
+        if (f.events.empty() && SameBits(f.dt, dt)) {
+            size_t k = i;
+            while (k < n && frames[k].events.empty() && SameBits(frames[k].dt, dt)) ++k;
+            WriteCount(w, kQuietRun, k - i);
+            i = k;
+            continue;
         }
-        // The last frame always writes its byte, so a file's run of quiet frames is counted.
-        const uint64_t inlineRun = run < kRunInline ? run : kRunInline;
-        w.U8(static_cast<uint8_t>((dtChanged ? kDtChanged : 0) | (hasEvents ? kHasEvents : 0) |
-                                  (inlineRun << 2)));
-        if (inlineRun == kRunInline) w.Var(run - kRunInline);
-        run = 0;
-        if (dtChanged) {
-            const auto now = Micros(f.dt), before = Micros(dt);
-            if (now && before) {
-                w.Var(ZigZag(*now - *before) << 1);
-            } else {
-                w.Var(1);
-                w.F32(f.dt);
+        if (f.events.empty() && Micros(dt) && Micros(f.dt)) {
+            size_t k = i;
+            float last = dt;
+            while (k < n && frames[k].events.empty() && !SameBits(frames[k].dt, last) &&
+                   Micros(frames[k].dt)) {
+                last = frames[k].dt;
+                ++k;
             }
-            dt = f.dt;
+            WriteCount(w, kStepRun, k - i);
+            for (; i < k; ++i) {
+                w.Var(ZigZag(*Micros(frames[i].dt) - *Micros(dt)));
+                dt = frames[i].dt;
+            }
+            continue;
         }
-        if (hasEvents) {
-            w.Var(f.events.size());
-            for (const auto& e : f.events) WriteEvent(w, e);
-        }
-    };
-    for (size_t i = 0; i < frames.size(); ++i) flush(frames[i], i + 1 == frames.size());
+        const bool newStep = !SameBits(f.dt, dt);
+        const bool raw = newStep && !(Micros(dt) && Micros(f.dt));
+        w.U8(static_cast<uint8_t>(kFrame | (newStep ? kFrameNewStep : 0) |
+                                  (raw ? kFrameRawStep : 0)));
+        if (raw)
+            w.F32(f.dt);
+        else if (newStep)
+            w.Var(ZigZag(*Micros(f.dt) - *Micros(dt)));
+        dt = f.dt;
+        w.Var(f.events.size());
+        for (const auto& e : f.events) WriteEvent(w, e);
+        ++i;
+    }
 }
 
 void ReadFrames(Reader& r, std::vector<ReplayFrame>& frames) {
     const uint64_t count = r.Bounded(kMaxFrames, "frames");
     frames.clear();
     float dt = 0;
+    auto stepFrom = [&](float before, int64_t delta) {
+        const auto us = Micros(before);
+        if (!us) r.Fail("a frame time follows one it cannot follow");
+        if (us && (delta < -*us || delta > 1'000'000'000)) r.Fail("a frame time is out of range");
+        return r.ok() ? FromMicros(*us + delta) : 0.0f;
+    };
     while (r.ok() && frames.size() < count) {
-        const uint8_t flags = r.U8();
-        uint64_t run = flags >> 2;
+        const uint8_t first = r.U8();
+        const uint8_t kind = first & 3;
+        if (kind == kFrame) {
+            if (first & ~(3 | kFrameNewStep | kFrameRawStep)) r.Fail("a frame has unknown marks");
+            if (first & kFrameRawStep)
+                dt = r.F32();
+            else if (first & kFrameNewStep)
+                dt = stepFrom(dt, UnZigZag(r.Var()));
+            ReplayFrame f{dt, {}};
+            f.events.resize(r.Bounded(kMaxEventsPerFrame, "inputs in a frame"));
+            for (auto& e : f.events) e = ReadEvent(r);
+            frames.push_back(std::move(f));
+            continue;
+        }
+        uint64_t run = first >> 2;
         if (run == kRunInline) run += r.Var();
-        if (run >= count - frames.size()) {
+        if (kind > kFrame || run == 0 || run > count - frames.size()) {
             r.Fail("its frames run past their count");
             break;
         }
-        frames.insert(frames.end(), run, ReplayFrame{dt, {}});
-        ReplayFrame f{dt, {}};
-        if (flags & kDtChanged) {
-            const uint64_t code = r.Var();
-            if (code & 1) {
-                if (code != 1) r.Fail("a frame time has an unknown form");
-                f.dt = r.F32();
-            } else {
-                const auto before = Micros(dt);
-                if (!before) r.Fail("a frame time follows one it cannot follow");
-                f.dt = before ? FromMicros(*before + UnZigZag(code >> 1)) : 0;
-            }
-            dt = f.dt;
+        if (kind == kQuietRun) {
+            frames.insert(frames.end(), run, ReplayFrame{dt, {}});
+            continue;
         }
-        if (flags & kHasEvents) {
-            f.events.resize(r.Bounded(kMaxEventsPerFrame, "inputs in a frame"));
-            for (auto& e : f.events) e = ReadEvent(r);
+        for (uint64_t k = 0; k < run && r.ok(); ++k) {
+            dt = stepFrom(dt, UnZigZag(r.Var()));
+            frames.push_back({dt, {}});
         }
-        frames.push_back(std::move(f));
     }
 }
 

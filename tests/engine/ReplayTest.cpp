@@ -42,6 +42,8 @@ Replay Sample() {
     r.frames.push_back({1.0f / 60,
                         {{.kind = ReplayKind::KeyDown, .text = "space"},
                          {.kind = ReplayKind::MouseMove, .a = 1.5f, .b = -0.0f},
+                         {.kind = ReplayKind::MouseMove, .a = 640.5f, .b = -3},
+                         {.kind = ReplayKind::MouseMove, .a = 0.25f, .b = 1e9f},
                          {.kind = ReplayKind::Axis, .a = -1, .text = "Horizontal"},
                          {.kind = ReplayKind::Pause, .number = 1},
                          {.kind = ReplayKind::Control,
@@ -50,6 +52,7 @@ Replay Sample() {
                           .path = "Canvas/Panel[2]/Quality"},
                          {.kind = ReplayKind::Named, .text = "drive-to", .path = "Level4/Bay"}}});
     for (int i = 0; i < 1000; ++i) r.frames.push_back({1.0f / 60, {}});
+    for (int i = 0; i < 100; ++i) r.frames.push_back({FrameTimeFromMicros(16600 + i % 7 * 40), {}});
     r.tail = {{.kind = ReplayKind::Control,
                .number = static_cast<int>(ReplayControl::Press),
                .path = "Screens/CollectButton"}};
@@ -91,8 +94,8 @@ TEST(ReplayFile, KeepsEveryFrameAndInputBitForBit) {
     EXPECT_EQ(back.fixedAccumulator, r.fixedAccumulator);
     EXPECT_EQ(back.seed, r.seed);
     EXPECT_EQ(back.startedAt, r.startedAt);
-    // 1200 quiet frames cost a few bytes, not one each.
-    EXPECT_LT(bytes.size(), 600u);
+    // 1200 quiet frames cost a few bytes, not one each; a window's frame a byte or two.
+    EXPECT_LT(bytes.size(), 800u);
 }
 
 TEST(ReplayFile, RefusesADamagedOrForeignFileWhole) {
