@@ -12,6 +12,7 @@
 #include "app/Runner.h"
 #include "app/RunnerNotifications.h"
 #include "app/Window.h"
+#include "app/WindowReplay.h"
 #include "frontend/Capture.h"
 #include "frontend/Offscreen.h"
 #include "content/Scenes.h"
@@ -270,7 +271,10 @@ int Main(int argc, char** argv) {
     }
     if (cl.editor) return RunStyleEditor(cl);
     // Before anything touches the data folder: watching a replay changes nothing there.
-    if (!cl.replay.empty()) return RunReplayFile(cl.replay, cl.logLevel, std::cout, std::cerr);
+    if (!cl.replay.empty()) {
+        if (!cl.headless && frontend::DisplayAvailable()) return RunWindowReplay(cl.replay);
+        return RunReplayFile(cl.replay, cl.logLevel, std::cout, std::cerr);
+    }
     std::string dataDir =
         cl.dataDir.empty() ? engine::Application::DefaultDataFolder() : cl.dataDir;
     if (cl.freshData && !EmptyDataFolder(dataDir, error)) {

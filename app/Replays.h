@@ -23,6 +23,7 @@ public:
     bool Begin();
     bool done() const { return player_->done(); }
     void StepFrame() { player_->StepFrame(); }
+    size_t frameIndex() const { return player_->frame(); }
     // The figures the replayed mission ended with, once it has.
     std::optional<engine::ReplayFigures> figures() const;
 

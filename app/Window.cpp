@@ -16,6 +16,7 @@
 
 #include "app/Replays.h"
 #include "app/RunnerNotifications.h"
+#include "app/WindowReplay.h"
 #include "content/Scenes.h"
 #include "content/scenes/tools/Tools.h"
 #include "engine/Log.h"
@@ -26,6 +27,7 @@
 #include "frontend/Gamepad.h"
 #include "frontend/InputRouter.h"
 #include "frontend/Offscreen.h"
+#include "game/gameplay/replays/MissionReplays.h"
 #include "game/shell/menus/ExitButtonMainMenuHandler.h"
 #include "frontend/ScreenFit.h"
 #include "frontend/Touch.h"
@@ -238,6 +240,14 @@ int RunWindow(const WindowOptions& options) {
                 touch.Refresh();
                 pad.Update();
                 rt.Step(step);
+                if (rt.State<game::MissionReplays>().watchRequested()) {
+                    // The complete screen's "Watch replay": the window shows the replay, then
+                    // this game again, where it was left.
+                    if (!WatchRequestedInWindow(rt, parts.window, parts.renderer))
+                        game::ExitButtonMainMenuHandler::QuitApplication();
+                    pixelScale = FitToWindow(rt, parts);
+                    last = SDL_GetPerformanceCounter();
+                }
                 audio.Update(rt);
                 voice.Update(rt, DriveSoundNow(), static_cast<float>(dt));
                 SDL_RenderPresent(parts.renderer);

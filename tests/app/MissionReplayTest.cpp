@@ -13,11 +13,15 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
 #include "app/Replays.h"
+#include "app/WindowReplay.h"
 #include "app/RunnerCommands.h"
 #include "content/Scenes.h"
 #include "engine/Runtime.h"
 #include "engine/SafeFile.h"
+#include "frontend/Capture.h"
 #include "game/gameplay/replays/MissionReplays.h"
 #include "game/gameplay/replays/ReplayLibrary.h"
 #include "kits/vehicle/VehicleTags.h"
@@ -162,6 +166,72 @@ TEST(MissionReplay, AFileThatCannotBePlayedSaysWhyAndDoesNothingElse) {
     size_t files = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder.path)) ++files;
     EXPECT_EQ(files, std::size(cases));
+}
+
+// Watched in a window (a software renderer here): the replay plays under the bar, which is drawn
+// along the bottom, and Escape hands the window back.
+TEST(MissionReplay, TheWindowPlaysAReplayUnderItsBar) {
+    TempFolder data;
+    std::string saved;
+    {
+        engine::Runtime rt(engine::RuntimeOptions{
+            .dataFolder = data.path.string(), .assetsRoot = HAULROAD_ASSETS_DIR, .seed = 1});
+        content::RegisterContent(rt);
+        rt.prefs().SetInt("SelectedState", 1);
+        rt.scenes().LoadNow(content::FirstSceneName());
+        rt.scenes().LoadNow("GamePlay");
+        rt.Step(1.0f / 60);
+        ASSERT_TRUE(rt.FindWithTag(kits::kPlayerTag));
+        app::commands::AttachAutopilot(*rt.FindWithTag(kits::kPlayerTag),
+                                       *rt.FindAny("ParkingBay"));
+        auto& missions = rt.State<game::MissionReplays>();
+        for (int i = 0; i < 20000 && !missions.endedWith(); ++i) rt.Step(1.0f / 60);
+        saved = missions.lastSaved();
+    }
+    engine::Replay replay;
+    std::string message;
+    ASSERT_TRUE(game::LoadReplay(saved, engine::Application().version, replay, message)) << message;
+
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_TIMER), 0) << SDL_GetError();
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_TRUE(renderer) << SDL_GetError();
+    SDL_Event speed{};
+    speed.type = SDL_KEYDOWN;
+    speed.key.keysym.sym = SDLK_4;
+    SDL_PushEvent(&speed);
+    const SDL_TimerID timer = SDL_AddTimer(
+        400,
+        [](Uint32, void*) -> Uint32 {
+            SDL_Event quit{};
+            quit.type = SDL_KEYDOWN;
+            quit.key.keysym.sym = SDLK_ESCAPE;
+            SDL_PushEvent(&quit);
+            return 0;
+        },
+        nullptr);
+    EXPECT_TRUE(app::WatchInWindow(nullptr, renderer, replay));
+    SDL_RemoveTimer(timer);
+    // The bar's amber top edge runs along the bottom of the last frame drawn.
+    Uint32 pixel = 0;
+    const SDL_Rect spot{640, 720 - 56 + 1, 1, 1};
+    ASSERT_EQ(SDL_RenderReadPixels(renderer, &spot, SDL_PIXELFORMAT_RGBA32, &pixel, 4), 0);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_PixelFormat* format = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
+    SDL_GetRGBA(pixel, format, &r, &g, &b, &a);
+    SDL_FreeFormat(format);
+    EXPECT_GT(r, 200);
+    EXPECT_GT(g, 130);
+    EXPECT_LT(b, 60);
+    // HAULROAD_REPLAY_SHOT=FILE.png keeps the frame, to look at.
+    if (const char* shot = std::getenv("HAULROAD_REPLAY_SHOT")) {
+        std::string error;
+        EXPECT_TRUE(frontend::SaveSurfacePng(target, shot, error)) << error;
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 }  // namespace
