@@ -20,6 +20,7 @@
 #include "engine/Runtime.h"
 #include "engine/SafeFile.h"
 #include "game/gameplay/replays/ReplayLibrary.h"
+#include "game/progress/store/GameIds.h"
 #include "kits/vehicle/Trailer.h"
 
 namespace {
@@ -35,6 +36,7 @@ struct Played {
     int code = -1;
     std::string err;
     double gameSeconds = 0;
+    double missionSeconds = 0;  // from the truck's first frame to the slowed time of the ending
     std::vector<std::string> trailerTouches;  // the log lines of them
     std::vector<float> trace;                 // every frame: the driven truck's and trailer's pose
     // The mission's recording, watched again.
@@ -99,9 +101,13 @@ Played Play(const std::string& script, bool watch = false) {
         app::Runner runner(rt, 60, sout, serr);
         content::RegisterContent(rt);
         rt.scenes().LoadNow(content::FirstSceneName());
+        double started = -1;
         runner.afterFrame = [&] {
             engine::GameObject* truck = runner.Player();
             if (!truck) return;
+            if (started < 0) started = rt.time().time;
+            if (out.missionSeconds == 0 && rt.time().timeScale < 1)
+                out.missionSeconds = rt.time().time - started;
             Pose(out.trace, *truck);
             if (auto* trailer = truck->GetComponentInChildren<kits::Trailer>())
                 Pose(out.trace, trailer->gameObject());
@@ -121,7 +127,7 @@ Played Play(const std::string& script, bool watch = false) {
 }
 
 TEST(LevelScripts, EveryLevelFinishesWithItsTrailerClearOfEverything) {
-    for (int level = 0; level < 10; ++level) {
+    for (int level = 0; level < game::kLevelCount; ++level) {
         const std::string script = "levels/level" + std::to_string(level) + ".hr";
         SCOPED_TRACE(script);
         const Played p = Play(script, true);
@@ -137,6 +143,8 @@ TEST(LevelScripts, EveryLevelFinishesWithItsTrailerClearOfEverything) {
         // Each level's pace, for the record of the run.
         ::testing::Test::RecordProperty("level" + std::to_string(level) + "_game_seconds",
                                         std::to_string(p.gameSeconds));
+        ::testing::Test::RecordProperty("level" + std::to_string(level) + "_mission_seconds",
+                                        std::to_string(p.missionSeconds));
     }
 }
 
