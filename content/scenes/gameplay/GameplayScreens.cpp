@@ -26,7 +26,7 @@ void AddGameplayScreens(engine::Runtime& rt) {
     // "Watch replay" under the complete card, clear of its buttons and its coin count.
     if (auto* screen = rt.FindPath("Screens/GameCompleteScreen")) {
         auto* watch =
-            ui::Button(rt, screen, "WatchReplayButton", ui::At(0.5f, 0.5f, 0, -250, 260, 48),
+            ui::Button(rt, screen, "WatchReplayButton", ui::At(0.5f, 0.5f, 0, -280, 260, 44),
                        "WATCH REPLAY", ui::theme().quietButton);
         auto* offer = watch->gameObject().AddComponent<game::WatchReplayButton>();
         ui::OnClick(watch, offer, "WatchReplay");
