@@ -8,6 +8,7 @@
 #include "content/Scenes.h"
 #include "game/gameplay/replays/MissionReplays.h"
 #include "game/gameplay/replays/ReplayLibrary.h"
+#include "kits/adsdk/AdSdk.h"
 #include "kits/vehicle/VehicleTags.h"
 
 namespace app {
@@ -40,6 +41,10 @@ ReplaySession::ReplaySession(engine::Replay replay, std::optional<engine::LogLev
                     else
                         engine::LogWarning("The replay drives to " + path + ", which is not here");
                 });
+    // What the ad service told the game between frames (an ad closed by its own button).
+    player_->OnEvent(
+        std::string(kits::AdSdk::kReplayKind),
+        [](engine::Runtime&, const engine::ReplayEvent& e) { kits::AdSdk::Instance().Replay(e); });
 }
 
 bool ReplaySession::Begin() {
@@ -56,6 +61,11 @@ int WatchHeadless(engine::Replay replay, engine::LogLevel consoleLevel, std::ost
                   std::ostream& err) {
     ReplaySession session(std::move(replay), consoleLevel);
     const engine::Replay& r = session.replay();
+    size_t inputs = r.tail.size();
+    for (const auto& f : r.frames) inputs += f.events.size();
+    session.rt().log().Debug("The replay holds " + std::to_string(r.frames.size()) + " frames, " +
+                             std::to_string(inputs) + " inputs and " +
+                             std::to_string(r.inFrame.size()) + " notifications inside frames");
     if (!session.Begin()) {
         err << "haulroad: the replay cannot start" << std::endl;
         return kExitError;

@@ -218,10 +218,11 @@ namespace {
 // Commands that change the game other than through its input: a mission they touch would not
 // play back the same, so its recording is not kept.
 bool BypassesInput(std::string_view name) {
+    // The ads commands script the ad service, whose notifications a recording keeps.
     for (std::string_view n : {"pref set", "pref delete", "clock set", "clock advance", "network",
                                "drag", "release", "call", "send", "teleport"})
         if (name == n) return true;
-    return name.starts_with("ads ");
+    return false;
 }
 }  // namespace
 

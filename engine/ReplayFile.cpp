@@ -389,6 +389,13 @@ std::string EncodeReplay(const Replay& replay) {
     WriteFrames(w, replay.frames);
     w.Var(replay.tail.size());
     for (const auto& e : replay.tail) WriteEvent(w, e);
+    w.Var(replay.inFrame.size());
+    uint64_t at = 0;
+    for (const auto& [frame, e] : replay.inFrame) {
+        w.Var(frame - at);  // in order, so a small step from the one before
+        at = frame;
+        WriteEvent(w, e);
+    }
 
     const ReplayFigures& fig = replay.figures;
     w.Str(fig.outcome);
@@ -477,6 +484,15 @@ bool DecodeReplay(std::string_view bytes, Replay& out, ReplayError& error) {
     ReadFrames(r, rp.frames);
     rp.tail.resize(r.Bounded(kMaxEventsPerFrame, "inputs after the last frame"));
     for (auto& e : rp.tail) e = ReadEvent(r);
+    rp.inFrame.resize(r.Bounded(kMaxFrames, "events inside frames"));
+    uint64_t at = 0;
+    for (auto& [frame, e] : rp.inFrame) {
+        if (!r.ok()) break;
+        at += r.Var();
+        if (at >= rp.frames.size()) r.Fail("an event falls after the last frame");
+        frame = at;
+        e = ReadEvent(r);
+    }
 
     ReplayFigures& fig = rp.figures;
     fig.outcome = r.Str();

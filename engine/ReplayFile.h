@@ -98,6 +98,9 @@ struct Replay {
     // Input after the last frame: the press that ended the run (a pay collected) comes between
     // frames, and the run ends inside it.
     std::vector<ReplayEvent> tail;
+    // What outside services told the game inside a frame (an ad shown, then closed), by frame
+    // index, in order: played back at the same point of the same frame.
+    std::vector<std::pair<uint64_t, ReplayEvent>> inFrame;
     ReplayFigures figures;
 };
 

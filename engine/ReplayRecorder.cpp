@@ -49,6 +49,14 @@ void ReplayRecorder::Add(ReplayEvent event) {
     pending_.push_back(std::move(event));
 }
 
+void ReplayRecorder::NoteOutside(ReplayEvent event) {
+    if (!recording_) return;
+    if (rt_.inFrame() && !replay_.frames.empty())
+        replay_.inFrame.emplace_back(replay_.frames.size() - 1, std::move(event));
+    else
+        pending_.push_back(std::move(event));
+}
+
 void ReplayRecorder::FrameStart(float dt) {
     if (!recording_) return;
     // State the front end sets as fields rather than through a call.
@@ -136,6 +144,7 @@ bool ReplayPlayer::Begin(const std::function<void()>& beforeScene) {
     rt_.app().isFocused = replay_.focused;
     rt_.input().Restore(replay_.input);
     rt_.random().Seed(replay_.seed);
+    rt_.SetReplayPlayer(this);
     return rt_.scenes().LoadNow(replay_.scene);
 }
 
@@ -189,6 +198,8 @@ void ReplayPlayer::Apply(const ReplayEvent& e) {
         case ReplayKind::Named:
             if (auto it = handlers_.find(e.text); it != handlers_.end())
                 it->second(rt_, e.path);
+            else if (auto ev = eventHandlers_.find(e.text); ev != eventHandlers_.end())
+                ev->second(rt_, e);
             else
                 LogWarning("The replay holds a " + e.text + " this game does not play back");
             return;
@@ -236,6 +247,20 @@ void ReplayPlayer::Apply(const ReplayEvent& e) {
             if (auto* f = dynamic_cast<InputField*>(control)) f->Type(e.text);
             break;
     }
+}
+
+ReplayPlayer::~ReplayPlayer() {
+    if (rt_.replayPlayer() == this) rt_.SetReplayPlayer(nullptr);
+}
+
+const ReplayEvent* ReplayPlayer::NextInFrame(std::string_view kind) {
+    const auto& list = replay_.inFrame;
+    const uint64_t frame = next_ == 0 ? 0 : next_ - 1;
+    while (inFrameNext_ < list.size() && list[inFrameNext_].first < frame) ++inFrameNext_;
+    if (inFrameNext_ >= list.size() || list[inFrameNext_].first != frame ||
+        list[inFrameNext_].second.text != kind)
+        return nullptr;
+    return &list[inFrameNext_++].second;
 }
 
 void ReplayPlayer::StepFrame() {

@@ -36,6 +36,9 @@ public:
     // Whether a feed made now is input from outside.
     bool Wants() const;
     void Add(ReplayEvent event);
+    // What an outside service tells the game (an ad shown, closed, rewarded): noted whatever
+    // caused it, inside a frame at its frame, else as input before the next frame.
+    void NoteOutside(ReplayEvent event);
     // The runtime's first step of each frame: the inputs noted since the last frame become this
     // frame's, with its time step.
     void FrameStart(float dt);
@@ -80,8 +83,16 @@ class ReplayPlayer {
 public:
     using Handler = std::function<void(Runtime&, const std::string& argument)>;
     ReplayPlayer(Runtime& rt, const Replay& replay) : rt_(rt), replay_(replay) {}
+    ~ReplayPlayer();
+    ReplayPlayer(const ReplayPlayer&) = delete;
+    ReplayPlayer& operator=(const ReplayPlayer&) = delete;
     // Events the engine leaves to the layers above (ReplayKind::Named), by kind.
     void On(const std::string& kind, Handler handler) { handlers_[kind] = std::move(handler); }
+    // The same, given the whole event.
+    using EventHandler = std::function<void(Runtime&, const ReplayEvent&)>;
+    void OnEvent(const std::string& kind, EventHandler handler) {
+        eventHandlers_[kind] = std::move(handler);
+    }
     // Restores the start state and builds the recording's scene. `beforeScene` runs once the
     // preferences are in place and before the clocks are set (a start-up scene of the app).
     bool Begin(const std::function<void()>& beforeScene = {});
@@ -90,13 +101,18 @@ public:
     size_t frame() const { return next_; }
     void StepFrame();
     void Apply(const ReplayEvent& event);
+    // Inside a frame: the next event of `kind` an outside service told the game at this point
+    // of the recorded frame, or nullptr when there is none (left).
+    const ReplayEvent* NextInFrame(std::string_view kind);
 
 private:
     void RestorePrefs();
     Runtime& rt_;
     const Replay& replay_;
     std::map<std::string, Handler> handlers_;
+    std::map<std::string, EventHandler> eventHandlers_;
     size_t next_ = 0;
+    size_t inFrameNext_ = 0;
     bool tailFed_ = false;
 };
 

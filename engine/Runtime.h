@@ -148,6 +148,10 @@ public:
     // ---- Recording and playback of input (ReplayRecorder.h)
     ReplayRecorder* replayRecorder() const { return recorder_; }
     void SetReplayRecorder(ReplayRecorder* recorder);
+    // The recording being played into this runtime, for services that replay what they told the
+    // recorded run (nullptr when none).
+    ReplayPlayer* replayPlayer() const { return player_; }
+    void SetReplayPlayer(ReplayPlayer* player) { player_ = player; }
     // The scaled time the fixed steps still owe; with the Time, all a replay needs of the clock.
     double fixedAccumulator() const { return fixedAccumulator_; }
     void RestoreClock(const Time& time, double fixedAccumulator);
@@ -260,6 +264,7 @@ private:
     bool paused_ = false;
     bool inFrame_ = false;
     ReplayRecorder* recorder_ = nullptr;
+    ReplayPlayer* player_ = nullptr;
     bool tearingDown_ = false;
     bool inRoutinePass_ = false;
 };

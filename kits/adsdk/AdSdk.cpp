@@ -1,5 +1,6 @@
 #include "kits/adsdk/AdSdk.h"
 
+#include "engine/ReplayRecorder.h"
 #include "engine/Runtime.h"
 #include "kits/adsdk/AdSdkUi.h"
 #include "kits/adsdk/HouseNetwork.h"
@@ -169,6 +170,7 @@ AdInfo AdSdk::InfoOf(AdFormat format, double revenue) const {
 // ---- Answers of the network
 
 void AdSdk::DeliverLoaded(AdFormat format) {
+    NoteForReplay(kLoaded, format);
     auto& s = slots_[Index(format)];
     s.loading = false;
     s.ready = true;
@@ -176,6 +178,7 @@ void AdSdk::DeliverLoaded(AdFormat format) {
 }
 
 void AdSdk::DeliverLoadFailed(AdFormat format, int code) {
+    NoteForReplay(kLoadFailed, format, code);
     auto& s = slots_[Index(format)];
     s.loading = false;
     if (format != AdFormat::Banner) s.ready = false;
@@ -183,6 +186,7 @@ void AdSdk::DeliverLoadFailed(AdFormat format, int code) {
 }
 
 void AdSdk::DeliverDisplayed(AdFormat format) {
+    NoteForReplay(kDisplayed, format);
     auto& s = slots_[Index(format)];
     s.onScreen = true;
     displayed_.push_back(format);
@@ -190,6 +194,7 @@ void AdSdk::DeliverDisplayed(AdFormat format) {
 }
 
 void AdSdk::DeliverDisplayFailed(AdFormat format, int code) {
+    NoteForReplay(kDisplayFailed, format, code);
     auto& s = slots_[Index(format)];
     s.onScreen = false;
     Events(format).OnAdDisplayFailedEvent.Invoke(s.unit, ErrorInfo{code, "display failed"},
@@ -197,23 +202,72 @@ void AdSdk::DeliverDisplayFailed(AdFormat format, int code) {
 }
 
 void AdSdk::DeliverClicked(AdFormat format) {
+    NoteForReplay(kClicked, format);
     Events(format).OnAdClickedEvent.Invoke(slots_[Index(format)].unit, InfoOf(format));
 }
 
 void AdSdk::DeliverRevenuePaid(AdFormat format, double revenue) {
+    NoteForReplay(kRevenue, format, revenue);
     Events(format).OnAdRevenuePaidEvent.Invoke(slots_[Index(format)].unit, InfoOf(format, revenue));
 }
 
 void AdSdk::DeliverHidden(AdFormat format) {
     auto& s = slots_[Index(format)];
     if (!s.onScreen) return;  // one hidden notification per display
+    NoteForReplay(kHidden, format);
     s.onScreen = false;
     Events(format).OnAdHiddenEvent.Invoke(s.unit, InfoOf(format));
 }
 
 void AdSdk::DeliverReward(AdFormat format) {
+    NoteForReplay(kReward, format);
     Events(format).OnAdReceivedRewardEvent.Invoke(slots_[Index(format)].unit, Reward{},
                                                   InfoOf(format));
+}
+
+void AdSdk::NoteForReplay(Note note, AdFormat format, double value) {
+    if (engine::ReplayRecorder* r = engine::RT().replayRecorder())
+        r->NoteOutside({.kind = engine::ReplayKind::Named,
+                        .number = note,
+                        .a = static_cast<float>(value),
+                        .b = static_cast<float>(Index(format)),
+                        .text = std::string(kReplayKind)});
+}
+
+void AdSdk::Replay(const engine::ReplayEvent& e) {
+    if (!(e.b >= 0 && e.b < kAdFormatCount) || e.number < kLoaded || e.number > kReward) {
+        engine::LogWarning("AdSdk: the replay holds a notification it does not know");
+        return;
+    }
+    const auto format = static_cast<AdFormat>(static_cast<int>(e.b));
+    const int code = e.a >= -1e9f && e.a <= 1e9f ? static_cast<int>(e.a) : 0;
+    switch (static_cast<Note>(e.number)) {
+        case kLoaded:
+            MutableSlot(format).loading = true;
+            DeliverLoaded(format);
+            break;
+        case kLoadFailed:
+            DeliverLoadFailed(format, code);
+            break;
+        case kDisplayed:
+            DeliverDisplayed(format);
+            break;
+        case kDisplayFailed:
+            DeliverDisplayFailed(format, code);
+            break;
+        case kClicked:
+            DeliverClicked(format);
+            break;
+        case kRevenue:
+            DeliverRevenuePaid(format, e.a);
+            break;
+        case kHidden:
+            DeliverHidden(format);
+            break;
+        case kReward:
+            DeliverReward(format);
+            break;
+    }
 }
 
 void AdSdk::Tick() {
@@ -225,6 +279,12 @@ void AdSdk::Tick() {
         } else {
             engine::LogDebug("AdSdk: the network keeps silent, the start is never reported");
         }
+    }
+    // A watched replay shows no ads: the ad service tells the game what it told the recorded
+    // run, at the same point of the same frame.
+    if (engine::ReplayPlayer* player = engine::RT().replayPlayer()) {
+        while (const engine::ReplayEvent* e = player->NextInFrame(kReplayKind)) Replay(*e);
+        return;
     }
     network_->Tick(*this);
     if (debuggerOpen_) RefreshDebugger();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Event.h"
+#include "engine/ReplayFile.h"
 #include "engine/Math.h"
 
 namespace kits {
@@ -163,6 +164,9 @@ public:
 
     // Once a frame (the SDK's own scene object calls it).
     void Tick();
+    // A notification a recorded run received, given again in its replay ("ad" events).
+    void Replay(const engine::ReplayEvent& event);
+    static constexpr std::string_view kReplayKind = "ad";
 
     // Full-screen ads displayed so far, in order; the runner reads what is new since it last
     // looked.
@@ -177,6 +181,18 @@ private:
     void Show(AdFormat format, const std::string& unit);
     AdInfo InfoOf(AdFormat format, double revenue = 0) const;
     void EnsureTicker();
+    enum Note : int32_t {
+        kLoaded,
+        kLoadFailed,
+        kDisplayed,
+        kDisplayFailed,
+        kClicked,
+        kRevenue,
+        kHidden,
+        kReward
+    };
+    // A notification is what reached the game from the ad service: a recording keeps it.
+    void NoteForReplay(Note note, AdFormat format, double value = 0);
     void RefreshDebugger();
 
     std::unique_ptr<AdNetwork> network_;

@@ -16,6 +16,7 @@
 #include <SDL.h>
 
 #include "app/Replays.h"
+#include "app/Runner.h"
 #include "app/WindowReplay.h"
 #include "app/RunnerCommands.h"
 #include "content/Scenes.h"
@@ -24,6 +25,7 @@
 #include "frontend/Capture.h"
 #include "game/gameplay/replays/MissionReplays.h"
 #include "game/gameplay/replays/ReplayLibrary.h"
+#include "kits/adsdk/AdSdk.h"
 #include "kits/vehicle/VehicleTags.h"
 
 namespace {
@@ -166,6 +168,58 @@ TEST(MissionReplay, AFileThatCannotBePlayedSaysWhyAndDoesNothingElse) {
     size_t files = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder.path)) ++files;
     EXPECT_EQ(files, std::size(cases));
+}
+
+// An ad the recorded run showed mid-mission reaches the replay as it reached the run (shown,
+// clicked, closed, at the same frames), while the replay itself asks the ad service for nothing.
+TEST(MissionReplay, TheAdServiceTellsTheReplayWhatItToldTheRun) {
+    TempFolder data;
+    std::string saved;
+    {
+        engine::Runtime rt(engine::RuntimeOptions{
+            .dataFolder = data.path.string(), .assetsRoot = HAULROAD_ASSETS_DIR, .seed = 1});
+        std::ostringstream out, err;
+        app::Runner runner(rt, 60, out, err);
+        content::RegisterContent(rt);
+        rt.scenes().LoadNow(content::FirstSceneName());
+        ASSERT_EQ(runner.RunText("ads appopen load ok\n"
+                                 "pref set int SelectedState 1\n"
+                                 "scene GamePlay\n"
+                                 "run 2\n"
+                                 "click PauseButton\n"
+                                 "run 1\n"
+                                 "expect ad shown appopen\n"
+                                 "run 1\n"
+                                 "click PausedResumeButton\n"
+                                 "drive-to ParkingBay\n"
+                                 "run 8.5\n"),
+                  0)
+            << err.str();
+        runner.Finish();
+        saved = rt.State<game::MissionReplays>().lastSaved();
+    }
+    ASSERT_FALSE(saved.empty());
+    engine::Replay replay;
+    std::string message;
+    ASSERT_TRUE(game::LoadReplay(saved, engine::Application().version, replay, message)) << message;
+    EXPECT_FALSE(replay.inFrame.empty());
+    app::ReplaySession session(replay, std::nullopt);
+    auto log = std::make_shared<engine::CaptureSink>();
+    session.rt().log().AddSink(log);
+    ASSERT_TRUE(session.Begin());
+    while (!session.done()) session.StepFrame();
+    ASSERT_TRUE(session.figures());
+    EXPECT_EQ(*session.figures(), replay.figures);
+    std::vector<std::string> ads;
+    for (const auto& line : log->lines())
+        if (line.text == "AppOpen Displayed" || line.text == "AppOpen Dismissed")
+            ads.push_back(line.text);
+    EXPECT_EQ(ads, (std::vector<std::string>{"AppOpen Displayed", "AppOpen Dismissed"}));
+    for (int f = 0; f < kits::kAdFormatCount; ++f) {
+        const auto& slot = kits::AdSdk::Instance().Slot(static_cast<kits::AdFormat>(f));
+        EXPECT_EQ(slot.loadRequests, 0) << f;
+        EXPECT_EQ(slot.shows, 0) << f;
+    }
 }
 
 // Watched in a window (a software renderer here): the replay plays under the bar, which is drawn
