@@ -1,5 +1,6 @@
 #include "engine/ReplayRecorder.h"
 
+#include <bit>
 #include <cmath>
 
 #include "engine/Runtime.h"
@@ -29,6 +30,7 @@ void ReplayRecorder::Begin(std::string scene, uint32_t seed, int fps) {
     replay_.prefs = rt_.prefs().All();
     pending_.clear();
     tainted_.clear();
+    quiet_ = 0;
     recording_ = true;
 }
 
@@ -38,6 +40,7 @@ void ReplayRecorder::Taint(std::string why) {
 
 void ReplayRecorder::Stop() {
     recording_ = false;
+    quiet_ = 0;
     pending_.clear();
 }
 
@@ -52,7 +55,7 @@ void ReplayRecorder::Add(ReplayEvent event) {
 void ReplayRecorder::NoteOutside(ReplayEvent event) {
     if (!recording_) return;
     if (rt_.inFrame() && !replay_.frames.empty())
-        replay_.inFrame.emplace_back(replay_.frames.size() - 1, std::move(event));
+        replay_.inFrame.emplace_back(replay_.frames.size() + quiet_ - 1, std::move(event));
     else
         pending_.push_back(std::move(event));
 }
@@ -79,8 +82,22 @@ void ReplayRecorder::FrameStart(float dt) {
              .a = static_cast<float>(height_),
              .b = dpi_});
     }
+    if (pending_.empty() && !replay_.frames.empty() &&
+        std::bit_cast<uint32_t>(replay_.frames.back().dt) == std::bit_cast<uint32_t>(dt) &&
+        replay_.frames.back().events.empty()) {
+        ++quiet_;
+        return;
+    }
+    FlushQuiet();
     replay_.frames.push_back({dt, std::move(pending_)});
     pending_.clear();
+}
+
+void ReplayRecorder::FlushQuiet() {
+    if (quiet_ == 0) return;
+    const ReplayFrame last{replay_.frames.back().dt, {}};
+    replay_.frames.insert(replay_.frames.end(), quiet_, last);
+    quiet_ = 0;
 }
 
 ReplayRecorder::Nested::Nested(ReplayRecorder* r) : recorder(r) {

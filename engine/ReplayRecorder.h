@@ -31,7 +31,11 @@ public:
     void Taint(std::string why);
     const std::string& tainted() const { return tainted_; }
     bool recording() const { return recording_; }
-    Replay& replay() { return replay_; }
+    // The recording so far, every frame in place.
+    Replay& replay() {
+        FlushQuiet();
+        return replay_;
+    }
 
     // Whether a feed made now is input from outside.
     bool Wants() const;
@@ -57,6 +61,10 @@ public:
 private:
     Runtime& rt_;
     Replay replay_;
+    // Frames that repeat the last one's time step with no input are counted, not stored, until
+    // a frame differs: a steady frame allocates nothing.
+    void FlushQuiet();
+    uint64_t quiet_ = 0;
     std::vector<ReplayEvent> pending_;
     std::string tainted_;
     bool recording_ = false;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <filesystem>
 
+#include "engine/Log.h"
 #include "engine/SafeFile.h"
 
 namespace game {
