@@ -410,6 +410,12 @@ std::string EncodeReplay(const Replay& replay) {
     return std::move(w.out);
 }
 
+void SealReplay(std::string& bytes) {
+    if (bytes.size() < 4) return;
+    const uint32_t c = Crc32(std::string_view(bytes).substr(0, bytes.size() - 4));
+    for (int i = 0; i < 4; ++i) bytes[bytes.size() - 4 + i] = static_cast<char>(c >> (8 * i));
+}
+
 bool DecodeReplay(std::string_view bytes, Replay& out, ReplayError& error) {
     if (bytes.size() < kMagic.size() + 5 || bytes.substr(0, kMagic.size()) != kMagic) {
         error = {ReplayError::kNotAReplay, "it is not a Haulroad replay"};

@@ -114,6 +114,9 @@ struct ReplayError {
 };
 // The whole file is checked (its checksum first) before any of it is believed.
 bool DecodeReplay(std::string_view bytes, Replay& out, ReplayError& error);
+// Gives `bytes` (at least the 4 of a checksum) the checksum its other bytes have: for the fuzz
+// target, which would otherwise hardly reach past the check.
+void SealReplay(std::string& bytes);
 
 // "Root/Child/Name", with "[k]" after a name shared by earlier siblings (or roots), so the path
 // names one object of the scene whatever its neighbours are called.

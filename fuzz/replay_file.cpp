@@ -1,15 +1,23 @@
-// A replay file (replay-NNNNNN.hrr in the data folder): read and checked as --replay reads it;
-// one that is accepted is written again to the same bytes, then watched for a few frames in a
-// runtime of its own.
+// A replay file (replay-NNNNNN.hrr in the data folder): read and checked as --replay reads it
+// (and again with its checksum made right); one that is accepted is written again to the same
+// bytes, then watched for a few frames in a runtime of its own.
 #include "app/Replays.h"
 #include "engine/ReplayFile.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string bytes = fuzz::Text(data, size);
+    std::string bytes = fuzz::Text(data, size);
     engine::Replay replay;
     engine::ReplayError error;
-    if (!engine::DecodeReplay(bytes, replay, error)) {
+    // As found, then sealed with the checksum of what it holds, so the reader past the checksum
+    // is fuzzed as well.
+    bool read = engine::DecodeReplay(bytes, replay, error);
+    if (!read) {
+        fuzz::Require(!error.message.empty());
+        engine::SealReplay(bytes);
+        read = engine::DecodeReplay(bytes, replay, error);
+    }
+    if (!read) {
         fuzz::Require(!error.message.empty());
         return 0;
     }

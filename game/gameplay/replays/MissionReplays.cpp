@@ -34,6 +34,8 @@ void MissionReplays::SceneBuilding(const std::string& scene) {
     // A mission left before its ending (home, restart) keeps no replay.
     if (recorder_->recording()) recorder_->Stop();
     missionOn_ = false;
+    // "Watch replay" offers this mission's replay or none, never the one before.
+    lastSaved_.clear();
     if (scene != SceneNames::GamePlay) return;
     auto& prefs = rt_->prefs();
     level_ = prefs.GetInt(PrefKeys::SelectedState, 0);

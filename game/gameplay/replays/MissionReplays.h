@@ -35,7 +35,7 @@ public:
     void MissionEnded(const std::string& outcome, int stars, int coins);
     // The figures of the last ending of this runtime's mission, recorded or replayed.
     const std::optional<engine::ReplayFigures>& endedWith() const { return endedWith_; }
-    // The file the last recording went to; empty when none was kept.
+    // The file this mission's recording went to; empty when none was kept (yet).
     const std::string& lastSaved() const { return lastSaved_; }
     // Raised with the file's path when a recording is kept.
     engine::Event<const std::string&> onSaved;
