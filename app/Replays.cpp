@@ -21,7 +21,7 @@ std::string GameVersion() {
 #endif
 }
 
-ReplaySession::ReplaySession(engine::Replay replay, std::optional<engine::LogLevel> console)
+ReplayWatch::ReplayWatch(engine::Replay replay, std::optional<engine::LogLevel> console)
     : replay_(std::move(replay)) {
     // No data folder: the preference store stays in memory, and no file of the player's is
     // reachable from the watched run.
@@ -47,31 +47,31 @@ ReplaySession::ReplaySession(engine::Replay replay, std::optional<engine::LogLev
         [](engine::Runtime&, const engine::ReplayEvent& e) { kits::AdSdk::Instance().Replay(e); });
 }
 
-bool ReplaySession::Begin() {
+bool ReplayWatch::Begin() {
     rt_->State<game::MissionReplays>().BeginWatching(replay_);
     // As the recorded run did: the start-up scene's lasting objects are there, then the mission.
     return player_->Begin([this] { rt_->scenes().LoadNow(content::FirstSceneName()); });
 }
 
-std::optional<engine::ReplayFigures> ReplaySession::figures() const {
+std::optional<engine::ReplayFigures> ReplayWatch::figures() const {
     return rt_->State<game::MissionReplays>().endedWith();
 }
 
 int WatchHeadless(engine::Replay replay, engine::LogLevel consoleLevel, std::ostream& out,
                   std::ostream& err) {
-    ReplaySession session(std::move(replay), consoleLevel);
-    const engine::Replay& r = session.replay();
+    ReplayWatch watch(std::move(replay), consoleLevel);
+    const engine::Replay& r = watch.replay();
     size_t inputs = r.tail.size();
     for (const auto& f : r.frames) inputs += f.events.size();
-    session.rt().log().Debug("The replay holds " + std::to_string(r.frames.size()) + " frames, " +
-                             std::to_string(inputs) + " inputs and " +
-                             std::to_string(r.inFrame.size()) + " notifications inside frames");
-    if (!session.Begin()) {
+    watch.rt().log().Debug("The replay holds " + std::to_string(r.frames.size()) + " frames, " +
+                           std::to_string(inputs) + " inputs and " +
+                           std::to_string(r.inFrame.size()) + " notifications inside frames");
+    if (!watch.Begin()) {
         err << "haulroad: the replay cannot start" << std::endl;
         return kExitError;
     }
-    while (!session.done() && !session.rt().app().quitRequested()) session.StepFrame();
-    const auto seen = session.figures();
+    while (!watch.done() && !watch.rt().app().quitRequested()) watch.StepFrame();
+    const auto seen = watch.figures();
     out << "Recorded: " << game::MissionReplays::FiguresLine(r.figures, r.level) << "\n";
     out << "Replayed: "
         << (seen ? game::MissionReplays::FiguresLine(*seen, r.level) : "the mission did not end")

@@ -12,12 +12,12 @@
 namespace app {
 
 // A replay set up in its runtime: Begin builds the recorded scene, then each frame is stepped.
-class ReplaySession {
+class ReplayWatch {
 public:
-    // `console`: the level the console shows; none, and the session logs nowhere.
-    ReplaySession(engine::Replay replay, std::optional<engine::LogLevel> console);
-    ReplaySession(const ReplaySession&) = delete;
-    ReplaySession& operator=(const ReplaySession&) = delete;
+    // `console`: the level the console shows; none, and the watch logs nowhere.
+    ReplayWatch(engine::Replay replay, std::optional<engine::LogLevel> console);
+    ReplayWatch(const ReplayWatch&) = delete;
+    ReplayWatch& operator=(const ReplayWatch&) = delete;
     engine::Runtime& rt() { return *rt_; }
     const engine::Replay& replay() const { return replay_; }
     bool Begin();

@@ -62,10 +62,10 @@ bool WatchInWindow(SDL_Window* window, SDL_Renderer* renderer, engine::Replay re
     double total = 0;
     for (const auto& f : replay.frames) total += f.dt;
     const int level = replay.level;
-    ReplaySession session(std::move(replay), engine::LogLevel::Warning);
-    if (!session.Begin()) return true;
-    engine::Runtime& rt = session.rt();
-    const auto& frames = session.replay().frames;
+    ReplayWatch watch(std::move(replay), engine::LogLevel::Warning);
+    if (!watch.Begin()) return true;
+    engine::Runtime& rt = watch.rt();
+    const auto& frames = watch.replay().frames;
     frontend::FrameRenderer frame(renderer);
     frontend::ReplayBar bar(renderer);
     frontend::ReplayCamera camera;
@@ -161,20 +161,20 @@ bool WatchInWindow(SDL_Window* window, SDL_Renderer* renderer, engine::Replay re
         const Uint64 now = SDL_GetPerformanceCounter();
         const double real = std::min(static_cast<double>(now - last) / frequency, 0.25);
         last = now;
-        if (!bar.paused && !session.done()) {
+        if (!bar.paused && !watch.done()) {
             // The recorded frames at their own lengths, as fast as the chosen speed.
             budget += real * bar.speed;
-            for (int steps = 0; !session.done() && steps < 64; ++steps) {
-                if (session.frameIndex() < frames.size()) {
-                    const double next = std::max(0.0f, frames[session.frameIndex()].dt);
+            for (int steps = 0; !watch.done() && steps < 64; ++steps) {
+                if (watch.frameIndex() < frames.size()) {
+                    const double next = std::max(0.0f, frames[watch.frameIndex()].dt);
                     if (budget < next) break;
                     budget -= next;
                     watched += next;
                 }
-                session.StepFrame();
+                watch.StepFrame();
             }
         }
-        bar.finished = session.done();
+        bar.finished = watch.done();
         {
             CameraShift shift(camera);
             frame.painter().SetPixelScale(scale);

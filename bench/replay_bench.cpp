@@ -132,10 +132,10 @@ int main() {
     const auto start = std::chrono::steady_clock::now();
     bool same = false;
     {
-        app::ReplaySession session(replay, std::nullopt);
-        if (session.Begin()) {
-            while (!session.done()) session.StepFrame();
-            same = session.figures() && *session.figures() == replay.figures;
+        app::ReplayWatch watch(replay, std::nullopt);
+        if (watch.Begin()) {
+            while (!watch.done()) watch.StepFrame();
+            same = watch.figures() && *watch.figures() == replay.figures;
         }
     }
     const double wall =

@@ -19,6 +19,14 @@ constexpr uint64_t kMaxText = 1 << 16;
 constexpr uint64_t kMaxPrefs = 1 << 20;
 constexpr uint64_t kMaxKeys = 4096;
 constexpr uint64_t kRunInline = 63;
+// No frame the game steps is longer (the window holds a stall to a quarter second, the runner
+// runs at 1 frame a second at the slowest), and no clock runs past a century.
+constexpr float kMaxStep = 10;
+constexpr double kMaxClock = 3.2e9;
+
+bool StepInRange(float dt) {
+    return dt >= 0 && dt <= kMaxStep;
+}
 
 uint32_t Crc32(std::string_view bytes) {
     static const std::array<uint32_t, 256> table = [] {
@@ -303,7 +311,8 @@ void ReadFrames(Reader& r, std::vector<ReplayFrame>& frames) {
     auto stepFrom = [&](float before, int64_t delta) {
         const auto us = Micros(before);
         if (!us) r.Fail("a frame time follows one it cannot follow");
-        if (us && (delta < -*us || delta > 1'000'000'000)) r.Fail("a frame time is out of range");
+        if (us && (delta < -*us || *us + delta > static_cast<int64_t>(kMaxStep * 1e6)))
+            r.Fail("a frame time is out of range");
         return r.ok() ? FromMicros(*us + delta) : 0.0f;
     };
     while (r.ok() && frames.size() < count) {
@@ -311,9 +320,10 @@ void ReadFrames(Reader& r, std::vector<ReplayFrame>& frames) {
         const uint8_t kind = first & 3;
         if (kind == kFrame) {
             if (first & ~(3 | kFrameNewStep | kFrameRawStep)) r.Fail("a frame has unknown marks");
-            if (first & kFrameRawStep)
+            if (first & kFrameRawStep) {
                 dt = r.F32();
-            else if (first & kFrameNewStep)
+                if (!StepInRange(dt)) r.Fail("a frame time is out of range");
+            } else if (first & kFrameNewStep)
                 dt = stepFrom(dt, UnZigZag(r.Var()));
             ReplayFrame f{dt, {}};
             f.events.resize(r.Bounded(kMaxEventsPerFrame, "inputs in a frame"));
@@ -510,6 +520,12 @@ bool DecodeReplay(std::string_view bytes, Replay& out, ReplayError& error) {
     fig.frames = r.Int();
 
     if (r.ok() && !r.done()) r.Fail("it has bytes after its end");
+    const Time& t = rp.time;
+    if (r.ok() &&
+        !(t.time >= 0 && t.time <= kMaxClock && t.unscaledTime >= 0 &&
+          t.unscaledTime <= kMaxClock && t.timeScale >= 0 && t.timeScale <= 100 &&
+          rp.fixedAccumulator >= 0 && rp.fixedAccumulator <= kMaxStep && t.frameCount >= 0))
+        r.Fail("its clocks are out of range");
     if (!r.ok()) {
         error = {ReplayError::kDamaged, "it is damaged (" + r.why() + ")"};
         return false;

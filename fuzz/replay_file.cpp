@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Require(engine::DecodeReplay(again, back, error) && engine::EncodeReplay(back) == again);
     if (replay.frames.size() > 1'000'000) return 0;
     replay.frames.resize(std::min<size_t>(replay.frames.size(), 10));
-    app::ReplaySession session(std::move(replay), std::nullopt);
-    if (!session.Begin()) return 0;
-    while (!session.done()) session.StepFrame();
+    app::ReplayWatch watch(std::move(replay), std::nullopt);
+    if (!watch.Begin()) return 0;
+    while (!watch.done()) watch.StepFrame();
     return 0;
 }

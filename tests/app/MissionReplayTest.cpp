@@ -112,16 +112,16 @@ TEST(MissionReplay, AWindowRunOfUnevenFramesReplaysBitForBit) {
 
     std::vector<float> watched;
     {
-        app::ReplaySession session(replay, std::nullopt);
-        ASSERT_TRUE(session.Begin());
-        while (!session.done()) {
-            const size_t before = session.rt().time().frameCount;
-            session.StepFrame();
-            if (static_cast<size_t>(session.rt().time().frameCount) != before)
-                Pose(session.rt(), watched);
+        app::ReplayWatch watch(replay, std::nullopt);
+        ASSERT_TRUE(watch.Begin());
+        while (!watch.done()) {
+            const size_t before = watch.rt().time().frameCount;
+            watch.StepFrame();
+            if (static_cast<size_t>(watch.rt().time().frameCount) != before)
+                Pose(watch.rt(), watched);
         }
-        ASSERT_TRUE(session.figures());
-        EXPECT_EQ(*session.figures(), ended);
+        ASSERT_TRUE(watch.figures());
+        EXPECT_EQ(*watch.figures(), ended);
     }
     ASSERT_EQ(watched.size(), played.size());
     EXPECT_EQ(std::memcmp(watched.data(), played.data(), played.size() * sizeof(float)), 0);
@@ -203,13 +203,13 @@ TEST(MissionReplay, TheAdServiceTellsTheReplayWhatItToldTheRun) {
     std::string message;
     ASSERT_TRUE(game::LoadReplay(saved, engine::Application().version, replay, message)) << message;
     EXPECT_FALSE(replay.inFrame.empty());
-    app::ReplaySession session(replay, std::nullopt);
+    app::ReplayWatch watch(replay, std::nullopt);
     auto log = std::make_shared<engine::CaptureSink>();
-    session.rt().log().AddSink(log);
-    ASSERT_TRUE(session.Begin());
-    while (!session.done()) session.StepFrame();
-    ASSERT_TRUE(session.figures());
-    EXPECT_EQ(*session.figures(), replay.figures);
+    watch.rt().log().AddSink(log);
+    ASSERT_TRUE(watch.Begin());
+    while (!watch.done()) watch.StepFrame();
+    ASSERT_TRUE(watch.figures());
+    EXPECT_EQ(*watch.figures(), replay.figures);
     std::vector<std::string> ads;
     for (const auto& line : log->lines())
         if (line.text == "AppOpen Displayed" || line.text == "AppOpen Dismissed")

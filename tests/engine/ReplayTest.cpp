@@ -33,11 +33,11 @@ Replay Sample() {
     r.input.analogHorizontal = -0.25f;
     r.prefs = {{"BusTotalCoins", 450}, {"Volume", -0.0f}, {"SelectedName", "Rig \"7\""}};
     // Fixed frames with long quiet runs, window frames of whole microseconds, and frame times
-    // that are neither (a NaN and a denormal are stepped as given, so they are kept as given).
+    // that are neither (a zero and a denormal are stepped as given, so they are kept as given).
     for (int i = 0; i < 200; ++i) r.frames.push_back({1.0f / 60, {}});
     for (int us : {16667, 16001, 33950, 8000, 8000, 250000})
         r.frames.push_back({FrameTimeFromMicros(us), {}});
-    r.frames.push_back({std::numeric_limits<float>::quiet_NaN(), {}});
+    r.frames.push_back({0.0f, {}});
     r.frames.push_back({std::numeric_limits<float>::denorm_min(), {}});
     r.frames.push_back({1.0f / 60,
                         {{.kind = ReplayKind::KeyDown, .text = "space"},
@@ -117,6 +117,10 @@ TEST(ReplayFile, RefusesADamagedOrForeignFileWhole) {
         for (int i = 0; i < 4; ++i) body.push_back(static_cast<char>(c >> (8 * i)));
         otherFormat = body;
     }
+    Replay slow = Sample();
+    slow.frames[3].dt = 1e6f;
+    Replay late = Sample();
+    late.time.time = 3e29;
     std::string flipped = good;
     flipped[good.size() / 2] ^= 0x10;
     const struct {
@@ -129,6 +133,9 @@ TEST(ReplayFile, RefusesADamagedOrForeignFileWhole) {
         {good.substr(0, good.size() / 2), ReplayError::kDamaged, "damaged"},
         {flipped, ReplayError::kDamaged, "checksum"},
         {otherFormat, ReplayError::kOtherFormat, "format 2; this game plays format 1"},
+        // Whole files that no game wrote: a frame of eleven days, a clock past any century.
+        {EncodeReplay(slow), ReplayError::kDamaged, "a frame time is out of range"},
+        {EncodeReplay(late), ReplayError::kDamaged, "its clocks are out of range"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);
