@@ -210,6 +210,7 @@ void GamePlayController::StopCountdowns() {
 }
 
 void GamePlayController::ShowGameComplete() {
+    over_ = true;
     StopCountdowns();
     Invoke("FinalGameComplete", 0.5f);
 
@@ -277,6 +278,7 @@ void GamePlayController::UnlockOnLevelMap() {
 }
 
 void GamePlayController::ShowFailure(engine::Ref<engine::GameObject>& screen, bool rereadLevel) {
+    over_ = true;
     if (auto* screens = GameplayScreensHandler::Instance()) {
         // One failure ends the mission: a second reason finds the fail screen already shown.
         if (screens->IsFailScreenShown()) return;

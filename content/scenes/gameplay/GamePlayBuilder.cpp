@@ -3,6 +3,7 @@
 #include "content/scenes/ads/AdScenes.h"
 #include "content/scenes/gameplay/GamePlayBuilderInternal.h"
 #include "content/scenes/gameplay/GamePlayBuilderParts.h"
+#include "content/scenes/gameplay/GamePlayBuilderSupplies.h"
 #include "content/scenes/gameplay/GamePlayLooks.h"
 #include "game/ads/GameplayADManager.h"
 #include "game/gameplay/SoundController.h"
@@ -69,6 +70,7 @@ GameObject* BuildTruck(engine::Runtime& rt, const TruckModel& m) {
     v->maxForwardSpeed = m.maxSpeed;
     v->acceleration = m.acceleration;
     v->brakeDeceleration = m.brake;
+    detail::FitRigKit(rt, o, 5);
     return o;
 }
 
@@ -80,6 +82,7 @@ GameObject* BuildRig(engine::Runtime& rt, const char* name, Color trailer) {
     v->acceleration = 1.9f;
     v->brakeDeceleration = 6.0f;
     RigTrailer(rt, o, trailer);
+    detail::FitRigKit(rt, o, 5);
     o->SetActive(false);
     return o;
 }
@@ -124,8 +127,10 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
 
     for (const auto& m : kTrucks) c->RickShaws.push_back(BuildTruck(rt, m));
     for (auto* rig : refs.rigs) c->TruckWithTrailers.push_back(rig);
+    detail::BuildSupplies(rt, *c, levels, hud);
     for (const LevelData& level : levels) {
         detail::BuiltLevel built = detail::BuildLevel(rt, level, refs);
+        detail::AddLevelPumps(rt, built.root, level);
         c->TruckLevels.push_back(built.root);
         c->LevelInfos.push_back(built.info);
     }
