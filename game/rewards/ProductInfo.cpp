@@ -67,6 +67,7 @@ bool ProductInfo::TryPurchaseWithCoins() {
     }
     if (c < PriceInCoins) {
         engine::LogDebug("Out 2");
+        ReportShortOfFunds(Currency::Coins, PriceInCoins);
         return false;
     }
     if (!CanPurchase()) {
@@ -94,6 +95,7 @@ bool ProductInfo::TryPurchaseWithDiamonds() {
     }
     if (d < PriceInDiamonds) {
         engine::LogDebug("Out 2");
+        ReportShortOfFunds(Currency::Diamonds, PriceInDiamonds);
         return false;
     }
     if (!CanPurchase()) {

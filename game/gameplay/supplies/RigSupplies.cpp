@@ -7,7 +7,8 @@
 namespace game {
 
 ProductInfo* RigSupplies::Item(int id) const {
-    auto& products = KELDGameplaySettings::getProducts();
+    // The counts as last read: Start reads them fresh, and using one stores it at once.
+    auto& products = KELDGameplaySettings::Instance().Products;
     for (auto& p : products)
         if (p.ProductId == id) return &p;
     return nullptr;

@@ -21,6 +21,8 @@ public:
     void ChooseUnlockedLevel(int level);
 
     int Truck() const;
+    // Stores the truck for the missions ("SelectedBus") and as the garage's choice
+    // ("SelectedVehicleNum").
     void ChooseTruck(int truck);
     int Road() const;
     void ChooseRoad(int road);
