@@ -27,8 +27,11 @@ void FitRigKit(engine::Runtime& rt, engine::GameObject* vehicle, float nos) {
     nitro->strength = 0.25f + 0.05f * std::clamp(nos, 0.0f, 10.0f);
     nitro->duration = 4.0f;
     nitro->sound = rt.resources().LoadAudioClip("air-hiss");
-    // The flame at the exhaust, behind the cab: the world view shows it while a shot burns.
-    auto* flame = Block(rt, vehicle, "NitroFlame", {0, 1.2f, -4.2f}, {1.4f, 0.6f, 1.6f}, 0, kFlame);
+    // The flame out of the back, an orange plume round a yellow core: the world view shows it
+    // while a shot burns.
+    auto* flame = rt.CreateObject("NitroFlame", &vehicle->transform());
+    Block(rt, flame, "Plume", {0, 1.2f, -4.3f}, {1.3f, 0.6f, 1.8f}, 0, kFlame);
+    Block(rt, flame, "Core", {0, 1.3f, -4.0f}, {0.6f, 0.6f, 1.1f}, 0, {1.0f, 0.92f, 0.35f, 1});
     flame->SetActive(false);
     nitro->flame = flame;
 }
@@ -63,18 +66,18 @@ game::RigSupplies* BuildSupplies(engine::Runtime& rt, game::GamePlayController& 
         supplies->levelFuel.push_back({plan.start, plan.capacity});
     }
 
-    // Under the speed dial, in the left-hand corner cluster.
+    // Under the minimap, above the steering, as wide as the map.
     auto* gauge =
-        ui::Panel(rt, hud.canvas, "FuelGauge", At(0, 1, 14, -166, 220, 40), ui::theme().hudPanel);
-    ui::Label(rt, gauge, "FuelCaption", At(0, 0.5f, 8, 0, 48, 30), "FUEL", 15,
+        ui::Panel(rt, hud.canvas, "FuelGauge", At(0, 1, 20, -342, 170, 36), ui::theme().hudPanel);
+    ui::Label(rt, gauge, "FuelCaption", At(0, 0.5f, 6, 0, 42, 30), "FUEL", 14,
               {0.75f, 0.8f, 0.88f, 1}, engine::TextAnchor::MiddleLeft);
-    ui::Panel(rt, gauge, "FuelTrack", At(0, 0.5f, 56, 0, 100, 16), {0, 0, 0, 0.5f});
+    ui::Panel(rt, gauge, "FuelTrack", At(0, 0.5f, 46, 0, 70, 14), {0, 0, 0, 0.5f});
     auto* fill =
-        ui::Panel(rt, gauge, "FuelFill", At(0, 0.5f, 56, 0, 100, 16), engine::Color::White())
+        ui::Panel(rt, gauge, "FuelFill", At(0, 0.5f, 46, 0, 70, 14), engine::Color::White())
             ->GetComponent<engine::Image>();
     fill->type = engine::ImageType::Filled;
     fill->fillMethod = engine::FillMethod::Horizontal;
-    auto* litres = ui::Label(rt, gauge, "FuelText", At(1, 0.5f, -6, 0, 60, 30), "", 17,
+    auto* litres = ui::Label(rt, gauge, "FuelText", At(1, 0.5f, -5, 0, 50, 30), "", 16,
                              engine::Color::White(), engine::TextAnchor::MiddleRight);
 
     // Left of the right-hand column, level with its lower buttons.
