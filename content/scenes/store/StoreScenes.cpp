@@ -101,6 +101,7 @@ engine::Template ProductCellTemplate(bool selectable, std::shared_ptr<int> count
                               {0, 0, 0, 0.28f});
         ui->DebugStat = ui::Label(rt, tag, "ProductStat" + n, ui::Centered(0, 0, inner - 8, 36), "",
                                   13, kCaption);
+        ui->DebugStat->bestFit = true;
         // Not yet owned: a lock badge on the icon's corner, so the item still shows.
         auto* locked = ui::Panel(rt, icon, "ProductLocked" + n, ui::Centered(40, -40, 40, 40),
                                  engine::Color::White());

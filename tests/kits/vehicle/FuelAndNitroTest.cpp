@@ -116,6 +116,8 @@ TEST(NitroBoost, AShotPullsHarderAndPastTopSpeedForItsSecondsOnly) {
         nitro->duration = 4;
         flame = rt.CreateObject("Flame", &boosted->transform());
         nitro->flame = flame;
+        nitro->sound = std::make_shared<engine::AudioClip>();
+        nitro->sound->name = "hiss";
     }
     RunFor(rt, 0.1f);
     EXPECT_FALSE(flame->activeSelf());
@@ -125,6 +127,11 @@ TEST(NitroBoost, AShotPullsHarderAndPastTopSpeedForItsSecondsOnly) {
     }
     ASSERT_TRUE(nitro->Fire());
     EXPECT_TRUE(flame->activeSelf());
+    // Heard as well as seen: the shot plays its hiss on the truck.
+    auto* voice = boosted->gameObject().GetComponent<engine::AudioSource>();
+    ASSERT_NE(voice, nullptr);
+    ASSERT_NE(voice->lastOneShot, nullptr);
+    EXPECT_EQ(voice->lastOneShot->name, "hiss");
     EXPECT_FALSE(nitro->Fire());  // one shot at a time
     RunFor(rt, 3.5f);
     EXPECT_TRUE(nitro->burning());
