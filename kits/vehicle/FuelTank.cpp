@@ -10,7 +10,6 @@ namespace kits {
 void FuelTank::SetFuel(float litres) {
     if (!std::isfinite(litres)) return;
     fuel_ = std::clamp(litres, 0.0f, std::max(0.0f, capacity));
-    shown_ = fuel_;
     changed_.Invoke();
 }
 
@@ -32,10 +31,6 @@ void FuelTank::FixedUpdate() {
         const float burn =
             metres / 1000.0f * burnPerKm * load * (1.0f + throttleBurn * vc->throttleApplied());
         if (burn > 0) fuel_ = std::max(0.0f, fuel_ - burn);
-        if (std::fabs(fuel_ - shown_) >= 0.1f || (fuel_ <= 0 && shown_ > 0)) {
-            shown_ = fuel_;
-            changed_.Invoke();
-        }
     }
     if (fuel_ > 0) {
         dry_ = false;
@@ -43,6 +38,7 @@ void FuelTank::FixedUpdate() {
     }
     if (dry_) return;
     dry_ = true;
+    changed_.Invoke();
     // The engine dies where it stands; brakes and steering still work.
     if (vc) vc->engineRunning = false;
     emptied_.Invoke();

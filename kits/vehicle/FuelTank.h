@@ -21,8 +21,8 @@ public:
     // Adds up to `litres` (what fits); returns what went in.
     float Refill(float litres);
 
-    // Fired when the level changes by a step the gauge can show (a tenth of a litre), and when
-    // it is set or refilled.
+    // Fired when the level is set, refilled or runs dry. The burn itself fires nothing: a
+    // gauge reads fuel() as it draws, so driving costs no event a frame.
     engine::Event<>& OnChanged() { return changed_; }
     // Fired once each time the tank runs dry (at the physics step that finds it empty).
     engine::Event<>& OnEmpty() { return emptied_; }
@@ -31,7 +31,6 @@ public:
 
 private:
     float fuel_ = 100.0f;
-    float shown_ = 100.0f;
     bool dry_ = false;
     engine::Event<> changed_;
     engine::Event<> emptied_;

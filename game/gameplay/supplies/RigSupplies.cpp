@@ -55,7 +55,12 @@ void RigSupplies::Bind() {
     auto* newTank = vehicle ? vehicle->GetComponent<kits::FuelTank>() : nullptr;
     auto* newNitro = vehicle ? vehicle->GetComponent<kits::NitroBoost>() : nullptr;
     if (newTank == tank_.get() && newNitro == nitro_.get()) return;
-    // The rig that replaces the truck carries on with what was in the truck's tank.
+    // The rig that replaces the truck carries on with what was in the truck's tank (the truck
+    // is still there: its removal lands at the end of the frame).
+    if (auto* old = tank_.get()) {
+        left_ = old->fuel();
+        capacity_ = old->capacity;
+    }
     Unbind();
     tank_ = newTank;
     nitro_ = newNitro;
@@ -80,7 +85,7 @@ void RigSupplies::Bind() {
         tankChanged_ = t->OnChanged().AddListener([self, tank] {
             auto* s = self.get();
             if (!s) return;
-            // Kept here too: the truck may be gone by the time its rig takes over.
+            // Kept here too, for a truck removed at once before its rig takes over.
             if (auto* t = tank.get()) {
                 s->left_ = t->fuel();
                 s->capacity_ = t->capacity;

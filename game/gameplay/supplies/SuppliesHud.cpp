@@ -27,15 +27,30 @@ void SuppliesHud::OnDestroy() {
     if (auto* s = supplies.get()) s->OnChanged().RemoveListener(listener_);
 }
 
-void SuppliesHud::Refresh() {
+void SuppliesHud::LateUpdate() {
+    ShowFuel();
+}
+
+void SuppliesHud::ShowFuel() {
     auto* s = supplies.get();
     const float share = s ? s->fuelFraction() : 0.0f;
-    if (auto* fill = fuelFill.get()) {
-        fill->set_fillAmount(share);
-        fill->color = share < lowShare ? kFuelLow : kFuelOk;
+    if (std::fabs(share - shownShare_) >= 0.001f) {
+        shownShare_ = share;
+        if (auto* fill = fuelFill.get()) {
+            fill->set_fillAmount(share);
+            fill->color = share < lowShare ? kFuelLow : kFuelOk;
+        }
     }
     const int litres = s ? static_cast<int>(std::ceil(std::max(0.0f, s->fuel()))) : 0;
-    engine::SetText(fuelText, std::to_string(litres) + " L");
+    if (litres != shownLitres_) {
+        shownLitres_ = litres;
+        engine::SetText(fuelText, std::to_string(litres) + " L");
+    }
+}
+
+void SuppliesHud::Refresh() {
+    ShowFuel();
+    auto* s = supplies.get();
     const int nitro = s ? s->nitroCount() : 0;
     const int cans = s ? s->fuelCanCount() : 0;
     engine::SetActive(nitroButton, nitro > 0);

@@ -50,9 +50,14 @@ TEST(RigSupplies, StartsWithTheLevelsFuelAndTheRigCarriesOnWithWhatIsLeft) {
     EXPECT_FLOAT_EQ(s.supplies->tank()->capacity, 250);
 
     s.supplies->tank()->SetFuel(37);
+    // A little driving first: the rig takes what is left now, not what was last set.
+    s.m.vehicle()->SetSpeed(20);
+    s.rt.Run(1, 60);
+    const float left = s.supplies->fuel();
+    ASSERT_LT(left, 36.9f);
     s.m.gp->SetPlayerVehicle(s.m.trailerTrucks[0]);
     EXPECT_EQ(s.supplies->tank(), s.rigTank());
-    EXPECT_FLOAT_EQ(s.rigTank()->fuel(), 37);
+    EXPECT_FLOAT_EQ(s.rigTank()->fuel(), left);
     EXPECT_FLOAT_EQ(s.rigTank()->capacity, 250);
 }
 
