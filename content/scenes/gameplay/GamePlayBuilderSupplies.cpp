@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/LevelFuel.h"
+#include "content/scenes/gameplay/GamePlayLooks.h"
 #include "content/ui/Ui.h"
 #include "game/gameplay/supplies/SuppliesHud.h"
 #include "game/gameplay/zones/RefillPump.h"
@@ -47,6 +48,8 @@ void AddLevelPumps(engine::Runtime& rt, engine::GameObject* levelRoot, const Lev
         box->size = {p.area.width, 4.0f, p.area.length};
         box->center = {0, 2.0f, 0};
         o->AddComponent<engine::MeshRenderer>()->color = kPump;
+        // Drawn as a station forecourt, in its own colour: a pump on the way, not the goal.
+        AttachLook(*o, engine::LookKind::FuelStation, 0, kPump);
         auto* label = rt.CreateObject("Label", &o->transform());
         label->transform().set_localPosition({0, 0.2f, 0});
         auto* text = label->AddComponent<engine::TextMesh>();

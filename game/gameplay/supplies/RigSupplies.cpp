@@ -155,6 +155,8 @@ float RigSupplies::Refill(float litres) {
 }
 
 void RigSupplies::Update() {
+    // Not behind a pause, an ad or an end screen, which all slow time right down.
+    if (runtime().time().timeScale < 0.5f) return;
     auto& in = runtime().input();
     // The items' keys work like their buttons, which show only while one is held.
     if (in.GetKeyDown("f")) UseFuelCan();
