@@ -34,6 +34,12 @@ int RigSupplies::fuelCanCount() const {
     return p ? std::max(0, p->PurchasedCount) : 0;
 }
 
+void RigSupplies::Awake() {
+    auto& in = runtime().input();
+    fuelCanKey_ = in.KeyIdOf("f");
+    nitroKey_ = in.KeyIdOf("n");
+}
+
 void RigSupplies::Start() {
     if (!controller) controller = runtime().FindObjectOfType<GamePlayController>();
     // The counts as the store holds them now: a purchase on another screen may be newer.
@@ -159,8 +165,8 @@ void RigSupplies::Update() {
     if (runtime().time().timeScale < 0.5f) return;
     auto& in = runtime().input();
     // The items' keys work like their buttons, which show only while one is held.
-    if (in.GetKeyDown("f")) UseFuelCan();
-    if (in.GetKeyDown("n")) UseNitro();
+    if (in.GetKeyDown(fuelCanKey_)) UseFuelCan();
+    if (in.GetKeyDown(nitroKey_)) UseNitro();
 }
 
 const engine::OperationTable* RigSupplies::Operations() const {

@@ -53,6 +53,7 @@ public:
     // Fuel level, counts or the nitro's state changed: the gauge and the buttons follow this.
     engine::Event<>& OnChanged() { return changed_; }
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -68,6 +69,7 @@ private:
     engine::Ref<kits::NitroBoost> nitro_;
     int tankChanged_ = 0, tankEmpty_ = 0, nitroChanged_ = 0, vehicleChanged_ = 0;
     bool filled_ = false;
+    engine::KeyId fuelCanKey_ = 0, nitroKey_ = 0;
     float left_ = 0, capacity_ = 0;
     engine::Event<> changed_;
 };
