@@ -3,6 +3,8 @@
 // model and paint, and for vehicles the state their lights and wheels show. Content attaches a
 // Look to an object; game code may update the live parts (lights, a zone's hold). The light and
 // weather of the scene are one process-wide Atmosphere.
+#include <cstdint>
+
 #include "engine/Math.h"
 #include "engine/Object.h"
 
@@ -22,6 +24,7 @@ enum class LookKind {
     Depot,        // the job board's yard
     FuelStation,  // pumps under a canopy
     Checkpoint,   // a gate across the road
+    Decal,        // driven over; model: 0 grass tuft, 1 puddle, 2 road mark
     Hidden,       // drawn by the Look of another object
 };
 
@@ -30,6 +33,9 @@ public:
     LookKind kind = LookKind::Hidden;
     int model = 0;
     Color paint = Color::White();
+    // Picks among a kind's looks (roof colours, crowns): set from the thing's place in its level,
+    // so it looks the same whatever else is in the scene. 0 lets the front end take its position.
+    uint32_t variant = 0;
     // Vehicles.
     bool headlights = false;
     bool braking = false;

@@ -129,6 +129,7 @@ void VehicleController::OnCollisionEnter(const engine::Collision& c) {
     engine::LogDebug(gameObject().name() + " bumped into " +
                      (c.gameObject ? c.gameObject->name() : std::string("?")) + " at " +
                      engine::text::FormatFixed(lost, 1) + " m/s");
+    bumped_.Invoke(lost);
     if (!bumpClip_) bumpClip_ = runtime().resources().LoadAudioClip("bump");
     if (!bumpClip_) return;
     if (!bumpSource_) {

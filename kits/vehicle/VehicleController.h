@@ -85,6 +85,9 @@ public:
     // Bumps so far and the speed the last one took (m/s).
     int bumps() const { return bumps_; }
     float lastBumpSpeed() const { return lastBump_; }
+    // Raised on every bump with the speed it took (m/s): whatever counts damage listens here, so
+    // any solid thing a truck meets (scenery, a gate, another vehicle) is counted the same way.
+    engine::Event<float>& OnBump() { return bumped_; }
     // The body's speed along the heading as the last physics step left it, m/s.
     float bodySpeed() const;
 
@@ -110,6 +113,7 @@ private:
     int bumps_ = 0;
     float lastBump_ = 0;
     double lastBumpAt_ = -1;
+    engine::Event<float> bumped_;
     bool trailersKnown_ = false;
     std::vector<engine::Ref<engine::Rigidbody>> trailers_;
     std::shared_ptr<engine::AudioClip> bumpClip_;

@@ -1,10 +1,13 @@
 #include "content/scenes/gameplay/GamePlayBuilder.h"
 
 #include "content/scenes/ads/AdScenes.h"
+#include "content/scenes/gameplay/DamageReport.h"
 #include "content/scenes/gameplay/GamePlayBuilderInternal.h"
 #include "content/scenes/gameplay/GamePlayBuilderParts.h"
 #include "content/scenes/gameplay/GamePlayLooks.h"
 #include "game/ads/GameplayADManager.h"
+#include "game/gameplay/damage/RigDamage.h"
+#include "game/gameplay/damage/RigIntegrity.h"
 #include "game/gameplay/SoundController.h"
 #include "kits/vehicle/FollowCamera.h"
 #include "kits/vehicle/VehicleController.h"
@@ -145,9 +148,27 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     c->HelpTextController = hud.helpStrip;
     c->ObjectiveText = hud.objective;
     c->MainObjectiveText = hud.mainObjective;
-    c->TargetText = hud.target;
+    // The load's integrity points are the controller's targets: every level counts its cargo.
+    c->TargetText = hud.integrity;
     c->EarnedCoinText = hud.earnedCoins;
-    c->isCargoAuto = false;
+    c->isCargoAuto = true;
+    auto* integrity = holder->AddComponent<game::RigIntegrity>();
+    integrity->controller = c;
+    for (const LevelData& level : levels) {
+        if (level.index < 0 || level.index >= kLevelCount) continue;
+        if (integrity->levelPoints.size() <= static_cast<size_t>(level.index))
+            integrity->levelPoints.resize(static_cast<size_t>(level.index) + 1,
+                                          integrity->defaultPoints);
+        integrity->levelPoints[static_cast<size_t>(level.index)] = level.integrity;
+    }
+    auto* damage = holder->AddComponent<game::RigDamage>();
+    damage->controller = c;
+    damage->integrity = integrity;
+    damage->camera = follow;
+    for (auto* report : hud.damageReports) {
+        report->controller = c;
+        report->integrity = integrity;
+    }
     c->Parking = hud.parking;
     c->vehicleCamera = follow;
     c->jobsScreen = hud.jobBoard;

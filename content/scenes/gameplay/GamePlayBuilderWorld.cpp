@@ -1,5 +1,6 @@
 // One level's content, built from its level file: roads, scenery, switches, barriers and the
 // stops its kind of mission needs.
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -70,6 +71,24 @@ GameObject* Zone(engine::Runtime& rt, GameObject* parent, const std::string& nam
     box->center = {0, kZoneHeight / 2, 0};
     o->AddComponent<engine::MeshRenderer>()->color = color;
     return o;
+}
+
+// A bay's hold starts when anything enters its trigger, so the trigger is only the bay's core: a
+// rig enters it once it stands well inside the painted bay, not when its bumper crosses the line.
+// The painted bay keeps its full size through a footprint box that collides with nothing.
+void BayCore(GameObject* zone, const Area& a) {
+    constexpr float kTruckLength = 7.0f, kTruckWidth = 2.5f, kLeast = 1.0f;
+    auto* trigger = zone->GetComponent<engine::BoxCollider>();
+    if (!trigger) return;
+    const bool alongLength = a.length >= a.width;
+    const float longHalf = std::max(kLeast, std::max(a.length, a.width) / 2 - kTruckLength);
+    const float shortHalf = std::max(kLeast, std::min(a.length, a.width) / 2 - kTruckWidth);
+    trigger->size = alongLength ? Vec3{2 * shortHalf, kZoneHeight, 2 * longHalf}
+                                : Vec3{2 * longHalf, kZoneHeight, 2 * shortHalf};
+    auto* footprint = zone->AddComponent<engine::BoxCollider>();
+    footprint->size = {a.width, kZoneHeight, a.length};
+    footprint->center = trigger->center;
+    footprint->set_enabled(false);
 }
 
 void WorldLabel(engine::Runtime& rt, GameObject* parent, const std::string& text, float size = 3) {
@@ -160,6 +179,11 @@ void BuildJobMission(engine::Runtime& rt, GameObject* root, const LevelData& lev
     const Hud& hud = refs.hud;
     auto* pickup = Zone(rt, root, "PickupZone", level.pickup, kPickup);
     WorldLabel(rt, pickup, "JOBS");
+    // The haulier's office at the side of the yard (the yard's Look draws it); it goes with the
+    // yard when the job is taken.
+    auto* kiosk = Child(rt, pickup, "JobKiosk");
+    kiosk->transform().set_localPosition({level.pickup.width / 2 + 3.0f, 1.5f, 0});
+    kiosk->AddComponent<engine::BoxCollider>()->size = {4.4f, 3.0f, level.pickup.length / 2};
     // The board opens by removing every "mapPoint": this marker only leads to the pickup.
     MapMarker(rt, root, "PickupMapPoint", level.pickup.x, level.pickup.z)->set_tag("mapPoint");
 
@@ -197,6 +221,7 @@ void BuildJobMission(engine::Runtime& rt, GameObject* root, const LevelData& lev
         const JobData& j = level.jobs[i];
         const std::string n = std::to_string(i);
         auto* delivery = Zone(rt, root, "DeliveryZone_Job" + n, j.delivery, kDelivery);
+        BayCore(delivery, j.delivery);
         WorldLabel(rt, delivery, j.place, 2.5f);
         auto* drop = delivery->AddComponent<game::finalConnecter>();
         drop->MissionCompleteScreen = hud.jobComplete;
@@ -210,6 +235,7 @@ void BuildJobMission(engine::Runtime& rt, GameObject* root, const LevelData& lev
                 Block(rt, delivery, "Floodlight", {side * (j.delivery.width / 2 + 3), 0.3f, 0},
                       {3, 0.6f, 3}, 0, {1, 0.95f, 0.6f, 1});
             lamp->GetComponent<engine::MeshRenderer>()->mesh = "circle";
+            lamp->AddComponent<engine::BoxCollider>()->size = {0.2f, 1, 0.2f};  // the pole
         }
         if (j.reverseEntry) {
             BayWalls(rt, root, "Bay_Job" + n, j.delivery);
@@ -266,6 +292,7 @@ void BayLines(engine::Runtime& rt, GameObject* root, const Area& a) {
 void BuildParking(engine::Runtime& rt, GameObject* root, const LevelData& level,
                   const SceneRefs& refs) {
     auto* bay = Zone(rt, root, "ParkingBay", level.goal, kDelivery);
+    BayCore(bay, level.goal);
     WorldLabel(rt, bay, "P", 4);
     BayLines(rt, root, level.goal);
     auto* park = bay->AddComponent<game::ParkingHandler>();
@@ -280,6 +307,7 @@ void BuildFuel(engine::Runtime& rt, GameObject* root, const LevelData& level,
                const SceneRefs& refs) {
     // The zone's own renderer is the pump marker the cut-scene switches off.
     auto* pump = Zone(rt, root, "FuelPump", level.goal, kFuel);
+    BayCore(pump, level.goal);
     WorldLabel(rt, pump, "FUEL", 3);
     BayLines(rt, root, level.goal);
     auto* island = Block(rt, root, "PumpIsland", Ground(level.goal.x, level.goal.z, 0.6f),
@@ -287,6 +315,7 @@ void BuildFuel(engine::Runtime& rt, GameObject* root, const LevelData& level,
     island->transform().Translate(
         engine::Quat::Euler(0, level.goal.yaw, 0) * Vec3{-(level.goal.width / 2 + 1.2f), 0, 0},
         true);
+    island->AddComponent<engine::BoxCollider>();
     auto* fuel = pump->AddComponent<game::FuelFilling>();
     fuel->mainCam = refs.mainCamera;
     fuel->invokeTime = level.cutscene;
@@ -312,6 +341,12 @@ void BuildCheckpoints(engine::Runtime& rt, GameObject* root, const LevelData& le
         const std::string n = std::to_string(k + 1);
         auto* cp = Zone(rt, chain, "Checkpoint" + n, a, kCheckpoint);
         WorldLabel(rt, cp, n, 4);
+        // The gate's posts (the checkpoint's Look draws them) stand either side of the road.
+        for (float side : {-1.0f, 1.0f}) {
+            auto* post = Child(rt, cp, "GatePost");
+            post->transform().set_localPosition({side * a.width / 2, 1.5f, 0});
+            post->AddComponent<engine::BoxCollider>()->size = {1.0f, 3.0f, 1.0f};
+        }
         // Each checkpoint points the way to itself once it is switched on.
         cp->AddComponent<engine::SpriteRenderer>()->sprite =
             rt.resources().LoadSprite("map_marker");
