@@ -193,8 +193,9 @@ bool WorldArt::Shows(const LookItem& it) const {
         case LookKind::ParkedCar:
         case LookKind::Prop:
         case LookKind::Tree:
+        case LookKind::Decal:
             if (it.solid || detail_ >= 2) return true;
-            return detail_ == 1 && Hash(it.order + 3) % 3 != 0;
+            return detail_ == 1 && Hash(it.variant + 3) % 3 != 0;
         default:
             return true;
     }
@@ -335,9 +336,32 @@ void WorldArt::Vehicle(Painter& p, const WorldView& v, const LookItem& it) {
                  it.right * 0.25f, it.forward * 0.1f, {1, 1, 0.85f, 1});
 }
 
+// What a truck drives over: a tuft of grass, a puddle, a painted mark.
+void WorldArt::Decal(Painter& p, const WorldView& v, const LookItem& it) {
+    const Vec3 r = it.right * it.halfWidth, f = it.forward * it.halfLength;
+    switch (it.look->model) {
+        case 1:
+            Disc(p, v, it.centre, std::max(it.halfWidth, it.halfLength),
+                 Shade({0.3f, 0.36f, 0.42f, 0.55f}), 16);
+            break;
+        case 2:
+            Quad(p, v, it.centre, r, f, Shade(Alpha(kPaint, 0.8f)));
+            break;
+        default:
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t h = Hash(it.variant + static_cast<uint32_t>(k));
+                const float dx = (static_cast<float>(h % 100) / 100 - 0.5f) * it.halfWidth;
+                const float dz = (static_cast<float>((h >> 8) % 100) / 100 - 0.5f) * it.halfLength;
+                Disc(p, v, it.centre + it.right * dx + it.forward * dz, 0.35f * it.halfWidth,
+                     Shade({0.26f, 0.4f, 0.2f, 1}), 8);
+            }
+            break;
+    }
+}
+
 void WorldArt::Building(Painter& p, const WorldView& v, const LookItem& it) {
     const int theme = std::clamp(it.look->model, 0, 3);
-    const uint32_t h = Hash(it.order);
+    const uint32_t h = Hash(it.variant);
     const Color roof = Shade(Mul(kRoofs[theme][h % 3], it.look->paint));
     const Vec3 r = it.right * it.halfWidth, f = it.forward * it.halfLength;
     if (shadows_) Quad(p, v, it.centre + kShadowDir * (0.35f * it.height), r, f, {0, 0, 0, 0.3f});
@@ -675,6 +699,9 @@ void WorldArt::DrawAbove(engine::Runtime& rt, Painter& p, const WorldView& v,
                     for (float t = -it.halfLength; t <= it.halfLength; t += 2.0f)
                         Quad(p, v, it.centre + it.forward * t, it.right * 0.15f, it.forward * 0.15f,
                              Shade({0.35f, 0.28f, 0.2f, 1}));
+                    break;
+                case LookKind::Decal:
+                    if (pass == 0) Decal(p, v, it);
                     break;
                 case LookKind::ParkedCar: {
                     if (pass != 0) break;
