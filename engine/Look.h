@@ -4,6 +4,7 @@
 // Look to an object; game code may update the live parts (lights, a zone's hold). The light and
 // weather of the scene are one process-wide Atmosphere.
 #include <cstdint>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -54,6 +55,16 @@ enum class Weather { Clear, Rain, Storm, Fog };
 struct Atmosphere {
     TimeOfDay time = TimeOfDay::Noon;
     Weather weather = Weather::Clear;
+};
+
+// Where the mission wants the driver to go next, for the guidance arrow and the minimap: the next
+// target and the corners of the way there by road, in order. Scenes without a mission leave it
+// unset; the corners the truck has passed are counted, never removed.
+struct Guidance {
+    bool set = false;
+    Vec3 target{};
+    std::vector<Vec3> route;  // corners between the truck's start of this leg and the target
+    size_t passed = 0;        // corners of `route` already behind the truck
 };
 
 }  // namespace engine

@@ -621,28 +621,46 @@ void WorldArt::Guides(engine::Runtime& rt, Painter& p, const WorldView& v,
     const Vec3 me = player->transform().position();
     Vec3 fwd = player->transform().forward();
     fwd.y = 0;
-    // The targets are the map points the mission shows: the nearest one is where to go.
+    // The mission's guidance names the next target and the way by road; without it (a scene
+    // with no mission) the nearest map point is where to go.
     std::vector<Vec3> targets;
     for (engine::SpriteRenderer* s : rt.FindObjectsOfType<engine::SpriteRenderer>())
         if (s->sprite && s->sprite->name == "map_marker")
             targets.push_back(s->transform().position());
-    const Vec3* nearest = nullptr;
+    const engine::Guidance& guide = rt.State<engine::Guidance>();
+    Vec3 next{};
+    bool haveNext = false;
     float best = 1e30f;
-    for (const Vec3& t : targets) {
-        const float d = (t - me).SqrLength();
-        if (d < best) {
-            best = d;
-            nearest = &t;
+    if (guide.set) {
+        next = guide.target;
+        haveNext = true;
+        best = (next - me).SqrLength();
+    } else {
+        for (const Vec3& t : targets) {
+            const float d = (t - me).SqrLength();
+            if (d < best) {
+                best = d;
+                next = t;
+                haveNext = true;
+            }
         }
     }
-    if (nearest && best > 18 * 18) {
-        Vec3 d = *nearest - me;
+    // The way still to go: the corners not yet passed, then the target.
+    std::vector<Vec3> way;
+    if (guide.set)
+        for (size_t k = guide.passed; k < guide.route.size(); ++k) way.push_back(guide.route[k]);
+    if (haveNext) way.push_back(next);
+    if (haveNext && best > 18 * 18 && fwd.SqrLength() > 0) {
+        // The arrow stands ahead of the cab, pointing along the way: never behind the truck,
+        // never under its trailer.
+        Vec3 d = way.front() - me;
         d.y = 0;
         d = d.Normalized();
+        const Vec3 ahead = me + fwd.Normalized() * 6.5f;
         const Vec3 side{d.z, 0, -d.x};
-        const Vec3 tip = me + d * 12.0f, base = me + d * 8.5f;
+        const Vec3 tip = ahead + d * 2.5f, base = ahead - d * 1.0f;
         const Color g{0.35f, 1.0f, 0.5f, 0.85f};
-        p.FillPolygon({v.Project(tip), v.Project(base + side * 2.0f), v.Project(me + d * 9.4f),
+        p.FillPolygon({v.Project(tip), v.Project(base + side * 2.0f), v.Project(ahead - d * 0.1f),
                        v.Project(base - side * 2.0f)},
                       g);
     }
@@ -669,7 +687,31 @@ void WorldArt::Guides(engine::Runtime& rt, Painter& p, const WorldView& v,
         SDL_FPoint q = map(t);
         q.x = std::clamp(q.x, box.x + 5, box.x + box.w - 5);
         q.y = std::clamp(q.y, box.y + 5, box.y + box.h - 5);
-        p.FillRect({q.x - 4, q.y - 4, 8, 8}, {1, 0.82f, 0.2f, 1});
+        p.FillRect({q.x - 3, q.y - 3, 6, 6}, {1, 0.82f, 0.2f, 0.8f});
+    }
+    // The way to the next target as a band along the roads, and the target itself marked
+    // larger than any other point.
+    const Color route{0.35f, 1.0f, 0.5f, 0.9f};
+    Vec3 from = me;
+    for (const Vec3& to : way) {
+        const SDL_FPoint a = map(from), b = map(to);
+        const float dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
+        if (len > 0.5f) {
+            const float nx = -dy / len * 1.8f, ny = dx / len * 1.8f;
+            p.FillPolygon({{a.x + nx, a.y + ny},
+                           {b.x + nx, b.y + ny},
+                           {b.x - nx, b.y - ny},
+                           {a.x - nx, a.y - ny}},
+                          route);
+        }
+        from = to;
+    }
+    if (haveNext) {
+        SDL_FPoint q = map(next);
+        q.x = std::clamp(q.x, box.x + 7, box.x + box.w - 7);
+        q.y = std::clamp(q.y, box.y + 7, box.y + box.h - 7);
+        p.FillRect({q.x - 7, q.y - 7, 14, 14}, {0.05f, 0.05f, 0.05f, 1});
+        p.FillRect({q.x - 5, q.y - 5, 10, 10}, route);
     }
     if (fwd.SqrLength() > 0) {
         fwd = fwd.Normalized();

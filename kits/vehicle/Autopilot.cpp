@@ -20,6 +20,8 @@ constexpr float kStuckAfter = 2.5f;     // s of throttle without moving
 constexpr float kBackUpFor = 1.5f;      // s of reversing to get free
 constexpr float kCornerReach = 10.0f;   // m from a corner of the road where the turn begins
 constexpr float kCornerSpeed = 8.0f;    // m/s through a corner
+constexpr float kStopShort = 1.5f;      // m short of something solid across the way
+constexpr float kWaitAtMost = 4.0f;     // s of waiting at it before driving on regardless
 
 float FlatAngle(engine::Vec3 from, engine::Vec3 to) {
     // Signed yaw from `from` to `to`, degrees, positive to the right.
@@ -104,6 +106,7 @@ void Autopilot::SetTarget(engine::GameObject* target, bool reverseEntry) {
     corners_.clear();
     corner_ = 0;
     planned_ = false;
+    blockedFor_ = 0;
     if (!target) {
         if (auto* v = gameObject().GetComponent<VehicleController>()) {
             v->SetThrottle(0);
@@ -210,6 +213,25 @@ void Autopilot::FixedUpdate() {
     // Round a corner at a speed the tyres hold, braking for it in good time.
     if (cornering)
         wanted = std::min(wanted, kCornerSpeed + std::sqrt(2.0f * kApproachDecel * to.Length()));
+    // Something solid across the way (a boom not yet lifted): stop short of it and wait, as a
+    // driver does, unless it stands beyond the goal or the truck has waited long enough.
+    if (!threePoint_ && blockedFor_ < kWaitAtMost) {
+        engine::Vec3 ahead = fwd.Normalized();
+        const float reach = std::min(dist, v->speed() * v->speed() / (2 * kApproachDecel) + 8.0f);
+        engine::RaycastHit hit;
+        auto* body = gameObject().GetComponent<engine::Rigidbody>();
+        if (ahead.SqrLength() > 0 &&
+            runtime().physics().Raycast(pos + ahead * 3.6f, ahead, reach, hit, body)) {
+            wanted = std::min(wanted, std::sqrt(2.0f * kApproachDecel *
+                                                std::max(0.0f, hit.distance - kStopShort)));
+            if (hit.distance < kStopShort + 1.0f) blockedFor_ += dt;
+        } else {
+            blockedFor_ = 0;
+        }
+    } else if (blockedFor_ >= kWaitAtMost) {
+        blockedFor_ += dt;
+        if (blockedFor_ > 2 * kWaitAtMost) blockedFor_ = 0;
+    }
     float cruise = wanted;
     // Slow into sharp turns so the truck does not run wide of a close target.
     cruise *= std::clamp(1.2f - std::fabs(angle) / 90.0f, 0.25f, 1.0f);

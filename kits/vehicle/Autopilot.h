@@ -41,6 +41,7 @@ private:
     std::vector<engine::Vec3> corners_;
     size_t corner_ = 0;
     bool planned_ = false;
+    float blockedFor_ = 0;  // s standing at something solid across the way
 
     // The reverse entry, step by step.
     enum class Bay { PassMouth, LineUp, Settle, BackIn };

@@ -2,6 +2,8 @@
 
 #include "content/scenes/ads/AdScenes.h"
 #include "content/scenes/gameplay/DamageReport.h"
+#include "content/scenes/gameplay/JobObjective.h"
+#include "content/scenes/gameplay/Navigator.h"
 #include "content/scenes/gameplay/GamePlayBuilderInternal.h"
 #include "content/scenes/gameplay/GamePlayBuilderParts.h"
 #include "content/scenes/gameplay/GamePlayLooks.h"
@@ -127,10 +129,28 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
 
     for (const auto& m : kTrucks) c->RickShaws.push_back(BuildTruck(rt, m));
     for (auto* rig : refs.rigs) c->TruckWithTrailers.push_back(rig);
+    auto* navigator = holder->AddComponent<Navigator>();
+    navigator->controller = c;
+    auto* jobObjective = holder->AddComponent<JobObjective>();
+    jobObjective->controller = c;
+    jobObjective->objective = hud.mainObjective;
+    engine::Ref<JobObjective> objectiveRef = jobObjective;
+    hud.acceptJob->onClick.AddListener([objectiveRef] {
+        if (auto* o = objectiveRef.get()) o->JobAccepted();
+    });
     for (const LevelData& level : levels) {
         detail::BuiltLevel built = detail::BuildLevel(rt, level, refs);
         c->TruckLevels.push_back(built.root);
         c->LevelInfos.push_back(built.info);
+        for (GameObject* stop : detail::MissionStops(*built.root, level))
+            navigator->stops.push_back(stop);
+        if (level.index >= 0 && level.index < kLevelCount) {
+            auto& places = jobObjective->places;
+            if (places.size() <= static_cast<size_t>(level.index))
+                places.resize(static_cast<size_t>(level.index) + 1);
+            for (const JobData& j : level.jobs)
+                places[static_cast<size_t>(level.index)].push_back(j.place);
+        }
     }
 
     c->Distance = hud.distance;

@@ -374,13 +374,14 @@ Hud BuildHud(engine::Runtime& rt, game::GamePlayController& c) {
     ui::Label(rt, hud.hurry, "Caption", Fill(), "Hurry up!", 34);
     hud.hurry->SetActive(false);
 
-    // The load's integrity points beside the pause button: what a hit costs shows at once.
+    // The load's integrity points under the minimap, clear of the top band a banner may
+    // cover: what a hit costs shows at once.
     hud.integrityPanel =
-        ui::Panel(rt, canvas, "IntegrityPanel", At(0, 1, 246, -72, 126, 56), ui::theme().hudPanel);
-    ui::Label(rt, hud.integrityPanel, "IntegrityCaption", At(0, 1, 0, -2, 126, 18), "LOAD", 13,
-              {0.75f, 0.8f, 0.88f, 1});
-    hud.integrity =
-        ui::Label(rt, hud.integrityPanel, "IntegrityText", At(0, 0, 0, 2, 126, 38), "0 / 0", 26);
+        ui::Panel(rt, canvas, "IntegrityPanel", At(0, 1, 20, -345, 170, 44), ui::theme().hudPanel);
+    ui::Label(rt, hud.integrityPanel, "IntegrityCaption", At(0, 0.5f, 10, 0, 70, 40), "LOAD", 16,
+              {0.75f, 0.8f, 0.88f, 1}, engine::TextAnchor::MiddleLeft);
+    hud.integrity = ui::Label(rt, hud.integrityPanel, "IntegrityText", At(1, 0.5f, -10, 0, 90, 40),
+                              "0 / 0", 26, engine::Color::White(), engine::TextAnchor::MiddleRight);
     auto* pause =
         ui::Button(rt, canvas, "PauseButton", At(0, 1, 172, -72, 64, 56), "II", ui::theme().muted);
     ui::OnClick(pause, &c, "PausedClick");

@@ -85,6 +85,9 @@ struct BuiltLevel {
 };
 BuiltLevel BuildLevel(engine::Runtime& rt, const LevelData& level, const SceneRefs& refs);
 
+// A built level's stops in the order its mission meets them: what the guidance leads to.
+std::vector<GameObject*> MissionStops(GameObject& root, const LevelData& level);
+
 // The driving tutorial on a level's content root.
 void BuildTutorial(engine::Runtime& rt, GameObject* levelRoot, const SceneRefs& refs);
 

@@ -374,6 +374,31 @@ GameObject* Block(engine::Runtime& rt, GameObject* parent, const std::string& na
     return o;
 }
 
+std::vector<GameObject*> MissionStops(GameObject& root, const LevelData& level) {
+    std::vector<std::string> paths;
+    switch (level.kind) {
+        case LevelKind::Job:
+            paths = {"PickupZone", "Trailer/CouplingZone"};
+            for (size_t i = 0; i < level.jobs.size(); ++i)
+                paths.push_back("DeliveryZone_Job" + std::to_string(i));
+            break;
+        case LevelKind::Parking:
+            paths = {"ParkingBay"};
+            break;
+        case LevelKind::Fuel:
+            paths = {"FuelPump"};
+            break;
+        case LevelKind::Checkpoints:
+            for (size_t i = 0; i < level.checkpoints.size(); ++i)
+                paths.push_back("Checkpoints/Checkpoint" + std::to_string(i + 1));
+            break;
+    }
+    std::vector<GameObject*> out;
+    for (const std::string& path : paths)
+        if (engine::Transform* t = root.transform().Find(path)) out.push_back(&t->gameObject());
+    return out;
+}
+
 BuiltLevel BuildLevel(engine::Runtime& rt, const LevelData& level, const SceneRefs& refs) {
     BuiltLevel out;
     auto* root = rt.CreateObject("Level" + std::to_string(level.index));
