@@ -183,19 +183,24 @@ void Roadsides(const LevelData& level, int theme, std::vector<SceneryItem>& out)
 }
 
 void Extend(Area& box, bool& any, const Area& a) {
-    // A rotated area fits inside the square of its diagonal.
-    const float reach = std::sqrt(a.width * a.width + a.length * a.length) / 2;
-    const float x0 = a.x - reach, x1 = a.x + reach, z0 = a.z - reach, z1 = a.z + reach;
-    if (!any) {
-        box = {(x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0, 0};
-        any = true;
-        return;
-    }
-    const float bx0 = std::min(box.x - box.width / 2, x0),
-                bx1 = std::max(box.x + box.width / 2, x1);
-    const float bz0 = std::min(box.z - box.length / 2, z0);
-    const float bz1 = std::max(box.z + box.length / 2, z1);
-    box = {(bx0 + bx1) / 2, (bz0 + bz1) / 2, bx1 - bx0, bz1 - bz0, 0};
+    // The area's four corners, turned by its heading.
+    const float yaw = a.yaw * engine::kDeg2Rad;
+    const Vec3 along = Vec3{std::sin(yaw), 0, std::cos(yaw)} * (a.length / 2);
+    const Vec3 across = Vec3{std::cos(yaw), 0, -std::sin(yaw)} * (a.width / 2);
+    for (float u : {-1.0f, 1.0f})
+        for (float w : {-1.0f, 1.0f}) {
+            const Vec3 p = Vec3{a.x, 0, a.z} + along * u + across * w;
+            if (!any) {
+                box = {p.x, p.z, 0, 0, 0};
+                any = true;
+                continue;
+            }
+            const float x0 = std::min(box.x - box.width / 2, p.x);
+            const float x1 = std::max(box.x + box.width / 2, p.x);
+            const float z0 = std::min(box.z - box.length / 2, p.z);
+            const float z1 = std::max(box.z + box.length / 2, p.z);
+            box = {(x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0, 0};
+        }
 }
 
 // The fence round the level in short lengths, so only the stretch in view is drawn.
