@@ -14,6 +14,9 @@
 
 namespace kits {
 
+// The speed a collision took off a body, m/s on the ground plane.
+float SpeedTakenBy(const engine::Collision& c, const engine::Rigidbody& rb);
+
 class VehicleController : public engine::Component {
 public:
     // Tuning, set per vehicle. Speeds in km/h, rates in m/s per second.
@@ -88,6 +91,9 @@ public:
     // Raised on every bump with the speed it took (m/s): whatever counts damage listens here, so
     // any solid thing a truck meets (scenery, a gate, another vehicle) is counted the same way.
     engine::Event<float>& OnBump() { return bumped_; }
+    // Counts a hit of this vehicle or of what it tows that took `lost` m/s, as a bump when it
+    // took enough.
+    void CountBump(float lost, const engine::GameObject* other);
     // The body's speed along the heading as the last physics step left it, m/s.
     float bodySpeed() const;
 

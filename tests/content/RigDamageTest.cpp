@@ -12,6 +12,7 @@
 #include "game/gameplay/damage/RigIntegrity.h"
 #include "game/gameplay/zones/BarrierController.h"
 #include "kits/vehicle/FollowCamera.h"
+#include "kits/vehicle/Trailer.h"
 #include "kits/vehicle/VehicleController.h"
 #include "tests/content/GamePlayFixture.h"
 
@@ -101,6 +102,23 @@ TEST(RigDamage, LosingTheLastPointEndsInGameOverAndNothingMoreIsLost) {
     EXPECT_NE(at.run.Find("GameOverScreen"), nullptr);
     at.damage->Hit(12);
     EXPECT_EQ(at.controller->currenttarget, 0);
+}
+
+TEST(RigDamage, AHitOfTheTrailerIsTheRigsHit) {
+    GamePlayRun run(0);
+    auto* c = run.rt.FindObjectOfType<game::GamePlayController>();
+    auto* points = run.rt.FindObjectOfType<game::RigIntegrity>();
+    auto* rig = run.rt.FindAny("Rig_Job0");
+    ASSERT_TRUE(c && points && rig);
+    rig->SetActive(true);
+    c->SetPlayerVehicle(rig);
+    run.Run(0.1f);
+    auto* trailer = rig->GetComponentInChildren<kits::Trailer>();
+    ASSERT_NE(trailer, nullptr);
+    engine::Collision hit;
+    hit.relativeVelocity = {0, 0, 12};  // into a wall at 43 km/h, stopped dead
+    trailer->OnCollisionEnter(hit);
+    EXPECT_EQ(points->kept(), 3);
 }
 
 TEST(RigDamage, NoPointIsLostBehindAPause) {
