@@ -235,7 +235,7 @@ void BuildScreens(engine::Runtime& rt, Hud& hud, game::GamePlayController& c) {
     const engine::Color failed{1, 0.45f, 0.4f, 1};
 
     auto complete = EndScreen(rt, hud.screens, "GameCompleteScreen", "Mission Complete!",
-                              ui::theme().gold, 420);
+                              ui::theme().gold, 490);
     hud.complete = complete.screen;
     ui::Label(rt, complete.card, "EarnedCaption", At(0.5f, 1, 0, -200, 300, 30), "Coins earned",
               22);
