@@ -26,6 +26,7 @@ enum class LookKind {
     FuelStation,  // pumps under a canopy
     Checkpoint,   // a gate across the road
     Decal,        // driven over; model: 0 grass tuft, 1 puddle, 2 road mark
+    Office,       // the haulier's office beside the jobs yard
     Hidden,       // drawn by the Look of another object
 };
 

@@ -803,15 +803,11 @@ void WorldArt::DrawAbove(engine::Runtime& rt, Painter& p, const WorldView& v,
                     Quad(p, v, at, it.right * 2.2f, it.forward * 0.3f, Shade(Alpha(l.paint, 0.9f)));
                     break;
                 }
-                case LookKind::Depot: {
+                case LookKind::Office: {
                     if (pass != 2) break;
-                    // The haulier's office at the side of the yard.
-                    const Vec3 at = it.centre + it.right * (it.halfWidth + 3.0f);
-                    if (shadows_)
-                        Quad(p, v, at + kShadowDir * 1.2f, it.right * 2.2f, f * 0.5f,
-                             {0, 0, 0, 0.3f});
-                    Quad(p, v, at, it.right * 2.2f, f * 0.5f, Shade({0.3f, 0.4f, 0.55f, 1}));
-                    Quad(p, v, at, it.right * 1.8f, f * 0.42f, Shade({0.42f, 0.52f, 0.68f, 1}));
+                    if (shadows_) Quad(p, v, it.centre + kShadowDir * 1.2f, r, f, {0, 0, 0, 0.3f});
+                    Quad(p, v, it.centre, r, f, Shade({0.3f, 0.4f, 0.55f, 1}));
+                    Quad(p, v, it.centre, r * 0.82f, f * 0.84f, Shade({0.42f, 0.52f, 0.68f, 1}));
                     break;
                 }
                 case LookKind::Checkpoint:

@@ -117,8 +117,9 @@ TEST(RigDamage, AHitOfTheTrailerIsTheRigsHit) {
     ASSERT_NE(trailer, nullptr);
     engine::Collision hit;
     hit.relativeVelocity = {0, 0, 12};  // into a wall at 43 km/h, stopped dead
+    const int before = points->kept();
     trailer->OnCollisionEnter(hit);
-    EXPECT_EQ(points->kept(), 3);
+    EXPECT_EQ(points->kept(), before - 1);
 }
 
 TEST(RigDamage, NoPointIsLostBehindAPause) {

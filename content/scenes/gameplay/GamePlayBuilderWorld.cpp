@@ -163,6 +163,38 @@ void BayWalls(engine::Runtime& rt, GameObject* root, const std::string& name, co
         ->AddComponent<engine::BoxCollider>();
 }
 
+bool OnRoad(const LevelData& level, Vec3 p, float margin) {
+    for (const Area& r : level.roads) {
+        const float yaw = r.yaw * engine::kDeg2Rad;
+        const float dx = p.x - r.x, dz = p.z - r.z;
+        const float along = dx * std::sin(yaw) + dz * std::cos(yaw);
+        const float across = dx * std::cos(yaw) - dz * std::sin(yaw);
+        if (std::fabs(across) <= r.width / 2 + margin && std::fabs(along) <= r.length / 2 + margin)
+            return true;
+    }
+    return false;
+}
+
+void Kiosk(engine::Runtime& rt, GameObject* yard, const LevelData& level) {
+    const Area& a = level.pickup;
+    const float side = a.width / 2 + 3.0f, end = a.length / 2 + 3.0f;
+    struct Spot {
+        Vec3 at, size;
+    } spots[] = {{{side, 1.5f, 0}, {4.4f, 3.0f, a.length / 2}},
+                 {{-side, 1.5f, 0}, {4.4f, 3.0f, a.length / 2}},
+                 {{0, 1.5f, end}, {a.width / 2, 3.0f, 4.4f}},
+                 {{0, 1.5f, -end}, {a.width / 2, 3.0f, 4.4f}}};
+    const engine::Quat turn = engine::Quat::Euler(0, a.yaw, 0);
+    for (const Spot& s : spots) {
+        const Vec3 world = Ground(a.x, a.z) + turn * s.at;
+        if (OnRoad(level, world, std::max(s.size.x, s.size.z) / 2 + 1.0f)) continue;
+        auto* kiosk = Child(rt, yard, "JobKiosk");
+        kiosk->transform().set_localPosition(s.at);
+        kiosk->AddComponent<engine::BoxCollider>()->size = s.size;
+        return;
+    }
+}
+
 game::Jobs ToJob(engine::Runtime& rt, const JobData& j) {
     game::Jobs job;
     if (!j.icon.empty()) job.icon = rt.resources().LoadSprite(j.icon);
@@ -179,11 +211,9 @@ void BuildJobMission(engine::Runtime& rt, GameObject* root, const LevelData& lev
     const Hud& hud = refs.hud;
     auto* pickup = Zone(rt, root, "PickupZone", level.pickup, kPickup);
     WorldLabel(rt, pickup, "JOBS");
-    // The haulier's office at the side of the yard (the yard's Look draws it); it goes with the
-    // yard when the job is taken.
-    auto* kiosk = Child(rt, pickup, "JobKiosk");
-    kiosk->transform().set_localPosition({level.pickup.width / 2 + 3.0f, 1.5f, 0});
-    kiosk->AddComponent<engine::BoxCollider>()->size = {4.4f, 3.0f, level.pickup.length / 2};
+    // The haulier's office at a side of the yard that is off the road; it goes with the yard
+    // when the job is taken.
+    Kiosk(rt, pickup, level);
     // The board opens by removing every "mapPoint": this marker only leads to the pickup.
     MapMarker(rt, root, "PickupMapPoint", level.pickup.x, level.pickup.z)->set_tag("mapPoint");
 
