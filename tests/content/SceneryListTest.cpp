@@ -11,6 +11,8 @@
 #include "content/scenes/gameplay/LevelScenery.h"
 #include "content/scenes/gameplay/RoadRoute.h"
 #include "engine/Look.h"
+#include "game/gameplay/zones/ParkingHandler.h"
+#include "kits/vehicle/VehicleController.h"
 #include "tests/content/GamePlayFixture.h"
 
 namespace {
@@ -175,6 +177,37 @@ TEST(SceneryList, TheLevelFileSaysWhatIsSolidAndHowManyPointsTheLoadHas) {
         ASSERT_EQ(level.scenery.size(), c.scenery);
         if (c.scenery) EXPECT_EQ(level.scenery[0].solid, c.firstSolid);
         EXPECT_EQ(!level.warnings.empty(), c.warned);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A bay's hold starts only for a rig well inside it: a truck half out of the painted bay is not
+// parked, one at its middle is.
+TEST(SceneryList, ABayCountsATruckWellInsideItNotOneHalfOut) {
+    GamePlayRun run(1);
+    auto* bay = run.Find("ParkingBay");
+    auto* truck = run.rt.FindWithTag("Player");
+    ASSERT_TRUE(bay && truck);
+    auto* hold = bay->GetComponent<game::ParkingHandler>();
+    ASSERT_NE(hold, nullptr);
+    const engine::Vec3 c = bay->transform().position();
+    const engine::Vec3 along = bay->transform().forward();
+    struct Case {
+        float offset;  // metres along the bay from its middle (it is 11 long, the truck 7)
+        bool counts;
+    } cases[] = {{5.5f, false}, {-5.5f, false}, {4.8f, false}, {0, true}, {2.0f, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.offset);
+        truck->transform().set_position({200, 0, 0});
+        run.Run(0.2f);
+        truck->transform().set_position(c + along * k.offset);
+        truck->transform().set_rotation(bay->transform().rotation());
+        truck->GetComponent<kits::VehicleController>()->StopAtOnce();
+        run.Run(0.3f);
+        EXPECT_EQ(hold->TimeStarted, k.counts);
     }
 }
 
