@@ -4,11 +4,16 @@
 #include "content/ShopData.h"
 #include "content/TruckTuning.h"
 #include "content/scenes/ads/AdScenes.h"
+#include "content/scenes/gameplay/DamageReport.h"
+#include "content/scenes/gameplay/JobObjective.h"
+#include "content/scenes/gameplay/Navigator.h"
 #include "content/scenes/gameplay/GamePlayBuilderInternal.h"
 #include "content/scenes/gameplay/GamePlayBuilderParts.h"
 #include "content/scenes/gameplay/GamePlayBuilderSupplies.h"
 #include "content/scenes/gameplay/GamePlayLooks.h"
 #include "game/ads/GameplayADManager.h"
+#include "game/gameplay/damage/RigDamage.h"
+#include "game/gameplay/damage/RigIntegrity.h"
 #include "game/rewards/ItemsInUse.h"
 #include "game/gameplay/SoundController.h"
 #include "kits/vehicle/FollowCamera.h"
@@ -130,11 +135,29 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     }
     for (auto* rig : refs.rigs) c->TruckWithTrailers.push_back(rig);
     detail::BuildSupplies(rt, *c, levels, hud);
+    auto* navigator = holder->AddComponent<Navigator>();
+    navigator->controller = c;
+    auto* jobObjective = holder->AddComponent<JobObjective>();
+    jobObjective->controller = c;
+    jobObjective->objective = hud.mainObjective;
+    engine::Ref<JobObjective> objectiveRef = jobObjective;
+    hud.acceptJob->onClick.AddListener([objectiveRef] {
+        if (auto* o = objectiveRef.get()) o->JobAccepted();
+    });
     for (const LevelData& level : levels) {
         detail::BuiltLevel built = detail::BuildLevel(rt, level, refs);
         detail::AddLevelPumps(rt, built.root, level);
         c->TruckLevels.push_back(built.root);
         c->LevelInfos.push_back(built.info);
+        for (GameObject* stop : detail::MissionStops(*built.root, level))
+            navigator->stops.push_back(stop);
+        if (level.index >= 0 && level.index < kLevelCount) {
+            auto& places = jobObjective->places;
+            if (places.size() <= static_cast<size_t>(level.index))
+                places.resize(static_cast<size_t>(level.index) + 1);
+            for (const JobData& j : level.jobs)
+                places[static_cast<size_t>(level.index)].push_back(j.place);
+        }
     }
 
     c->Distance = hud.distance;
@@ -152,9 +175,27 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     c->HelpTextController = hud.helpStrip;
     c->ObjectiveText = hud.objective;
     c->MainObjectiveText = hud.mainObjective;
-    c->TargetText = hud.target;
+    // The load's integrity points are the controller's targets: every level counts its cargo.
+    c->TargetText = hud.integrity;
     c->EarnedCoinText = hud.earnedCoins;
-    c->isCargoAuto = false;
+    c->isCargoAuto = true;
+    auto* integrity = holder->AddComponent<game::RigIntegrity>();
+    integrity->controller = c;
+    for (const LevelData& level : levels) {
+        if (level.index < 0 || level.index >= kLevelCount) continue;
+        if (integrity->levelPoints.size() <= static_cast<size_t>(level.index))
+            integrity->levelPoints.resize(static_cast<size_t>(level.index) + 1,
+                                          integrity->defaultPoints);
+        integrity->levelPoints[static_cast<size_t>(level.index)] = level.integrity;
+    }
+    auto* damage = holder->AddComponent<game::RigDamage>();
+    damage->controller = c;
+    damage->integrity = integrity;
+    damage->camera = follow;
+    for (auto* report : hud.damageReports) {
+        report->controller = c;
+        report->integrity = integrity;
+    }
     c->Parking = hud.parking;
     c->vehicleCamera = follow;
     c->jobsScreen = hud.jobBoard;
