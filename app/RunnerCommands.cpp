@@ -460,6 +460,7 @@ const std::vector<CommandSpec>& CommandTable() {
         {"expect ad", 1, 2, ExpectAdForm, ExpectAd},
         {"expect banner", 1, 1, ShownHidden, ExpectBanner},
         {"expect notification", 1, 1, nullptr, ExpectNotification},
+        {"expect same-picture", 2, 2, nullptr, ExpectSamePicture},
         // Dumps
         {"dump prefs", 0, 0, nullptr, DumpPrefs},
         {"dump tree", 0, 0, nullptr, DumpTree},

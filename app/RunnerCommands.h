@@ -59,6 +59,7 @@ Outcome ExpectBanner(Runner& r, const Command& c);
 Outcome DumpPrefs(Runner& r, const Command& c);
 Outcome DumpTree(Runner& r, const Command& c);
 Outcome Screenshot(Runner& r, const Command& c);
+Outcome ExpectSamePicture(Runner& r, const Command& c);
 // The text of `dump prefs` and `dump tree`, without the final line break.
 std::string PrefsJson(engine::Runtime& rt);
 std::string TreeText(engine::Runtime& rt);

@@ -23,11 +23,11 @@ void AddGameplayScreens(engine::Runtime& rt) {
         engine::LogError("Gameplay screens: the scene has no \"Screens\" canvas; no card screen");
     screens->GiveCardOnLevelComplete = true;
 
-    // "Watch replay" under the complete card, clear of its buttons and its coin count.
-    if (auto* screen = rt.FindPath("Screens/GameCompleteScreen")) {
-        auto* watch =
-            ui::Button(rt, screen, "WatchReplayButton", ui::At(0.5f, 0.5f, 0, -280, 260, 44),
-                       "WATCH REPLAY", ui::theme().quietButton);
+    // "Watch replay" just under the complete card, whatever the card holds: clear of its
+    // buttons and its lines.
+    if (auto* card = rt.FindPath("Screens/GameCompleteScreen/Card")) {
+        auto* watch = ui::Button(rt, card, "WatchReplayButton", ui::At(0.5f, 0, 0, -62, 260, 44),
+                                 "WATCH REPLAY", ui::theme().quietButton);
         auto* offer = watch->gameObject().AddComponent<game::WatchReplayButton>();
         ui::OnClick(watch, offer, "WatchReplay");
     }
