@@ -242,7 +242,8 @@ void GamePlayController::ShowGameComplete() {
     MissionCoins::Instance().Earn(earnedCoinCount);
     if (old < newStar) prefs.SetInt(key, newStar);
     RecordCareerMission();
-    MissionReplays::Instance().MissionEnded("complete", newStar, earnedCoinCount);
+    MissionReplays::Instance().MissionEnded("complete", newStar, earnedCoinCount,
+                                            SelectedRickShaw.get());
 }
 
 void GamePlayController::FinalGameComplete() {
@@ -284,7 +285,7 @@ void GamePlayController::UnlockOnLevelMap() {
 void GamePlayController::ShowFailure(engine::Ref<engine::GameObject>& screen, bool rereadLevel) {
     over_ = true;
     KeepCareerDistance();
-    MissionReplays::Instance().MissionEnded("failed", 0, 0);
+    MissionReplays::Instance().MissionEnded("failed", 0, 0, SelectedRickShaw.get());
     if (auto* screens = GameplayScreensHandler::Instance()) {
         // One failure ends the mission: a second reason finds the fail screen already shown.
         if (screens->IsFailScreenShown()) return;

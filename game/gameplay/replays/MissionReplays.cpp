@@ -67,14 +67,16 @@ std::string MissionReplays::FiguresLine(const engine::ReplayFigures& f, int leve
            " frames";
 }
 
-void MissionReplays::MissionEnded(const std::string& outcome, int stars, int coins) {
+void MissionReplays::MissionEnded(const std::string& outcome, int stars, int coins,
+                                  const engine::GameObject* truck) {
     if (!missionOn_ || !rt_) return;
     missionOn_ = false;
     engine::ReplayFigures f;
     f.outcome = outcome;
     f.stars = stars;
     f.coins = coins;
-    if (engine::GameObject* truck = rt_->FindWithTag(kits::kPlayerTag)) {
+    if (!truck || truck->destroyed()) truck = rt_->FindWithTag(kits::kPlayerTag);
+    if (truck) {
         const engine::Vec3 p = truck->transform().position();
         f.x = p.x;
         f.z = p.z;

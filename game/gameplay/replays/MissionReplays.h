@@ -30,9 +30,10 @@ public:
     void SetFrameRate(int fps) { fps_ = fps; }
     bool recording() const { return recorder_ && recorder_->recording(); }
 
-    // The mission's ending: "complete" with its stars and coins, or "failed". Logs the figures
-    // line; a recording ends and is kept.
-    void MissionEnded(const std::string& outcome, int stars, int coins);
+    // The mission's ending: "complete" with its stars and coins, or "failed", with the player's
+    // truck (shown or hidden by a cut-scene). Logs the figures line; a recording ends and is kept.
+    void MissionEnded(const std::string& outcome, int stars, int coins,
+                      const engine::GameObject* truck = nullptr);
     // The figures of the last ending of this runtime's mission, recorded or replayed.
     const std::optional<engine::ReplayFigures>& endedWith() const { return endedWith_; }
     // The file this mission's recording went to; empty when none was kept (yet).
