@@ -27,7 +27,7 @@ void AddGameplayScreens(engine::Runtime& rt) {
     // buttons and its lines.
     if (auto* card = rt.FindPath("Screens/GameCompleteScreen/Card")) {
         auto* watch = ui::Button(rt, card, "WatchReplayButton", ui::At(0.5f, 0, 0, -62, 260, 44),
-                                 "WATCH REPLAY", ui::theme().quietButton);
+                                 "Watch replay", ui::theme().quietButton);
         auto* offer = watch->gameObject().AddComponent<game::WatchReplayButton>();
         ui::OnClick(watch, offer, "WatchReplay");
     }
