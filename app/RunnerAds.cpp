@@ -53,6 +53,10 @@ std::string AdsForm(const Args& a) {
     AdFormat f;
     if (!Format(a[0], f))
         return "'" + a[0] + "' is not an ad format (interstitial, rewarded, banner, appopen)";
+    if (a[1] == "stray") {
+        if (f == AdFormat::Rewarded && a.size() == 2) return {};
+        return "expected 'ads rewarded stray'";
+    }
     if (a[1] == "load") {
         if (a.size() >= 3 && a[2] == "ok" && AfterForm(a, 3)) return {};
         if (a.size() >= 4 && a[2] == "fail" && IsInt(a[3]) && AfterForm(a, 4)) return {};
@@ -92,6 +96,11 @@ Outcome Ads(Runner& r, const Command& c) {
             sdk.UseNetwork(std::make_unique<kits::HouseNetwork>());
         else
             sdk.UseNetwork(std::make_unique<kits::ScriptedNetwork>());
+        return Outcome::Ok();
+    }
+    if (a[1] == "stray") {
+        // A reward notification that no open show sent (a late or repeated one): any network.
+        sdk.DeliverReward(AdFormat::Rewarded);
         return Outcome::Ok();
     }
     auto* net = sdk.networkAs<kits::ScriptedNetwork>();

@@ -183,6 +183,16 @@ Outcome Resume(Runner& r, const Command&) {
     return Outcome::Ok();
 }
 
+// The window's focus, apart from the application's pause: what a click outside the window does.
+Outcome Focus(Runner& r, const Command& c) {
+    r.rt().app().isFocused = c.args[0] == "gained";
+    return Outcome::Ok();
+}
+
+std::string FocusForm(const Args& a) {
+    return a[0] == "lost" || a[0] == "gained" ? std::string() : "expected 'focus lost|gained'";
+}
+
 Outcome Quit(Runner& r, const Command&) {
     r.Finish();
     return Outcome::Stop();
@@ -415,6 +425,7 @@ const std::vector<CommandSpec>& CommandTable() {
         {"scene", 1, 1, nullptr, Scene},
         {"pause", 0, 0, nullptr, Pause},
         {"resume", 0, 0, nullptr, Resume},
+        {"focus", 1, 1, FocusForm, Focus},
         {"quit", 0, 0, nullptr, Quit},
         {"echo", 1, 64, nullptr, Echo},
         // State

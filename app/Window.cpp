@@ -212,8 +212,9 @@ int RunWindow(const WindowOptions& options) {
             Uint64 last = SDL_GetPerformanceCounter();
             SDL_Event e;
             while (!rt.app().quitRequested()) {
-                if (rt.applicationPaused()) {
-                    // A paused game does not run; it only redraws and waits for focus.
+                if (rt.applicationPaused() || !rt.app().isFocused) {
+                    // A paused game, or one whose player is away, does not run; it only redraws
+                    // and waits.
                     if (SDL_WaitEventTimeout(&e, 100)) handle(e);
                     while (SDL_PollEvent(&e)) handle(e);
                     frame->painter().SetPixelScale(pixelScale);

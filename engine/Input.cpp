@@ -9,13 +9,13 @@
 namespace engine {
 
 bool Input::GetKey(std::string_view k) const {
-    return held_.count(k) > 0;
+    return !muted_ && held_.count(k) > 0;
 }
 bool Input::GetKeyDown(std::string_view k) const {
-    return down_.count(k) > 0;
+    return !muted_ && down_.count(k) > 0;
 }
 bool Input::GetKeyUp(std::string_view k) const {
-    return up_.count(k) > 0;
+    return !muted_ && up_.count(k) > 0;
 }
 
 const Touch& Input::GetTouch(int i) const {
@@ -42,6 +42,7 @@ bool Input::GetMouseButtonUp(int b) const {
 }
 
 float Input::GetAxis(std::string_view axis) const {
+    if (muted_) return 0;
     if (axis == "Horizontal") {
         float v = 0;
         if (GetKey("right") || GetKey("d")) v += 1;

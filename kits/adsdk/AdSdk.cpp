@@ -68,6 +68,14 @@ void AdSdk::UseNetwork(std::unique_ptr<AdNetwork> network) {
         s.unit = unit;
         s.created = created;
     }
+    UpdateCover();
+}
+
+void AdSdk::UpdateCover() {
+    auto& rt = engine::RT();
+    const bool open = AnyFullScreenOpen();
+    if (open != rt.gameSuspended()) rt.SetGameSuspended(open);
+    rt.State<engine::ScreenBands>().top = BannerOnScreen() ? network_->BannerBand() : 0;
 }
 
 void AdSdk::EnsureTicker() {
@@ -118,6 +126,10 @@ void AdSdk::Show(AdFormat format, const std::string& unit) {
     auto& s = slots_[Index(format)];
     s.ready = false;
     ++s.shows;
+    if (format != AdFormat::Banner) {
+        s.open = true;
+        UpdateCover();
+    }
     network_->Show(*this, format);
 }
 
@@ -139,6 +151,7 @@ void AdSdk::ShowBanner(const std::string& unit) {
     if (!s.created || s.unit != unit) return;
     s.visible = true;
     network_->BannerVisibilityChanged(*this);
+    UpdateCover();
 }
 
 void AdSdk::HideBanner(const std::string& unit) {
@@ -146,11 +159,18 @@ void AdSdk::HideBanner(const std::string& unit) {
     if (!s.created || s.unit != unit) return;
     s.visible = false;
     network_->BannerVisibilityChanged(*this);
+    UpdateCover();
 }
 
 bool AdSdk::BannerOnScreen() const {
     const auto& s = slots_[Index(AdFormat::Banner)];
     return s.created && s.visible && s.ready;
+}
+
+bool AdSdk::AnyFullScreenOpen() const {
+    for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen})
+        if (slots_[Index(f)].open) return true;
+    return false;
 }
 
 bool AdSdk::AnyFullScreenOnScreen() const {
@@ -169,6 +189,7 @@ void AdSdk::DeliverLoaded(AdFormat format) {
     auto& s = slots_[Index(format)];
     s.loading = false;
     s.ready = true;
+    if (format == AdFormat::Banner) UpdateCover();
     Events(format).OnAdLoadedEvent.Invoke(s.unit, InfoOf(format));
 }
 
@@ -189,6 +210,8 @@ void AdSdk::DeliverDisplayed(AdFormat format) {
 void AdSdk::DeliverDisplayFailed(AdFormat format, int code) {
     auto& s = slots_[Index(format)];
     s.onScreen = false;
+    s.open = false;
+    UpdateCover();
     Events(format).OnAdDisplayFailedEvent.Invoke(s.unit, ErrorInfo{code, "display failed"},
                                                  InfoOf(format));
 }
@@ -205,6 +228,8 @@ void AdSdk::DeliverHidden(AdFormat format) {
     auto& s = slots_[Index(format)];
     if (!s.onScreen) return;  // one hidden notification per display
     s.onScreen = false;
+    s.open = false;
+    UpdateCover();
     Events(format).OnAdHiddenEvent.Invoke(s.unit, InfoOf(format));
 }
 
