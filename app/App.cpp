@@ -12,6 +12,7 @@
 #include "app/RunnerNotifications.h"
 #include "app/Window.h"
 #include "frontend/Capture.h"
+#include "frontend/PictureDecode.h"
 #include "frontend/Offscreen.h"
 #include "content/Scenes.h"
 #include "content/scenes/tools/Tools.h"
@@ -161,6 +162,7 @@ int RunHeadless(const CommandLine& cl, const std::string& dataDir) {
     Runner runner(rt, cl.fps, std::cout, std::cerr);
     rt.SetDataFolder(dataDir);
     frontend::InstallScreenCapture(rt);
+    frontend::InstallPictureDecoder(rt);
     content::RegisterContent(rt);
     if (cl.tools) content::AddMakersTools(rt);
     if (!cl.clock.empty())

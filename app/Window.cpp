@@ -20,6 +20,7 @@
 #include "engine/Log.h"
 #include "frontend/AudioPlayer.h"
 #include "frontend/Capture.h"
+#include "frontend/PictureDecode.h"
 #include "frontend/EngineVoice.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/Gamepad.h"
@@ -152,6 +153,7 @@ int RunWindow(const WindowOptions& options) {
         engine::Runtime rt(engine::RuntimeOptions{dataDir, AssetsRoot(), options.seed});
         rt.log().AddSink(std::make_shared<engine::ConsoleSink>(engine::LogLevel::Info));
         frontend::InstallScreenCapture(rt);
+        frontend::InstallPictureDecoder(rt);
         content::RegisterContent(rt);
         if (options.tools) content::AddMakersTools(rt);
         WindowParts parts;
