@@ -102,11 +102,10 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     camera->AddComponent<engine::AudioListener>();
     refs.mainCamera = camera;
 
-    // The in-play ad moments: a countdown overlay that pauses the mission for an ad, first after
-    // two minutes of play and then every three.
-    rt.CreateObject("GameplayADManager")
-        ->AddComponent<game::GameplayADManager>()
-        ->gameplayADTemplate = GameplayAdCountdownTemplate();
+    // The in-play ad moment: a countdown overlay that pauses the mission for an ad, at most once
+    // and never in its first five minutes (the manager's times).
+    auto* inPlayAds = rt.CreateObject("GameplayADManager")->AddComponent<game::GameplayADManager>();
+    inPlayAds->gameplayADTemplate = GameplayAdCountdownTemplate();
 
     auto* holder = rt.CreateObject("GamePlayController");
     auto* c = holder->AddComponent<game::GamePlayController>();
@@ -121,6 +120,13 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     for (const auto& rig : kRigs) refs.rigs.push_back(BuildRig(rt, rig.name, rig.trailer));
     refs.hud = detail::BuildHud(rt, *c);
     const detail::Hud& hud = refs.hud;
+    // Every end screen (a result, complete, fail or card screen; not the pause) ends the
+    // mission's in-play ads.
+    for (engine::Transform* s : hud.screens->transform().children()) {
+        const std::string& name = s->gameObject().name();
+        if (name.ends_with("Screen") && name != "PausedScreen")
+            inPlayAds->endScreens.push_back(&s->gameObject());
+    }
 
     for (const auto& m : kTrucks) c->RickShaws.push_back(BuildTruck(rt, m));
     for (auto* rig : refs.rigs) c->TruckWithTrailers.push_back(rig);

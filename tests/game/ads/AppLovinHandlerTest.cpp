@@ -213,6 +213,37 @@ TEST_F(InPlayAds, TimerCreatesAnOverlayAfterTheFirstWaitAndThenEveryPeriod) {
     EXPECT_EQ(made, 3);
 }
 
+TEST_F(InPlayAds, TheMissionsEndScreenEndsTheCountdownAndTheTimer) {
+    Start();
+    int made = 0;
+    engine::GameObject* result = nullptr;
+    game::GameplayADManager* m = nullptr;
+    {
+        engine::Runtime::BuildScope scope(rt());
+        result = rt().CreateObject("JobCompleteScreen");
+        result->SetActive(false);
+        m = rt().CreateObject("Timer")->AddComponent<game::GameplayADManager>();
+        m->firstAdShowingTime = 2;
+        m->AdShowingTime = 3;
+        m->endScreens = {result};
+        m->gameplayADTemplate = [&made](engine::Runtime& r) {
+            ++made;
+            return r.CreateObject("Overlay");
+        };
+    }
+    rt().Run(2.1f);
+    ASSERT_EQ(made, 1);
+    ASSERT_NE(rt().Find("Overlay"), nullptr);
+    // The result comes up while the countdown runs: the countdown goes, and no other follows.
+    result->SetActive(true);
+    rt().Run(0.1f);
+    EXPECT_EQ(rt().Find("Overlay"), nullptr);
+    EXPECT_TRUE(m->ended());
+    result->SetActive(false);
+    rt().Run(10.0f);
+    EXPECT_EQ(made, 1);
+}
+
 class StartWithAppOpen : public AdsTest {
 protected:
     game::LoadCustomSceneOnStartWithAppOpenAdd* Scene() {
