@@ -9,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Runner.h"
+#include "app/RunnerCommands.h"
 #include "app/RunnerNotifications.h"
 #include "app/Window.h"
 #include "frontend/Capture.h"
@@ -163,6 +164,8 @@ int RunHeadless(const CommandLine& cl, const std::string& dataDir) {
     rt.SetDataFolder(dataDir);
     frontend::InstallScreenCapture(rt);
     frontend::InstallPictureDecoder(rt);
+    // A banner that comes or goes changes the room below it: the layout is fitted again.
+    rt.State<engine::ScreenBands>().onChanged = [&rt] { commands::FitLayoutScreen(rt); };
     content::RegisterContent(rt);
     if (cl.tools) content::AddMakersTools(rt);
     if (!cl.clock.empty())

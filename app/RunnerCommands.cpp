@@ -183,6 +183,18 @@ Outcome Resume(Runner& r, const Command&) {
     return Outcome::Ok();
 }
 
+}  // namespace
+
+void FitLayoutScreen(engine::Runtime& rt) {
+    const auto& window = rt.State<LayoutWindow>();
+    const engine::Screen fit =
+        frontend::FitScreen(window.width, window.height, rt.State<engine::ScreenBands>().top);
+    rt.screen().width = fit.width;
+    rt.screen().height = fit.height;
+}
+
+namespace {
+
 // The window's focus, apart from the application's pause: what a click outside the window does.
 Outcome Focus(Runner& r, const Command& c) {
     r.rt().app().isFocused = c.args[0] == "gained";
@@ -395,12 +407,10 @@ Outcome Call(Runner& r, const Command& c) {
 
 // The game laid out as in a window of that many pixels, as the windowed game would lay it out.
 Outcome Window(Runner& r, const Command& c) {
-    int w = 0, h = 0;
-    TryParseInt(c.args[0], w);
-    TryParseInt(c.args[1], h);
-    const engine::Screen fit = frontend::FitScreen(w, h);
-    r.rt().screen().width = fit.width;
-    r.rt().screen().height = fit.height;
+    auto& window = r.rt().State<LayoutWindow>();
+    TryParseInt(c.args[0], window.width);
+    TryParseInt(c.args[1], window.height);
+    FitLayoutScreen(r.rt());
     return Outcome::Ok();
 }
 

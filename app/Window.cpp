@@ -101,7 +101,7 @@ float FitToWindow(engine::Runtime& rt, WindowParts& parts) {
         pixelsW = w;
         pixelsH = h;
     }
-    engine::Screen fit = frontend::FitScreen(w, h);
+    engine::Screen fit = frontend::FitScreen(w, h, rt.State<engine::ScreenBands>().top);
     rt.screen().width = fit.width;
     rt.screen().height = fit.height;
     rt.screen().dpi = w > 0 && pixelsW > 0 ? 96.0f * pixelsW / w : 96.0f;
@@ -174,6 +174,10 @@ int RunWindow(const WindowOptions& options) {
             frontend::Gamepad pad(rt);
             pad.Open();
             float pixelScale = FitToWindow(rt, parts);
+            // A banner that comes or goes changes the room below it: the layout is fitted again.
+            rt.State<engine::ScreenBands>().onChanged = [&] {
+                pixelScale = FitToWindow(rt, parts);
+            };
             frontend::AudioPlayer audio;
             audio.Open();
             // After the player, so it is gone before the audio device closes.

@@ -36,6 +36,9 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // layout pixels. Canvases lay out in what is left, so no control is drawn under them.
 struct ScreenBands {
     float top = 0;
+    // Called when a band changes: the platform fits its layout screen again, so the game's
+    // reference layout still fits below the band.
+    std::function<void()> onChanged;
 };
 
 class Canvas : public Component {

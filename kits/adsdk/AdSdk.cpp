@@ -75,7 +75,11 @@ void AdSdk::UpdateCover() {
     auto& rt = engine::RT();
     const bool open = AnyFullScreenOpen();
     if (open != rt.gameSuspended()) rt.SetGameSuspended(open);
-    rt.State<engine::ScreenBands>().top = BannerOnScreen() ? network_->BannerBand() : 0;
+    auto& bands = rt.State<engine::ScreenBands>();
+    const float top = BannerOnScreen() ? network_->BannerBand() : 0;
+    if (top == bands.top) return;
+    bands.top = top;
+    if (bands.onChanged) bands.onChanged();
 }
 
 void AdSdk::EnsureTicker() {
