@@ -465,7 +465,7 @@ const std::vector<CommandSpec>& CommandTable() {
         {"teleport", 1, 1, nullptr, Teleport},
         {"drive-to", 1, 1, nullptr, DriveTo},
         // Ads (scriptable network)
-        {"ads", 2, 6, AdsForm, Ads},
+        {"ads", 1, 6, AdsForm, Ads},
         // Expectations
         {"expect log", 1, 1, nullptr, ExpectLog},
         {"expect nolog", 1, 1, nullptr, ExpectNoLog},

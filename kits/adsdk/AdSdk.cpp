@@ -230,7 +230,8 @@ void AdSdk::DeliverRevenuePaid(AdFormat format, double revenue) {
 
 void AdSdk::DeliverHidden(AdFormat format) {
     auto& s = slots_[Index(format)];
-    if (!s.onScreen) return;  // one hidden notification per display
+    // One hidden notification per show; an ad closed before its display was reported still ends.
+    if (!s.onScreen && !s.open) return;
     s.onScreen = false;
     s.open = false;
     UpdateCover();
