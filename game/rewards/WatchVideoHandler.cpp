@@ -49,6 +49,8 @@ void WatchVideoHandler::ReloadRewardedAd() {
 }
 
 void WatchVideoHandler::VideoAdDidCompleted() {
+    // A video that ended without its reward leaves nothing pending once its frame is over.
+    if (rewardPending_ && !AppLovinAdHander::Instance().RewardMayArrive()) rewardPending_ = false;
     if (!rewardPending_) {
         engine::LogWarning("Rewarded video reported a reward that was paid already; ignored");
         return;
