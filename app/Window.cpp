@@ -260,6 +260,7 @@ int RunWindow(const WindowOptions& options) {
                 if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000));
             }
             rt.onRender = nullptr;
+            rt.State<engine::ScreenBands>().onChanged = nullptr;
         }
     }
     frontend::QuitVideo();
