@@ -14,10 +14,12 @@
 #include "app/CommandLine.h"
 #include "app/Replays.h"
 #include "app/Runner.h"
+#include "app/RunnerCommands.h"
 #include "app/RunnerNotifications.h"
 #include "app/Window.h"
 #include "app/WindowReplay.h"
 #include "frontend/Capture.h"
+#include "frontend/PictureDecode.h"
 #include "frontend/Offscreen.h"
 #include "content/Scenes.h"
 #include "content/scenes/tools/Tools.h"
@@ -182,6 +184,9 @@ int RunHeadless(const CommandLine& cl, const std::string& dataDir) {
     rt.SetDataFolder(dataDir);
     rt.app().version = GameVersion();
     frontend::InstallScreenCapture(rt);
+    frontend::InstallPictureDecoder(rt);
+    // A banner that comes or goes changes the room below it: the layout is fitted again.
+    rt.State<engine::ScreenBands>().onChanged = [&rt] { commands::FitLayoutScreen(rt); };
     content::RegisterContent(rt);
     game::MissionReplays::Instance().SetFrameRate(cl.fps);
     if (cl.tools) content::AddMakersTools(rt);

@@ -15,6 +15,14 @@ namespace app::commands {
 
 using Args = std::vector<std::string>;
 
+// The window the headless game lays out for (`window W H`), and the layout screen fitted to it
+// below any band the ads keep.
+struct LayoutWindow {
+    int width = 1280;
+    int height = 720;
+};
+void FitLayoutScreen(engine::Runtime& rt);
+
 // "no object matches PATH" as an error outcome.
 Outcome NoMatch(const std::string& path);
 // Lines that later builds add: they parse, then stop the script with a clear reason.

@@ -399,6 +399,11 @@ std::string EncodeReplay(const Replay& replay) {
     WriteFrames(w, replay.frames);
     w.Var(replay.tail.size());
     for (const auto& e : replay.tail) WriteEvent(w, e);
+    w.Var(replay.services.size());
+    for (const auto& [name, state] : replay.services) {
+        w.Str(name);
+        w.Str(state);
+    }
     w.Var(replay.inFrame.size());
     uint64_t at = 0;
     for (const auto& [frame, e] : replay.inFrame) {
@@ -500,6 +505,11 @@ bool DecodeReplay(std::string_view bytes, Replay& out, ReplayError& error) {
     ReadFrames(r, rp.frames);
     rp.tail.resize(r.Bounded(kMaxEventsPerFrame, "inputs after the last frame"));
     for (auto& e : rp.tail) e = ReadEvent(r);
+    rp.services.resize(r.Bounded(64, "services"));
+    for (auto& [name, state] : rp.services) {
+        name = r.Str();
+        state = r.Str();
+    }
     rp.inFrame.resize(r.Bounded(kMaxFrames, "events inside frames"));
     uint64_t at = 0;
     for (auto& [frame, e] : rp.inFrame) {

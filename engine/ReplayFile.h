@@ -101,6 +101,8 @@ struct Replay {
     // What outside services told the game inside a frame (an ad shown, then closed), by frame
     // index, in order: played back at the same point of the same frame.
     std::vector<std::pair<uint64_t, ReplayEvent>> inFrame;
+    // What outside services held when the recording began (an ad already loaded), by service.
+    std::vector<std::pair<std::string, std::string>> services;
     ReplayFigures figures;
 };
 

@@ -28,6 +28,8 @@ void ReplayRecorder::Begin(std::string scene, uint32_t seed, int fps) {
     replay_.input = rt_.input().TakeSnapshot();
     pointerOverUI_ = replay_.input.pointerOverUI;
     replay_.prefs = rt_.prefs().All();
+    for (const auto& [name, service] : rt_.State<ReplayServices>().byName)
+        if (service.save) replay_.services.emplace_back(name, service.save());
     pending_.clear();
     tainted_.clear();
     quiet_ = 0;
@@ -151,6 +153,14 @@ bool ReplayPlayer::Begin(const std::function<void()>& beforeScene) {
         beforeScene();
         // What the start-up wrote is not what the recorded run had.
         RestorePrefs();
+    }
+    auto& services = rt_.State<ReplayServices>().byName;
+    for (const auto& [name, state] : replay_.services) {
+        auto it = services.find(name);
+        if (it != services.end() && it->second.restore)
+            it->second.restore(state);
+        else
+            LogWarning("The replay starts from a " + name + " this game does not have");
     }
     rt_.RestoreClock(replay_.time, replay_.fixedAccumulator);
     if (auto at = DateTime::ParseIso8601(replay_.startedAt))

@@ -19,6 +19,18 @@ namespace engine {
 class Component;
 class Runtime;
 
+// Outside services whose state a mission starts from (the ad SDK's loaded ads): each gives its
+// state as text when a recording begins and takes it back when a replay begins. A service
+// registers once, as it is made: rt.State<ReplayServices>().Register(...).
+struct ReplayServices {
+    struct Service {
+        std::function<std::string()> save;
+        std::function<void(const std::string&)> restore;
+    };
+    std::map<std::string, Service> byName;
+    void Register(const std::string& name, Service service) { byName[name] = std::move(service); }
+};
+
 class ReplayRecorder {
 public:
     explicit ReplayRecorder(Runtime& rt) : rt_(rt) {}

@@ -54,6 +54,48 @@ AdSdk::AdSdk() {
         network_ = std::make_unique<HouseNetwork>();
     else
         network_ = std::make_unique<ScriptedNetwork>();
+    // A mission may start with an ad already loaded, or one on screen: its replay starts there.
+    engine::RT().State<engine::ReplayServices>().Register(
+        std::string(kReplayKind), {[this] { return SaveForReplay(); },
+                                   [this](const std::string& s) { RestoreForReplay(s); }});
+}
+
+std::string AdSdk::SaveForReplay() const {
+    std::string out = initialised_ ? "1" : "0";
+    for (const auto& s : slots_) {
+        out += '\n';
+        out +=
+            static_cast<char>('0' + (s.loading ? 1 : 0) + (s.ready ? 2 : 0) + (s.onScreen ? 4 : 0) +
+                              (s.open ? 8 : 0) + (s.created ? 16 : 0) + (s.visible ? 32 : 0));
+        out += s.unit;
+    }
+    return out;
+}
+
+void AdSdk::RestoreForReplay(const std::string& state) {
+    size_t at = 0;
+    auto line = [&] {
+        const size_t end = std::min(state.find('\n', at), state.size());
+        std::string l = state.substr(at, end - at);
+        at = end + 1;
+        return l;
+    };
+    initialised_ = line() == "1";
+    initRequested_ = initRequested_ || initialised_;
+    for (auto& s : slots_) {
+        if (at > state.size()) break;
+        const std::string l = line();
+        if (l.empty()) continue;
+        const int bits = (l[0] - '0') & 63;
+        s.loading = bits & 1;
+        s.ready = bits & 2;
+        s.onScreen = bits & 4;
+        s.open = bits & 8;
+        s.created = bits & 16;
+        s.visible = bits & 32;
+        s.unit = l.substr(1);
+    }
+    UpdateCover();
 }
 
 AdSdk::~AdSdk() = default;
@@ -69,6 +111,18 @@ void AdSdk::UseNetwork(std::unique_ptr<AdNetwork> network) {
         s.unit = unit;
         s.created = created;
     }
+    UpdateCover();
+}
+
+void AdSdk::UpdateCover() {
+    auto& rt = engine::RT();
+    const bool open = AnyFullScreenOpen();
+    if (open != rt.gameSuspended()) rt.SetGameSuspended(open);
+    auto& bands = rt.State<engine::ScreenBands>();
+    const float top = BannerOnScreen() ? network_->BannerBand() : 0;
+    if (top == bands.top) return;
+    bands.top = top;
+    if (bands.onChanged) bands.onChanged();
 }
 
 void AdSdk::EnsureTicker() {
@@ -93,7 +147,6 @@ void AdSdk::ReportStartAgain() {
 }
 
 void AdSdk::Load(AdFormat format, const std::string& unit) {
-    if (engine::RT().app().watchingReplay) return;  // a watched replay asks for no ad
     auto& s = slots_[Index(format)];
     s.unit = unit;
     // A real SDK ignores requests before its start; so does this one.
@@ -103,6 +156,9 @@ void AdSdk::Load(AdFormat format, const std::string& unit) {
     }
     if (s.loading) return;
     s.loading = true;
+    // A watched replay asks for no ad: the SDK keeps its books as the recorded run's did, and
+    // the answers are the recorded ones.
+    if (engine::RT().app().watchingReplay) return;
     ++s.loadRequests;
     network_->Load(*this, format);
 }
@@ -113,13 +169,18 @@ bool AdSdk::IsReady(AdFormat format, const std::string& unit) const {
 }
 
 void AdSdk::Show(AdFormat format, const std::string& unit) {
-    if (engine::RT().app().watchingReplay) return;  // a watched replay asks for no ad
     if (!IsReady(format, unit)) {
         engine::LogDebug("AdSdk: no " + std::string(ToString(format)) + " ready to show");
         return;
     }
     auto& s = slots_[Index(format)];
     s.ready = false;
+    // In a watched replay the game is covered as the recorded run was, and nothing is shown.
+    if (format != AdFormat::Banner) {
+        s.open = true;
+        UpdateCover();
+    }
+    if (engine::RT().app().watchingReplay) return;
     ++s.shows;
     network_->Show(*this, format);
 }
@@ -143,6 +204,7 @@ void AdSdk::ShowBanner(const std::string& unit) {
     if (!s.created || s.unit != unit) return;
     s.visible = true;
     network_->BannerVisibilityChanged(*this);
+    UpdateCover();
 }
 
 void AdSdk::HideBanner(const std::string& unit) {
@@ -150,11 +212,18 @@ void AdSdk::HideBanner(const std::string& unit) {
     if (!s.created || s.unit != unit) return;
     s.visible = false;
     network_->BannerVisibilityChanged(*this);
+    UpdateCover();
 }
 
 bool AdSdk::BannerOnScreen() const {
     const auto& s = slots_[Index(AdFormat::Banner)];
     return s.created && s.visible && s.ready;
+}
+
+bool AdSdk::AnyFullScreenOpen() const {
+    for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen})
+        if (slots_[Index(f)].open) return true;
+    return false;
 }
 
 bool AdSdk::AnyFullScreenOnScreen() const {
@@ -174,6 +243,7 @@ void AdSdk::DeliverLoaded(AdFormat format) {
     auto& s = slots_[Index(format)];
     s.loading = false;
     s.ready = true;
+    if (format == AdFormat::Banner) UpdateCover();
     Events(format).OnAdLoadedEvent.Invoke(s.unit, InfoOf(format));
 }
 
@@ -197,6 +267,8 @@ void AdSdk::DeliverDisplayFailed(AdFormat format, int code) {
     NoteForReplay(kDisplayFailed, format, code);
     auto& s = slots_[Index(format)];
     s.onScreen = false;
+    s.open = false;
+    UpdateCover();
     Events(format).OnAdDisplayFailedEvent.Invoke(s.unit, ErrorInfo{code, "display failed"},
                                                  InfoOf(format));
 }
@@ -213,9 +285,12 @@ void AdSdk::DeliverRevenuePaid(AdFormat format, double revenue) {
 
 void AdSdk::DeliverHidden(AdFormat format) {
     auto& s = slots_[Index(format)];
-    if (!s.onScreen) return;  // one hidden notification per display
+    // One hidden notification per show; an ad closed before its display was reported still ends.
+    if (!s.onScreen && !s.open) return;
     NoteForReplay(kHidden, format);
     s.onScreen = false;
+    s.open = false;
+    UpdateCover();
     Events(format).OnAdHiddenEvent.Invoke(s.unit, InfoOf(format));
 }
 

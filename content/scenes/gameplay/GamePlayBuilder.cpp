@@ -100,11 +100,10 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     camera->AddComponent<engine::AudioListener>();
     refs.mainCamera = camera;
 
-    // The in-play ad moments: a countdown overlay that pauses the mission for an ad, first after
-    // two minutes of play and then every three.
-    rt.CreateObject("GameplayADManager")
-        ->AddComponent<game::GameplayADManager>()
-        ->gameplayADTemplate = GameplayAdCountdownTemplate();
+    // The in-play ad moment: a countdown overlay that pauses the mission for an ad, at most once
+    // and never in its first five minutes (the manager's times).
+    auto* inPlayAds = rt.CreateObject("GameplayADManager")->AddComponent<game::GameplayADManager>();
+    inPlayAds->gameplayADTemplate = GameplayAdCountdownTemplate();
 
     auto* holder = rt.CreateObject("GamePlayController");
     auto* c = holder->AddComponent<game::GamePlayController>();
@@ -125,6 +124,13 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     for (const auto& rig : kRigs) refs.rigs.push_back(BuildRig(rt, rig.name, rig.trailer, mine));
     refs.hud = detail::BuildHud(rt, *c);
     const detail::Hud& hud = refs.hud;
+    // Every end screen (a result, complete, fail or card screen; not the pause) ends the
+    // mission's in-play ads.
+    for (engine::Transform* s : hud.screens->transform().children()) {
+        const std::string& name = s->gameObject().name();
+        if (name.ends_with("Screen") && name != "PausedScreen")
+            inPlayAds->endScreens.push_back(&s->gameObject());
+    }
 
     // Built switched off: the controller switches on the chosen one and drops the others, which
     // would otherwise stand in its way at the start for the frame they take to go.
