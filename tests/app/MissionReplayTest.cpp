@@ -222,6 +222,37 @@ TEST(MissionReplay, TheAdServiceTellsTheReplayWhatItToldTheRun) {
     }
 }
 
+// Only a mission played to its ending through its input keeps a replay: one left for the menu
+// keeps none, and one a harness ended by a direct call says why it keeps none.
+TEST(MissionReplay, OnlyAMissionPlayedToItsEndingKeepsAReplay) {
+    TempFolder data;
+    engine::Runtime rt(engine::RuntimeOptions{
+        .dataFolder = data.path.string(), .assetsRoot = HAULROAD_ASSETS_DIR, .seed = 1});
+    auto log = std::make_shared<engine::CaptureSink>();
+    rt.log().AddSink(log);
+    std::ostringstream out, err;
+    app::Runner runner(rt, 60, out, err);
+    content::RegisterContent(rt);
+    rt.scenes().LoadNow(content::FirstSceneName());
+    ASSERT_EQ(runner.RunText("pref set int SelectedState 1\n"
+                             "scene GamePlay\n"
+                             "run 1\n"
+                             "scene MainMenu\n"
+                             "scene GamePlay\n"
+                             "run 1\n"
+                             "call GamePlayController JeepGameCompleted\n"
+                             "run 2\n"),
+              0)
+        << err.str();
+    EXPECT_TRUE(game::ListReplays(data.path.string()).empty());
+    bool said = false;
+    for (const auto& line : log->lines())
+        said |= line.text ==
+                "This mission's replay is not kept: the runner's 'call' at line 7 changed the "
+                "game outside its input";
+    EXPECT_TRUE(said);
+}
+
 // Watched in a window (a software renderer here): the replay plays under the bar, which is drawn
 // along the bottom, and Escape hands the window back.
 TEST(MissionReplay, TheWindowPlaysAReplayUnderItsBar) {
