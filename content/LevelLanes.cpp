@@ -3,6 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "content/scenes/gameplay/GamePlayLooks.h"
+#include "content/scenes/gameplay/LevelScenery.h"
+
 namespace content {
 
 namespace {
@@ -48,12 +51,31 @@ std::vector<KeepOut> TrafficKeepOuts(const LevelData& level) {
     return out;
 }
 
+std::vector<KeepOut> TrafficSolids(const LevelData& level) {
+    std::vector<KeepOut> out;
+    for (const CityData& c : level.cities)
+        for (const Area& b : c.blocks) out.push_back(Of(b));
+    // The gate posts either side of every checkpoint.
+    for (const Area& a : level.checkpoints) {
+        const float yaw = a.yaw * engine::kDeg2Rad;
+        for (float side : {-1.0f, 1.0f})
+            out.push_back({a.x + std::cos(yaw) * side * a.width / 2,
+                           a.z - std::sin(yaw) * side * a.width / 2, 1, 1, a.yaw});
+    }
+    for (const SceneryItem& it : LevelScenery(level, LevelTheme(level)))
+        if (it.solid)
+            out.push_back(
+                {it.x, it.z, it.size.x * it.solidShare.x, it.size.z * it.solidShare.z, it.yaw});
+    return out;
+}
+
 kits::traffic::LaneGraph LevelLanes(const LevelData& level) {
     std::vector<kits::traffic::RoadPiece> pieces;
     for (const RoadLine& r : level.lanes.empty() ? level.roadLines : level.lanes)
         pieces.push_back(Piece(r));
     auto graph = kits::traffic::LaneGraph::FromRoads(pieces);
     graph.Close(TrafficKeepOuts(level), kTrafficZoneMargin);
+    graph.KeepClearOf(TrafficSolids(level), kTrafficSolidRoom, kTrafficLaneShift);
     for (const LevelData::Signal& s : level.signals)
         if (!graph.AddSignal({s.x, s.z}, s.cycle))
             engine::LogWarning("Level file: the signals at x " + std::to_string(s.x) + " z " +

@@ -12,6 +12,15 @@ namespace content {
 // Room kept between traffic and a zone, metres: a car's half length and a little.
 inline constexpr float kTrafficZoneMargin = 3.0f;
 
+// Room kept from a lane's line to anything solid beside it, metres: the widest vehicle's half
+// width and a little; and how far a lane may move from its place for it.
+inline constexpr float kTrafficSolidRoom = 1.8f;
+inline constexpr float kTrafficLaneShift = 1.9f;
+
+// What stands solid near a level's roads: its buildings, the checkpoints' gate posts and the
+// roadside scenery. Lanes move away from it.
+std::vector<kits::traffic::KeepOut> TrafficSolids(const LevelData& level);
+
 // The zones of a level that traffic keeps out of.
 std::vector<kits::traffic::KeepOut> TrafficKeepOuts(const LevelData& level);
 

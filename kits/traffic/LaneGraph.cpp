@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace kits::traffic {
 
@@ -212,6 +213,92 @@ void LaneGraph::Close(const std::vector<KeepOut>& areas, float margin) {
         }
     }
     Rebuild(cuts_);
+}
+
+int LaneGraph::KeepClearOf(const std::vector<KeepOut>& solids, float room, float maxShift) {
+    // A vehicle's nose and tail reach past its lane's ends into the turn.
+    constexpr float kReach = 4.0f;
+    int moved = 0;
+    for (size_t i = 0; i < lanes_.size(); ++i) {
+        Lane& l = lanes_[i];
+        const Point h = Heading(static_cast<int>(i));
+        // The lane's own frame: s along it from its start, d across it, positive right.
+        auto frame = [&](Point p) {
+            const float dx = p.x - l.a.x, dz = p.z - l.a.z;
+            return Point{dx * h.x + dz * h.z, dx * h.z - dz * h.x};
+        };
+        float left = 0, right = 0;  // the moves each side asks for, metres
+        struct Reach {
+            float s0, s1, edge;
+        };
+        Reach rightmost[8];  // the solids on the right, for what the move leaves
+        int reaches = 0;
+        for (const KeepOut& k : solids) {
+            const float yaw = k.yaw * kDeg2Rad;
+            const Point along{std::sin(yaw) * k.length / 2, std::cos(yaw) * k.length / 2};
+            const Point across{std::cos(yaw) * k.width / 2, -std::sin(yaw) * k.width / 2};
+            std::vector<Point> poly;
+            for (float u : {-1.0f, 1.0f})
+                for (float w : {-1.0f, 1.0f}) {
+                    const float sw = u < 0 ? w : -w;  // round the rectangle, not across it
+                    poly.push_back(frame(
+                        {k.x + along.x * u + across.x * sw, k.z + along.z * u + across.z * sw}));
+                }
+            // Only the part beside the lane counts: clip the box to the lane's length.
+            auto clip = [](const std::vector<Point>& in, float at, float sign) {
+                std::vector<Point> out;
+                for (size_t a = 0; a < in.size(); ++a) {
+                    const Point p = in[a], q = in[(a + 1) % in.size()];
+                    const float fp = (p.x - at) * sign, fq = (q.x - at) * sign;
+                    if (fp >= 0) out.push_back(p);
+                    if ((fp >= 0) != (fq >= 0)) {
+                        const float t = fp / (fp - fq);
+                        out.push_back({p.x + (q.x - p.x) * t, p.z + (q.z - p.z) * t});
+                    }
+                }
+                return out;
+            };
+            poly = clip(clip(poly, -kReach, 1), l.length + kReach, -1);
+            if (poly.empty()) continue;
+            float dMin = poly[0].z, dMax = poly[0].z, s0 = poly[0].x, s1 = poly[0].x;
+            for (const Point& p : poly) {
+                dMin = std::min(dMin, p.z);
+                dMax = std::max(dMax, p.z);
+                s0 = std::min(s0, p.x);
+                s1 = std::max(s1, p.x);
+            }
+            if (dMax <= -room || dMin >= room) continue;
+            // Away from the side most of it stands on.
+            if (dMin + dMax > 0) {
+                right = std::max(right, room - dMin);
+                if (reaches < static_cast<int>(std::size(rightmost)))
+                    rightmost[reaches++] = {s0, s1, dMin};
+            } else {
+                left = std::max(left, dMax + room);
+            }
+        }
+        const float shift = std::clamp(left - right, -maxShift, maxShift);
+        if (shift == 0) continue;
+        l.a = {l.a.x + h.z * shift, l.a.z - h.x * shift};
+        l.b = {l.b.x + h.z * shift, l.b.z - h.x * shift};
+        l.moved = shift;
+        ++moved;
+        for (int r = 0; r < reaches; ++r) {
+            const Reach& at = rightmost[r];
+            const float edge = at.edge - shift;
+            if (edge >= room) continue;
+            if (!l.narrow()) {
+                l.narrowFrom = at.s0;
+                l.narrowTo = at.s1;
+                l.narrowEdge = edge;
+            } else {
+                l.narrowFrom = std::min(l.narrowFrom, at.s0);
+                l.narrowTo = std::max(l.narrowTo, at.s1);
+                l.narrowEdge = std::min(l.narrowEdge, edge);
+            }
+        }
+    }
+    return moved;
 }
 
 bool LaneGraph::Connected() const {

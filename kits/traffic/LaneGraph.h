@@ -43,6 +43,13 @@ struct Lane {
     int reverse = -1;  // the lane the other way on the same stretch
     bool open = true;
     bool priority = false;
+    // A narrow place: between `narrowFrom` and `narrowTo` (metres along) something solid reaches
+    // into the lane up to `narrowEdge` metres across its line (negative: left of it), closer
+    // than moving the whole lane could mend. None when `narrowTo` <= `narrowFrom`.
+    float narrowFrom = 0, narrowTo = -1, narrowEdge = 0;
+    // Metres the line was moved away from something solid on its right (negative) or left.
+    float moved = 0;
+    bool narrow() const { return narrowTo > narrowFrom; }
 };
 
 class LaneGraph {
@@ -54,6 +61,13 @@ public:
     // Closes every stretch whose road runs through one of the areas, cutting the road at the
     // area's edges so the stretches either side stay open. `margin` is the room kept to it.
     void Close(const std::vector<KeepOut>& areas, float margin);
+
+    // Moves each lane's line away from solid things that reach into it (a building a road was
+    // drawn against, a post, a fence's end) towards the road's middle, so that a vehicle on the
+    // line keeps `room` metres from its centre to them, moving it `maxShift` metres at most.
+    // What reaches in further from the right is kept as the lane's narrow place: vehicles move
+    // over to pass it. Returns how many lanes moved.
+    int KeepClearOf(const std::vector<KeepOut>& solids, float room, float maxShift);
 
     const std::vector<LaneNode>& nodes() const { return nodes_; }
     const std::vector<Lane>& lanes() const { return lanes_; }

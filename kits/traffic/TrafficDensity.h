@@ -14,9 +14,8 @@ class TrafficDensity {
 public:
     static constexpr const char* kKey = "TrafficDensity";
 
-    // What a player who never chose drives among: no traffic yet, until the timed levels are
-    // balanced for it (their countdowns were set on empty roads).
-    static constexpr Density kDefault = Density::Off;
+    // What a player who never chose drives among: every level is a drive among others.
+    static constexpr Density kDefault = Density::Normal;
     // The stored choice; a missing or unknown value is the default.
     static Density Get(engine::Runtime& rt);
     // Stores the choice and tells the listeners; storing the same choice again tells no one.

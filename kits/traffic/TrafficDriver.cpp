@@ -10,19 +10,23 @@ namespace kits::traffic {
 
 namespace {
 
-constexpr float kDecel = 3.0f;         // m/s², planned braking: a calm driver's
-constexpr float kStandGap = 3.0f;      // m left to the vehicle ahead when standing
-constexpr float kRigGap = 6.0f;        // m left to the player's rig: room to pull out round it
-constexpr float kTurnSpeed = 5.0f;     // m/s through a turn at a junction
-constexpr float kSenseRange = 45.0f;   // m ahead a driver watches
-constexpr float kPassAfter = 3.0f;     // s behind a standing rig before going round it
-constexpr float kPassClear = 70.0f;    // m of the far lane that must be free to go round
-constexpr float kHitStand = 2.5f;      // s a hit vehicle stands
-constexpr float kGiveUpAfter = 12.0f;  // s stuck before the vehicle leaves the roads
-constexpr float kSideRate = 1.6f;      // m/s sideways while moving out or back
-constexpr float kPullOutSpeed = 3.0f;  // m/s while moving out to go round
-constexpr float kFaceOffFor = 3.0f;    // s nose to nose with a rig before giving up
-constexpr float kBackAfter = 3.0f;     // s pushing against something before backing off
+constexpr float kDecel = 3.0f;          // m/s², planned braking: a calm driver's
+constexpr float kStandGap = 3.0f;       // m left to the vehicle ahead when standing
+constexpr float kRigGap = 6.0f;         // m left to the player's rig: room to pull out round it
+constexpr float kTurnSpeed = 5.0f;      // m/s through a turn at a junction
+constexpr float kSenseRange = 45.0f;    // m ahead a driver watches
+constexpr float kPassAfter = 3.0f;      // s behind a standing rig before going round it
+constexpr float kPassClear = 70.0f;     // m of the far lane that must be free to go round
+constexpr float kHitStand = 2.5f;       // s a hit vehicle stands
+constexpr float kGiveUpAfter = 12.0f;   // s stuck before the vehicle leaves the roads
+constexpr float kSideRate = 1.6f;       // m/s sideways while moving out or back
+constexpr float kPullOutSpeed = 3.0f;   // m/s while moving out to go round
+constexpr float kFaceOffFor = 3.0f;     // s nose to nose with a rig before giving up
+constexpr float kBackAfter = 3.0f;      // s pushing against something before backing off
+constexpr float kNarrowRoom = 0.6f;     // m kept from something solid reaching into the lane
+constexpr float kNarrowLeadIn = 14.0f;  // m before a narrow place where a vehicle moves over
+constexpr float kNarrowSpeed = 7.0f;    // m/s past it
+constexpr float kNarrowWaitRig = 3.0f;  // s waiting there for the rig before going
 
 engine::Vec3 FlatHeading(engine::Vec3 v) {
     v.y = 0;
@@ -54,6 +58,8 @@ void TrafficDriver::PlaceOn(int lane, float s, int next) {
     progressAt_ = s;
     progressLane_ = lane;
     waitingForPlayer_ = false;
+    squeezing_ = false;
+    narrowWait_ = 0;
     indicator_ = 0;
 }
 
@@ -103,6 +109,8 @@ void TrafficDriver::FixedUpdate() {
         }
         lane_ = next_;
         next_ = sys->ChooseNext(lane_);
+        squeezing_ = false;
+        narrowWait_ = 0;
         s_ = std::max(0.0f, project(lane_));
     }
     const Lane& lane = g.lanes()[static_cast<size_t>(lane_)];
@@ -163,7 +171,8 @@ void TrafficDriver::FixedUpdate() {
     const bool oncoming = sys->PlayerAhead(laneFront, fwd, halfWidth + 0.6f, kSenseRange,
                                            laneRigSpeed, laneFacing) < kSenseRange &&
                           laneFacing < -0.3f;
-    const float hug = std::max(0.0f, lane.width / 4 - halfWidth - 0.2f);
+    // Not where something solid reaches into the lane.
+    const float hug = lane.narrow() ? 0.0f : std::max(0.0f, lane.width / 4 - halfWidth - 0.2f);
     // Pulling out round it, the nose may come closer than it would stop.
     const float rigGap = state_ == DriveState::Pass ? 1.0f : kRigGap;
     if (rig < kSenseRange) wanted = std::min(wanted, StopSpeed(rig - rigGap));
@@ -208,6 +217,47 @@ void TrafficDriver::FixedUpdate() {
     if (faceOff_ > kFaceOffFor) {
         sys->Recycle(*this);
         return;
+    }
+    // A narrow place ahead, where something solid reaches into the lane: the vehicle moves
+    // over just far enough to pass it once the far side of the road is free, and otherwise
+    // waits short of it.
+    if (lane.narrow()) {
+        const float need = std::min(0.0f, lane.narrowEdge - halfWidth - kNarrowRoom);
+        const float nose = s_ + halfLength, tail = s_ - halfLength;
+        const float moveFrom = lane.narrowFrom - kNarrowLeadIn;
+        if (tail < lane.narrowTo + 2 && nose > moveFrom - kSenseRange) {
+            if (!squeezing_) {
+                const float stays = -(lane.width / 4 - halfWidth - 0.3f);  // in its own half
+                float unusedSpeed = 0, unusedFacing = 0;
+                // Far enough for a vehicle coming at twice its pace not to meet it there.
+                const float range = 3 * (lane.narrowTo - s_ + kNarrowLeadIn);
+                const engine::Vec3 over = pos + fwd * halfLength + right * (need - lateral);
+                const bool rigClear = sys->PlayerAhead(over, fwd, halfWidth + 0.6f, range,
+                                                       unusedSpeed, unusedFacing) >= range;
+                // The rig standing by it for long is let by at its own pace: the vehicle
+                // goes, and stops again for the rig if the rig comes on into its way.
+                const bool waitedLong = narrowWait_ > kNarrowWaitRig;
+                if (nose > moveFrom - 4 && (need >= stays || ((rigClear || waitedLong) &&
+                                                              sys->OncomingClear(*this, range))))
+                    squeezing_ = true;
+                else if (nose > moveFrom - 4 && std::fabs(v->speed()) < 0.5f)
+                    narrowWait_ += dt;
+                if (narrowWait_ > kGiveUpAfter) {
+                    sys->Recycle(*this);
+                    return;
+                }
+            }
+            if (squeezing_) {
+                sideWanted_ = std::min(sideWanted_, need);
+                wanted = std::min(wanted, kNarrowSpeed);
+            } else {
+                wanted = std::min(wanted, StopSpeed(moveFrom - nose));
+                if (moveFrom - nose < 0.5f) wanted = 0;
+            }
+        } else {
+            squeezing_ = false;
+            narrowWait_ = 0;
+        }
     }
     side_ = engine::mathf::MoveTowards(
         side_, sideWanted_, kSideRate * dt * std::clamp(std::fabs(v->speed()) / 4, 0.3f, 1.5f));

@@ -53,7 +53,9 @@ private:
     float backTime_ = 0;    // backing off something it ran into
     float progressAt_ = 0;  // where along its lane it last got on
     int progressLane_ = -1;
-    float faceOff_ = 0;  // standing nose to nose with a standing rig
+    float faceOff_ = 0;       // standing nose to nose with a standing rig
+    bool squeezing_ = false;  // moved over past its lane's narrow place
+    float narrowWait_ = 0;    // s waited short of it
     int indicator_ = 0;
     bool braking_ = false;
     bool waitingForPlayer_ = false;

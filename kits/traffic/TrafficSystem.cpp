@@ -1,6 +1,7 @@
 #include "kits/traffic/TrafficSystem.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "kits/traffic/TrafficDriver.h"
@@ -17,6 +18,10 @@ constexpr float kEntryClear = 14.0f;     // m an entry must be free before a veh
 constexpr float kRigClear = 40.0f;       // m from the rig: nobody appears or vanishes nearer
 constexpr float kTruckInside = 1.0f;     // m from the lane's line towards the road's middle
 constexpr float kJunctionReach = 14.0f;  // m before a junction where a vehicle asks its turn
+constexpr float kNarrowAhead = 14.0f;    // m before a lane's narrow place the rig moves over
+constexpr float kTruckHalfWidth = 1.3f;  // m: the widest rig's
+constexpr float kTruckTail = 12.0f;      // m of a rig behind its cab: all of it passes
+constexpr float kRigNarrowRoom = 0.6f;   // m kept from what reaches into the lane
 
 engine::Vec3 FlatDir(engine::Vec3 v) {
     v.y = 0;
@@ -81,6 +86,9 @@ void TrafficSystem::Start() {
     auto& rt = runtime();
     if (!graph || !makeVehicle || graph->empty()) return;
     entries_ = graph->Entries();
+    // One draw from the run's source seeds the traffic's own: whatever else draws during the
+    // mission (and how often) does not change where the traffic goes.
+    random_.Seed(static_cast<uint32_t>(rt.random().Range(0, INT_MAX)));
     const int most =
         std::min(maxVehicles, static_cast<int>(graph->OpenLength() / metresPerVehicle));
     drivers_.reserve(static_cast<size_t>(std::max(0, most)));
@@ -191,7 +199,7 @@ bool TrafficSystem::IsRig(const engine::Rigidbody* body) const {
 
 bool TrafficSystem::Place(TrafficDriver& d, bool anywhere) {
     const LaneGraph& g = *graph;
-    auto& random = runtime().random();
+    auto& random = random_;
     const float total = g.OpenLength();
     for (int attempt = 0; attempt < 24; ++attempt) {
         int lane = -1;
@@ -250,7 +258,7 @@ int TrafficSystem::ChooseNext(int lane) {
     for (int o : n.out)
         if (o != l.reverse && g.lanes()[static_cast<size_t>(o)].open) ++count;
     if (count == 0) return -1;
-    int pick = runtime().random().Range(0, count);
+    int pick = random_.Range(0, count);
     for (int o : n.out)
         if (o != l.reverse && g.lanes()[static_cast<size_t>(o)].open && pick-- == 0) return o;
     return -1;
@@ -458,8 +466,12 @@ bool TrafficSystem::LaneAhead(engine::Vec3 at, engine::Vec3 heading, float ahead
     const Lane& l = g.lanes()[static_cast<size_t>(best)];
     const Point h = g.Heading(best);
     // A truck keeps a metre inside its lane's line: it is wider than a car, and the roadside
-    // comes close in places.
-    const Point p = g.At(best, std::min(l.length, bestS + ahead), -kTruckInside);
+    // comes close in places. Past a narrow place it moves over as far as it must.
+    float side = -kTruckInside;
+    const float along = std::min(l.length, bestS + ahead);
+    if (l.narrow() && along + kNarrowAhead > l.narrowFrom && bestS < l.narrowTo + kTruckTail)
+        side = std::min(side, l.narrowEdge - kTruckHalfWidth - kRigNarrowRoom);
+    const Point p = g.At(best, along, side);
     aim = {p.x, 0, p.z};
     laneHeading = {h.x, 0, h.z};
     return true;

@@ -95,6 +95,7 @@ private:
     int rigParts_ = 0;
     engine::Ref<engine::GameObject> rigOwner_;
     std::vector<engine::Ref<engine::Rigidbody>> rigBodies_;
+    engine::RandomSource random_;
     int densityListener_ = 0;
     bool listening_ = false;
 };

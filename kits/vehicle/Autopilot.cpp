@@ -29,6 +29,7 @@ constexpr float kLaneLook = 14.0f;
 constexpr float kCornerReach = 10.0f;  // m from a corner of the road where the turn begins
 constexpr float kCornerSpeed = 8.0f;   // m/s through a corner
 constexpr float kStopShort = 1.5f;     // m short of something solid across the way
+constexpr float kRayBeside = 1.0f;     // m either side of the middle the way ahead is felt
 constexpr float kWaitAtMost = 4.0f;    // s of waiting at it before driving on regardless
 
 float FlatAngle(engine::Vec3 from, engine::Vec3 to) {
@@ -247,13 +248,23 @@ void Autopilot::FixedUpdate() {
     if (!threePoint_ && blockedFor_ < kWaitAtMost) {
         engine::Vec3 ahead = fwd.Normalized();
         const float reach = std::min(dist, v->speed() * v->speed() / (2 * kApproachDecel) + 8.0f);
-        engine::RaycastHit hit;
         auto* body = gameObject().GetComponent<engine::Rigidbody>();
-        if (ahead.SqrLength() > 0 &&
-            runtime().physics().Raycast(pos + ahead * 3.6f, ahead, reach, hit, body)) {
-            wanted = std::min(wanted, std::sqrt(2.0f * kApproachDecel *
-                                                std::max(0.0f, hit.distance - kStopShort)));
-            if (hit.distance < kStopShort + 1.0f) blockedFor_ += dt;
+        // Down the middle and along both sides of the cab: a truck keeping to its lane meets a
+        // boom with its side, not only with its middle.
+        const engine::Vec3 side = engine::Vec3{ahead.z, 0, -ahead.x} * kRayBeside;
+        float nearest = -1;
+        if (ahead.SqrLength() > 0)
+            for (float k : {0.0f, -1.0f, 1.0f}) {
+                engine::RaycastHit hit;
+                if (runtime().physics().Raycast(pos + ahead * 3.6f + side * k, ahead, reach, hit,
+                                                body) &&
+                    (nearest < 0 || hit.distance < nearest))
+                    nearest = hit.distance;
+            }
+        if (nearest >= 0) {
+            wanted = std::min(
+                wanted, std::sqrt(2.0f * kApproachDecel * std::max(0.0f, nearest - kStopShort)));
+            if (nearest < kStopShort + 1.0f) blockedFor_ += dt;
         } else {
             blockedFor_ = 0;
         }

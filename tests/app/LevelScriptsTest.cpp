@@ -6,7 +6,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +43,9 @@ struct Played {
     double missionSeconds = 0;  // from the truck's first frame to the slowed time of the ending
     std::vector<std::string> trailerTouches;  // the log lines of them
     std::vector<std::string> trafficTouches;  // the rig's bumps into traffic
+    std::vector<std::string> rigBumps;        // the player's vehicle into anything
+    std::vector<std::string> trafficBumps;    // an AI vehicle into anything, faster than a scrape
+    int mostTraffic = 0;                      // AI vehicles on the roads at once
     std::vector<float> trace;                 // every frame: the driven truck's and trailer's pose
     // The mission's recording, watched again.
     size_t replays = 0;
@@ -115,21 +120,33 @@ Played Play(const std::string& script, bool watch = false, bool traffic = false)
             Pose(out.trace, *truck);
             if (auto* trailer = truck->GetComponentInChildren<kits::Trailer>())
                 Pose(out.trace, trailer->gameObject());
+            const auto drivers = rt.FindObjectsOfType<kits::traffic::TrafficDriver>();
+            out.mostTraffic = std::max(out.mostTraffic, static_cast<int>(drivers.size()));
             if (traffic)
-                for (auto* d : rt.FindObjectsOfType<kits::traffic::TrafficDriver>())
-                    Pose(out.trace, d->gameObject());
+                for (auto* d : drivers) Pose(out.trace, d->gameObject());
         };
         out.code = runner.RunFile(ScriptsDir() + "/" + script);
         runner.afterFrame = nullptr;
         runner.Finish();
         out.err = serr.str();
         out.gameSeconds = rt.time().time;
-        for (const auto& line : log->lines())
-            if (line.text.starts_with("Trailer of "))
-                out.trailerTouches.push_back(line.text);
-            else if (!line.text.starts_with("TrafficVehicle") &&
-                     line.text.find(" bumped into TrafficVehicle") != std::string::npos)
+        for (const auto& line : log->lines()) {
+            const bool bump = line.text.find(" bumped into ") != std::string::npos;
+            const bool byTraffic = line.text.starts_with("TrafficVehicle");
+            if (line.text.starts_with("Trailer of ")) out.trailerTouches.push_back(line.text);
+            // An AI vehicle's knock, not its scrape at walking pace along a wall.
+            if (bump && byTraffic) {
+                const size_t at = line.text.rfind(" at ");
+                const float speed = at == std::string::npos
+                                        ? 99.0f
+                                        : std::strtof(line.text.c_str() + at + 4, nullptr);
+                if (!(speed < 2.0f)) out.trafficBumps.push_back(line.text);
+            }
+            if (bump && !byTraffic) out.rigBumps.push_back(line.text);
+            if (bump && !byTraffic &&
+                line.text.find(" bumped into TrafficVehicle") != std::string::npos)
                 out.trafficTouches.push_back(line.text);
+        }
     }
     if (watch) Watch(data, out);
     std::error_code ec;
@@ -137,13 +154,18 @@ Played Play(const std::string& script, bool watch = false, bool traffic = false)
     return out;
 }
 
-TEST(LevelScripts, EveryLevelFinishesWithItsTrailerClearOfEverything) {
+TEST(LevelScripts, EveryLevelFinishesAmongTrafficWithItsRigClearOfEverything) {
+    // A first start's traffic is normal: every level is driven among it. The rig touches
+    // nothing (no damage), and no AI vehicle runs into the scenery, the rig or another.
     for (int level = 0; level < game::kLevelCount; ++level) {
         const std::string script = "levels/level" + std::to_string(level) + ".hr";
         SCOPED_TRACE(script);
         const Played p = Play(script, true);
         EXPECT_EQ(p.code, 0) << p.err;
         EXPECT_TRUE(p.trailerTouches.empty()) << ::testing::PrintToString(p.trailerTouches);
+        EXPECT_GT(p.mostTraffic, 0);
+        EXPECT_TRUE(p.rigBumps.empty()) << ::testing::PrintToString(p.rigBumps);
+        EXPECT_TRUE(p.trafficBumps.empty()) << ::testing::PrintToString(p.trafficBumps);
         // One mission, one recording; watched, it ends where the run ended.
         EXPECT_EQ(p.replays, 1u);
         EXPECT_EQ(p.recorded.outcome, "complete");
@@ -190,9 +212,9 @@ TEST(LevelScripts, AMissionAmongTrafficDrivesEveryVehicleTheSameBitForBit) {
     EXPECT_EQ(differ, 0u);
 }
 
-TEST(LevelScripts, LevelsOfEveryKindFinishAmongNormalTrafficWithoutTouchingIt) {
+TEST(LevelScripts, LevelsOfEveryKindFinishAmongLightTrafficWithoutTouchingIt) {
     // A job with a reverse bay, a job, checkpoint chains by day and by night, a port and a
-    // country level: the level's own script, with traffic turned to normal first.
+    // country level: the level's own script, with traffic turned to light first.
     const auto dir = std::filesystem::temp_directory_path() /
                      ("haulroad-traffic-levels-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
@@ -201,12 +223,13 @@ TEST(LevelScripts, LevelsOfEveryKindFinishAmongNormalTrafficWithoutTouchingIt) {
         SCOPED_TRACE(name);
         std::ifstream in(ScriptsDir() + "/levels/" + name);
         std::ostringstream script;
-        script << "pref set int TrafficDensity 2\n" << in.rdbuf();
+        script << "pref set int TrafficDensity 1\n" << in.rdbuf();
         const auto path = dir / name;
         std::ofstream(path) << script.str();
         // Played from outside the scripts folder: the path is made relative to it.
         const Played p = Play(std::filesystem::relative(path, ScriptsDir()).string());
         EXPECT_EQ(p.code, 0) << p.err;
+        EXPECT_GT(p.mostTraffic, 0);
         EXPECT_TRUE(p.trafficTouches.empty()) << ::testing::PrintToString(p.trafficTouches);
     }
     std::error_code ec;

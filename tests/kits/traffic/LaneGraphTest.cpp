@@ -91,6 +91,46 @@ TEST(LaneGraph, AnAreaOffTheRoadChangesNothing) {
     EXPECT_EQ(NodesWithRoads(g, 1), 2);
 }
 
+TEST(LaneGraph, ALaneMovesAwayFromWhatReachesIntoItAndKeepsWhatItCannotMendAsANarrowPlace) {
+    // One road north: its north lane runs at x 2.5, the south lane at x -2.5. A building beside
+    // it from z 40 to 60, its near side at `nearX`.
+    struct Case {
+        const char* what;
+        float nearX, fromZ, toZ;
+        float northX;  // where the north lane's line ends up
+        bool narrow;
+        float edge;  // of the narrow place, across the moved line
+    };
+    const Case cases[] = {
+        {"clear of the road", 20, 40, 60, 2.5f, false, 0},
+        {"on the verge, within the room", 3.5f, 40, 60, 1.7f, false, 0},
+        {"over the lane's line", 0.5f, 40, 60, 0.6f, true, -0.1f},
+        {"beyond the road's end", 0.5f, 110, 120, 2.5f, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LaneGraph g = LaneGraph::FromRoads({{{0, 0}, {0, 100}, 10}});
+        const KeepOut building{c.nearX + 5, (c.fromZ + c.toZ) / 2, 10, c.toZ - c.fromZ, 0};
+        const int moved = g.KeepClearOf({building}, 1.8f, 1.9f);
+        EXPECT_EQ(moved, c.northX != 2.5f ? 1 : 0);
+        for (const auto& lane : g.lanes()) {
+            if (lane.b.z < lane.a.z) {
+                // The far side of the road is left where it was.
+                EXPECT_FLOAT_EQ(lane.a.x, -2.5f);
+                EXPECT_FALSE(lane.narrow());
+                continue;
+            }
+            EXPECT_NEAR(lane.a.x, c.northX, 1e-4f);
+            EXPECT_NEAR(lane.b.x, c.northX, 1e-4f);
+            ASSERT_EQ(lane.narrow(), c.narrow);
+            if (!c.narrow) continue;
+            EXPECT_NEAR(lane.narrowFrom, c.fromZ, 1e-3f);
+            EXPECT_NEAR(lane.narrowTo, c.toZ, 1e-3f);
+            EXPECT_NEAR(lane.narrowEdge, c.edge, 1e-4f);
+        }
+    }
+}
+
 TEST(LaneGraph, LightsLetTheRoadsAcrossEachOtherInByTurnsWithAClearingRedBetween) {
     LaneGraph g = LaneGraph::FromRoads({{{0, -100}, {0, 100}}, {{-100, 0}, {100, 0}}});
     EXPECT_FALSE(g.AddSignal({60, 60}, 20)) << "no junction near";

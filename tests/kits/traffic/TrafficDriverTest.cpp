@@ -43,13 +43,22 @@ struct Road {
 
     // One road north, 400 m; `cars` vehicles; the player's truck standing in the northbound
     // lane at `truckZ` (or far off the road).
-    Road(int cars, float truckZ, uint32_t seed = 1) : rt(engine::RuntimeOptions{.seed = seed}) {
+    // `solids` stand beside the road, and its lanes keep clear of them.
+    Road(int cars, float truckZ, uint32_t seed = 1,
+         const std::vector<kits::traffic::KeepOut>& solids = {})
+        : rt(engine::RuntimeOptions{.seed = seed}) {
         truck = vehicletest::MakeTruck(rt, "Truck", {2.5f, 0, truckZ});
         engine::Runtime::BuildScope build(rt);
+        for (const auto& k : solids) {
+            auto* block = rt.CreateObject("Building");
+            block->transform().set_position({k.x, 2, k.z});
+            block->AddComponent<engine::BoxCollider>()->size = {k.width, 4, k.length};
+        }
         auto* o = rt.CreateObject("Traffic");
         traffic = o->AddComponent<TrafficSystem>();
-        traffic->graph = std::make_shared<kits::traffic::LaneGraph>(
-            kits::traffic::LaneGraph::FromRoads({{{0, 0}, {0, 400}, 10, 50}}));
+        auto graph = kits::traffic::LaneGraph::FromRoads({{{0, 0}, {0, 400}, 10, 50}});
+        graph.KeepClearOf(solids, 1.8f, 1.9f);
+        traffic->graph = std::make_shared<kits::traffic::LaneGraph>(std::move(graph));
         traffic->makeVehicle = MakeCar;
         traffic->metresPerVehicle = 800.0f / static_cast<float>(cars);
         traffic->followSetting = false;
@@ -97,6 +106,49 @@ TEST(TrafficDriver, StopsBehindAStandingRigThenGoesRoundItWithoutTouching) {
     EXPECT_NEAR(car.transform().position().x, 2.5f, 0.6f)
         << "state " << static_cast<int>(car.state()) << " at z " << car.transform().position().z;
     EXPECT_EQ(car.state(), DriveState::Follow);
+}
+
+TEST(TrafficDriver, PassesABuildingThatReachesIntoItsLaneWhenTheFarLaneIsFreeAndWaitsOtherwise) {
+    // A building over the northbound lane's line from z 150 to 170; a car heading north.
+    struct Case {
+        const char* what;
+        bool oncoming;  // a car coming south past the building as the first one gets there
+    };
+    for (const Case c : {Case{"far lane free", false}, Case{"a car coming the other way", true}}) {
+        SCOPED_TRACE(c.what);
+        Road road(2, -500, 1, {{4.5f, 160, 10, 20, 0}});
+        road.Start();
+        road.AtStart(0, 40);
+        TrafficDriver& car = road.Car(0);
+        auto* v = car.gameObject().GetComponent<kits::VehicleController>();
+        TrafficDriver& other = road.Car(1);
+        if (c.oncoming) {
+            other.transform().set_position({-2.5f, 0, 330});
+            other.transform().set_rotation(engine::Quat::Euler(0, 180, 0));
+            other.PlaceOn(1, 70, -1);
+            other.gameObject().GetComponent<kits::VehicleController>()->SetSpeed(10);
+        } else {
+            other.transform().set_position({-2.5f, 0, 390});
+            other.transform().set_rotation(engine::Quat::Euler(0, 180, 0));
+            other.PlaceOn(1, 10, -1);
+        }
+        // With a car coming, it stands short of the building until the far lane is clear.
+        bool waited = false;
+        for (int i = 0; i < 60 * 30 && car.transform().position().z < 200; ++i) {
+            road.rt.Step(1.0f / 60);
+            const bool otherAhead = other.transform().position().z > car.transform().position().z;
+            if (std::fabs(v->speed()) < 0.1f && car.transform().position().z < 150 && otherAhead &&
+                std::fabs(other.transform().position().z - 160) < 60)
+                waited = true;
+        }
+        EXPECT_EQ(waited, c.oncoming);
+        EXPECT_GT(car.transform().position().z, 200.0f);
+        EXPECT_EQ(v->bumps(), 0);
+        EXPECT_EQ(other.gameObject().GetComponent<kits::VehicleController>()->bumps(), 0);
+        // Back in its own lane beyond it.
+        vehicletest::RunFor(road.rt, 5);
+        EXPECT_NEAR(car.transform().position().x, 0.6f, 0.6f);
+    }
 }
 
 TEST(TrafficDriver, StaysInLaneBehindARigComingTheOtherWay) {
