@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/progress/store/PrefKeys.h"
+#include "game/progress/levels/LevelProgress.h"
+#include "game/progress/selection/MissionChoice.h"
 
 namespace game {
 
@@ -23,9 +24,8 @@ int RandomCardGiftGenerator::TierOf(int level, int totalLevels, int tiers) {
 }
 
 void RandomCardGiftGenerator::GiveRandomGiftWithSelectedLevel() {
-    auto& prefs = runtime().prefs();
-    const int l = prefs.GetInt(PrefKeys::SelectedLevel);
-    const int n = prefs.GetInt(PrefKeys::TotalLevels);
+    const int l = MissionChoice::Instance().Level();
+    const int n = LevelProgress::Instance().TotalLevels();
     engine::LogDebug("Selected Tier is " + std::to_string(l) + "  Tier " + std::to_string(n));
     GiveRandomGiftFromTier(TierOf(l, n, GetTotalTiersCount()));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/progress/levels/LevelProgress.h"
 #include "game/progress/selection/LevelSelectionButton.h"
 #include "game/progress/store/PrefKeys.h"
 #include "game/shell/KELDApplication.h"
@@ -12,7 +13,6 @@
 namespace game {
 
 void SelectionSceneButtons::Start() {
-    auto& prefs = runtime().prefs();
     SelectedLevelButtonStyle = KELDGameplaySettings::getButtonsTypeInLevelSelectionIndex();
     NotUsed = std::none_of(LevelButtonStyleParents.begin(), LevelButtonStyleParents.end(),
                            [](const auto& p) { return static_cast<bool>(p); });
@@ -37,14 +37,12 @@ void SelectionSceneButtons::Start() {
     auto* parent = LevelButtonsParent.get();
     parent->SetActive(true);
 
-    TotalLevels = prefs.GetInt(PrefKeys::TotalLevels);
+    auto& progress = LevelProgress::Instance();
+    TotalLevels = progress.TotalLevels();
     engine::LogDebug("Getting Total Levels " + std::to_string(TotalLevels));
 
-    UnlockedLevelsCount = prefs.GetInt(PrefKeys::UnlockedLevelsCount);
-    if (UnlockedLevelsCount == 0) {
-        UnlockedLevelsCount = 1;
-        prefs.SetInt(PrefKeys::UnlockedLevelsCount, 1);
-    }
+    progress.OpenLevelMap();
+    UnlockedLevelsCount = progress.UnlockedCount();
 
     const int children = parent->transform().childCount();
     if (TotalLevels > children)

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/ads/AdInitializer.h"
-#include "game/progress/store/PrefKeys.h"
+#include "game/progress/levels/LevelProgress.h"
 #include "game/progress/selection/SelectionHelpers.h"
 #include "game/progress/selection/SelectionState.h"
 #include "game/progress/selection/MissionChoice.h"
@@ -19,7 +19,7 @@ int& TaskSelection::BIKEIndex() {
 void TaskSelection::Start() {
     SetActive(BusSelection, false);
     for (size_t i = 0; i < Tasks.size(); ++i) {
-        lockFrom = runtime().prefs().GetInt(PrefKeys::lockFrom);
+        lockFrom = LevelProgress::Instance().LockFrom();
         const int level = static_cast<int>(i);
         const bool locked = level > lockFrom;
         selection::SetChildActive(Tasks[i], 1, locked);
@@ -29,7 +29,7 @@ void TaskSelection::Start() {
 }
 
 void TaskSelection::StarAssignment(int level) {
-    const int stars = runtime().prefs().GetInt(PrefKeys::Star(level));
+    const int stars = LevelProgress::Instance().Stars(level);
     engine::LogDebug("starNum " + std::to_string(stars));
     if (level < 0 || level >= static_cast<int>(LevelStars.size())) {
         engine::LogWarning("TaskSelection: no star images for level " + std::to_string(level));

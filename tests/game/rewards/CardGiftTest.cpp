@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "game/progress/selection/MissionChoice.h"
 #include "game/rewards/RandomCardGiftGenerator.h"
 #include "RewardsFixture.h"
 
@@ -113,7 +114,7 @@ struct Receiver : engine::Component {
 };
 
 TEST_F(CardGift, OneGiftPerScreenThenTheDoneMessage) {
-    rt.prefs().SetInt("SelectedLevel", 9);
+    game::MissionChoice::Instance().ChooseUnlockedLevel(9);
     rt.prefs().SetInt("TotalLevels", 10);
     RandomCardGiftGenerator* gen = nullptr;
     Receiver* receiver = nullptr;

@@ -2,6 +2,7 @@
 // rows.
 #include <gtest/gtest.h>
 
+#include "game/progress/selection/MissionChoice.h"
 #include "game/shell/ZRP_UIFade.h"
 #include "game/ui/behaviours/CollisionAndTriggerHandler.h"
 #include "game/ui/behaviours/DisableOnDisable.h"
@@ -194,7 +195,7 @@ TEST(Behaviours, SetStateWithANegativeDurationNeverTurnsBack) {
 
 TEST(Behaviours, TheLevelLabelShowsTheSelectedLevel) {
     uitest::Ui ui;
-    ui.rt.prefs().SetInt("SelectedLevel", 4);
+    game::MissionChoice::Instance().ChooseUnlockedLevel(4);
     auto* o = ui.Control("LevelLabel");
     auto* text = o->AddComponent<engine::Text>();
     o->AddComponent<RefreshLevelNoOnStart>();
