@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "BenchRatio.h"
+#include "bench/BenchRatio.h"
 #include "content/Scenes.h"
 #include "content/scenes/ads/AdScenes.h"
 #include "engine/Runtime.h"

@@ -6,7 +6,7 @@
 
 #include "game/progress/selection/MissionChoice.h"
 #include "game/rewards/RandomCardGiftGenerator.h"
-#include "RewardsFixture.h"
+#include "tests/game/rewards/RewardsFixture.h"
 
 namespace {
 

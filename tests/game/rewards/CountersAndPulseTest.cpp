@@ -4,7 +4,7 @@
 #include "game/progress/store/CoinsManager.h"
 #include "game/rewards/CoinsDiamondsDisplayCount.h"
 #include "game/rewards/ScaleUpDown.h"
-#include "RewardsFixture.h"
+#include "tests/game/rewards/RewardsFixture.h"
 
 namespace {
 

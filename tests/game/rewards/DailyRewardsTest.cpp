@@ -9,7 +9,7 @@
 #include "game/rewards/HorizontalLayoutGroup.h"
 #include "game/rewards/NotificationsHandler.h"
 #include "kits/notifications/NotificationCenter.h"
-#include "RewardsFixture.h"
+#include "tests/game/rewards/RewardsFixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/rewards/ProductUI.h"
 #include "game/rewards/ProductsPurchaseHandler.h"
 #include "game/rewards/RatingSystem.h"
-#include "RewardsFixture.h"
+#include "tests/game/rewards/RewardsFixture.h"
 
 namespace {
 
