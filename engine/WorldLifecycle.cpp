@@ -2,15 +2,17 @@
 // object are switched on and off, Start before the first step it takes, OnDestroy once. Objects
 // made inside a build scope wait until the outermost scope ends, so their Awake sees every field
 // the builder set. The order is written out in docs/engine.md.
+#include "engine/World.h"
+
 #include "engine/Runtime.h"
 
 namespace engine {
 
-void Runtime::BeginBuild() {
+void World::BeginBuild() {
     ++buildDepth_;
 }
 
-void Runtime::EndBuild() {
+void World::EndBuild() {
     if (--buildDepth_ > 0) return;
     // Awake and OnEnable in creation order, once every field of the build was set.
     while (!pendingAwake_.empty()) {
@@ -25,8 +27,8 @@ void Runtime::EndBuild() {
     }
 }
 
-void Runtime::RegisterComponent(Component* c) {
-    if (dynamic_cast<Collider*>(c)) physics_.ReserveCollider();
+void World::RegisterComponent(Component* c) {
+    if (dynamic_cast<Collider*>(c)) rt_.physics().ReserveCollider();
     for (int i = 0; i < 4; ++i)
         if (ComponentTypeAt(c->typeIndex_).steps & kStepBits[i])
             (stepDepth_ > 0 ? addedDuringStep_[i] : steps_[i]).push_back(c);
@@ -40,13 +42,13 @@ void Runtime::RegisterComponent(Component* c) {
     }
 }
 
-void Runtime::Awaken(Component* c) {
+void World::Awaken(Component* c) {
     if (c->awoken_ || c->destroyed_) return;
     c->awoken_ = true;
     c->Awake();
 }
 
-void Runtime::ActivateComponent(Component* c) {
+void World::ActivateComponent(Component* c) {
     if (c->enabledCalled_ || !c->enabled_ || c->destroyed_ || !c->owner_->activeInHierarchy())
         return;
     c->enabledCalled_ = true;
@@ -58,18 +60,18 @@ void Runtime::ActivateComponent(Component* c) {
     }
 }
 
-void Runtime::DeactivateComponent(Component* c) {
+void World::DeactivateComponent(Component* c) {
     if (!c->enabledCalled_) return;
     c->enabledCalled_ = false;
     SetRunnable(c, false);
     c->OnDisable();
 }
 
-void Runtime::SetRunnable(Component* c, bool runnable) {
+void World::SetRunnable(Component* c, bool runnable) {
     c->runnable_ = runnable ? static_cast<uint8_t>(ComponentTypeAt(c->typeIndex_).steps) : 0;
 }
 
-void Runtime::ComponentEnabledChanged(Component* c) {
+void World::ComponentEnabledChanged(Component* c) {
     if (c->enabled_ && c->owner_->activeInHierarchy()) {
         if (!c->awoken_) {
             if (building()) return;
@@ -81,7 +83,7 @@ void Runtime::ComponentEnabledChanged(Component* c) {
     }
 }
 
-void Runtime::ObjectActivated(GameObject* o) {
+void World::ObjectActivated(GameObject* o) {
     // The components it has now: an OnEnable may add or remove some.
     o->ForEachComponent([this](Component& c) {
         if (building() && !c.awoken_) {
@@ -93,12 +95,12 @@ void Runtime::ObjectActivated(GameObject* o) {
     });
 }
 
-void Runtime::ObjectDeactivated(GameObject* o) {
+void World::ObjectDeactivated(GameObject* o) {
     o->ForEachComponent([this](Component& c) { DeactivateComponent(&c); });
     StopRoutines(*o);
 }
 
-void Runtime::RunStarts() {
+void World::RunStarts() {
     while (!pendingStarts_.empty()) {
         // The lists trade places, so both keep their room: queueing starts allocates nothing
         // once they have grown. A Start that runs this again takes the spare room itself.

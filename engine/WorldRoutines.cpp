@@ -1,11 +1,13 @@
-// Routines (C++20 coroutines, see Routine.h) as the runtime runs them: started by a component,
+// Routines (C++20 coroutines, see Routine.h) as the world runs them: started by a component,
 // resumed by the frame's two routine passes when their wait is over, ended with their component
 // or object.
+#include "engine/World.h"
+
 #include "engine/Runtime.h"
 
 namespace engine {
 
-void Runtime::StartRoutine(Component& owner, Routine routine) {
+void World::StartRoutine(Component& owner, Routine routine) {
     if (!routine.valid()) return;
     if (owner.destroyed_ || !owner.owner_->activeInHierarchy()) {
         LogWarning("Coroutine couldn't be started because the object " + owner.owner_->name() +
@@ -17,7 +19,7 @@ void Runtime::StartRoutine(Component& owner, Routine routine) {
     ResumeRoutine(routines_.size() - 1);
 }
 
-void Runtime::ResumeRoutine(size_t index) {
+void World::ResumeRoutine(size_t index) {
     Routine::Handle h = routines_[index].handle;
     Routine::Handle saved = running_;
     running_ = h;
@@ -36,7 +38,7 @@ void Runtime::ResumeRoutine(size_t index) {
     }
 }
 
-void Runtime::StopRoutines(const Component& owner) {
+void World::StopRoutines(const Component& owner) {
     for (auto& e : routines_) {
         if (!e.handle || e.ownerRaw != &owner) continue;
         if (e.handle == running_) {
@@ -48,7 +50,7 @@ void Runtime::StopRoutines(const Component& owner) {
     }
 }
 
-void Runtime::StopRoutines(const GameObject& owner) {
+void World::StopRoutines(const GameObject& owner) {
     for (auto& e : routines_) {
         if (!e.handle || e.objectRaw != &owner) continue;
         if (e.handle == running_) {
@@ -60,7 +62,7 @@ void Runtime::StopRoutines(const GameObject& owner) {
     }
 }
 
-void Runtime::RunRoutines(bool endOfFrame) {
+void World::RunRoutines(bool endOfFrame) {
     const size_t n = routines_.size();
     for (size_t k = 0; k < n && k < routines_.size(); ++k) {
         auto& e = routines_[k];
@@ -77,13 +79,13 @@ void Runtime::RunRoutines(bool endOfFrame) {
                 ready = !endOfFrame;
                 break;
             case RoutineWait::Kind::Seconds:
-                ready = !endOfFrame && time_.time >= w.until;
+                ready = !endOfFrame && rt_.time().time >= w.until;
                 break;
             case RoutineWait::Kind::RealSeconds:
-                ready = !endOfFrame && time_.unscaledTime >= w.until;
+                ready = !endOfFrame && rt_.time().unscaledTime >= w.until;
                 break;
             case RoutineWait::Kind::Frame:
-                ready = !endOfFrame && time_.frameCount > w.frame;
+                ready = !endOfFrame && rt_.time().frameCount > w.frame;
                 break;
             case RoutineWait::Kind::Until:
                 ready = !endOfFrame && (!w.condition || w.condition());

@@ -1,15 +1,17 @@
-// The runtime's objects: making, finding and destroying scene objects and components. Destroy
+// The world's objects: making, finding and destroying scene objects and components. Destroy
 // is deferred to the end of the frame (ProcessDestroys), and nothing is freed before the step
 // lists are compacted (CompactLists), so a raw pointer taken during a frame stays valid until
 // the frame ends; a kept reference must be a Ref (see docs/engine.md).
+#include "engine/World.h"
+
 #include <algorithm>
 
 #include "engine/Runtime.h"
 
 namespace engine {
 
-GameObject* Runtime::CreateObject(std::string name, Transform* parent) {
-    auto o = std::make_shared<GameObject>(*this, std::move(name));
+GameObject* World::CreateObject(std::string name, Transform* parent) {
+    auto o = std::make_shared<GameObject>(rt_, std::move(name));
     o->id_ = NextId();
     GameObject* raw = o.get();
     objects_.push_back(std::move(o));
@@ -23,50 +25,50 @@ GameObject* Runtime::CreateObject(std::string name, Transform* parent) {
     return raw;
 }
 
-GameObject* Runtime::Instantiate(const Template& t, Transform* parent) {
+GameObject* World::Instantiate(const Template& t, Transform* parent) {
     if (!t) {
         LogError("Instantiate: the template is not set");
         return nullptr;
     }
     GameObject* root = nullptr;
     {
-        BuildScope scope(*this);
-        root = t(*this);
+        Runtime::BuildScope scope(rt_);
+        root = t(rt_);
         if (root && parent) root->transform().SetParent(parent, false);
     }
     return root;
 }
 
-void Runtime::Destroy(GameObject* o, float delay) {
+void World::Destroy(GameObject* o, float delay) {
     if (!o || o->destroyed_ || o->destroyQueued_) return;
     if (delay > 0) {
-        delayedDestroys_.push_back({o, time_.time + delay});
+        delayedDestroys_.push_back({o, rt_.time().time + delay});
         return;
     }
     o->destroyQueued_ = true;
     destroyQueue_.push_back(o);
 }
 
-void Runtime::Destroy(Component* c) {
+void World::Destroy(Component* c) {
     if (!c || c->destroyed_ || c->destroyQueued_) return;
     c->destroyQueued_ = true;
     componentDestroyQueue_.push_back(c);
 }
 
-void Runtime::DestroyImmediate(GameObject* o) {
+void World::DestroyImmediate(GameObject* o) {
     if (o && !o->destroyed_) DestroyNow(o);
 }
 
-void Runtime::DestroyImmediate(Component* c) {
+void World::DestroyImmediate(Component* c) {
     if (c && !c->destroyed_) DestroyComponentNow(c);
 }
 
-void Runtime::DontDestroyOnLoad(GameObject* o) {
+void World::DontDestroyOnLoad(GameObject* o) {
     if (!o) return;
     o->transform_.root()->gameObject().persistent_ = true;
 }
 
-void Runtime::DestroyNow(GameObject* o) {
+void World::DestroyNow(GameObject* o) {
     if (o->destroyed_) return;
     if (o->activeInHierarchy_) {
         o->activeInHierarchy_ = false;
@@ -87,7 +89,7 @@ void Runtime::DestroyNow(GameObject* o) {
     for (auto& c : o->components_) {
         c->destroyed_ = true;
         c->runnable_ = 0;
-        scheduler_.CancelAll(*c);
+        rt_.scheduler().CancelAll(*c);
         StopRoutines(*c);
     }
     o->destroyed_ = true;
@@ -100,11 +102,11 @@ void Runtime::DestroyNow(GameObject* o) {
 }
 
 // A component that never woke hears no OnDestroy; a collider's record made at attach still goes.
-void Runtime::ForgetUnawoken(Component* c) {
-    if (auto* collider = dynamic_cast<Collider*>(c)) physics_.ForgetCollider(collider);
+void World::ForgetUnawoken(Component* c) {
+    if (auto* collider = dynamic_cast<Collider*>(c)) rt_.physics().ForgetCollider(collider);
 }
 
-void Runtime::DestroyComponentNow(Component* c) {
+void World::DestroyComponentNow(Component* c) {
     DeactivateComponent(c);
     if (c->awoken_)
         c->OnDestroy();
@@ -113,7 +115,7 @@ void Runtime::DestroyComponentNow(Component* c) {
     c->destroyed_ = true;
     c->runnable_ = 0;
     listsDirty_ = true;
-    scheduler_.CancelAll(*c);
+    rt_.scheduler().CancelAll(*c);
     StopRoutines(*c);
     auto& v = c->owner_->components_;
     auto it = std::find_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; });
@@ -123,11 +125,11 @@ void Runtime::DestroyComponentNow(Component* c) {
     }
 }
 
-void Runtime::ProcessDestroys() {
+void World::ProcessDestroys() {
     for (auto it = delayedDestroys_.begin(); it != delayedDestroys_.end();) {
         if (!it->object) {
             it = delayedDestroys_.erase(it);
-        } else if (it->at <= time_.time) {
+        } else if (it->at <= rt_.time().time) {
             Destroy(it->object.get());
             it = delayedDestroys_.erase(it);
         } else {
@@ -146,7 +148,7 @@ void Runtime::ProcessDestroys() {
     }
 }
 
-void Runtime::CompactLists() {
+void World::CompactLists() {
     if (!listsDirty_) {
         graveyard_.clear();
         return;
@@ -158,20 +160,20 @@ void Runtime::CompactLists() {
     std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->destroyed_; });
 }
 
-GameObject* Runtime::Find(std::string_view name) const {
+GameObject* World::Find(std::string_view name) const {
     for (auto& o : objects_)
         if (!o->destroyed_ && o->activeInHierarchy_ && o->name_ == name) return o.get();
     return nullptr;
 }
 
-GameObject* Runtime::FindAny(std::string_view name) const {
+GameObject* World::FindAny(std::string_view name) const {
     if (GameObject* o = Find(name)) return o;
     for (auto& o : objects_)
         if (!o->destroyed_ && o->name_ == name) return o.get();
     return nullptr;
 }
 
-GameObject* Runtime::FindPath(std::string_view path) const {
+GameObject* World::FindPath(std::string_view path) const {
     auto slash = path.find('/');
     std::string_view rootName = path.substr(0, slash);
     GameObject* fallback = nullptr;
@@ -190,20 +192,20 @@ GameObject* Runtime::FindPath(std::string_view path) const {
     return fallback;
 }
 
-GameObject* Runtime::FindWithTag(std::string_view tag) const {
+GameObject* World::FindWithTag(std::string_view tag) const {
     for (auto& o : objects_)
         if (!o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag) return o.get();
     return nullptr;
 }
 
-std::vector<GameObject*> Runtime::FindGameObjectsWithTag(std::string_view tag) const {
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     for (auto& o : objects_)
         if (!o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o.get());
     return out;
 }
 
-Component* Runtime::FindComponentByTypeName(std::string_view typeName) const {
+Component* World::FindComponentByTypeName(std::string_view typeName) const {
     Component* fallback = nullptr;
     for (auto& o : objects_) {
         if (o->destroyed_) continue;
@@ -216,14 +218,14 @@ Component* Runtime::FindComponentByTypeName(std::string_view typeName) const {
     return fallback;
 }
 
-std::vector<GameObject*> Runtime::RootObjects() const {
+std::vector<GameObject*> World::RootObjects() const {
     std::vector<GameObject*> out;
     for (auto& o : objects_)
         if (!o->destroyed_ && !o->transform_.parent_) out.push_back(o.get());
     return out;
 }
 
-void Runtime::ClearScene() {
+void World::ClearScene() {
     for (auto& o : std::vector<std::shared_ptr<GameObject>>(objects_))
         if (!o->destroyed_ && !o->transform_.parent_ && !o->persistent_) DestroyNow(o.get());
 }
