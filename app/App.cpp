@@ -25,6 +25,17 @@ namespace app {
 
 std::string AssetsRoot() {
     if (const char* env = std::getenv("HAULROAD_ASSETS"); env && *env) return env;
+#ifdef HAULROAD_INSTALLED_ASSETS
+    // An installed game keeps its assets at a fixed place beside its binary, wherever the
+    // package's prefix put both; a binary in the build tree has none there.
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const std::filesystem::path installed = exe.parent_path() / HAULROAD_INSTALLED_ASSETS;
+        if (std::filesystem::is_directory(installed / "levels", ec))
+            return installed.lexically_normal().string();
+    }
+#endif
 #ifdef HAULROAD_ASSETS_DIR
     return HAULROAD_ASSETS_DIR;
 #else
