@@ -1,5 +1,9 @@
 #include "app/App.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +21,7 @@
 #include "content/scenes/tools/Tools.h"
 #include "game/ui/style/KELDUIStyleDatabase.h"
 #include "game/ui/style/KELDUIStyleEditorPass.h"
+#include "engine/PictureDownload.h"
 #include "engine/Runtime.h"
 #include "kits/adsdk/AdSdk.h"
 #include "engine/SafeFile.h"
@@ -259,7 +264,15 @@ int RunStyleEditor(const CommandLine& cl) {
 
 }  // namespace
 
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+#endif
+}
+
 int Main(int argc, char** argv) {
+    KeepFreedMemory();
     CommandLine cl;
     std::string error;
     if (!ParseCommandLine(argc, argv, cl, error)) {
@@ -282,6 +295,7 @@ int Main(int argc, char** argv) {
         return kExitError;
     }
     MarkDataFolder(dataDir);
+    engine::PrepareDownloads();
     if (cl.headless || !cl.screenshot.empty()) return RunHeadless(cl, dataDir);
     if (!frontend::DisplayAvailable()) {
         // A distinct code, so a launcher can tell "nothing to show on" from a game played.

@@ -50,6 +50,7 @@ void GamePlayController::Start() {
     auto& rt = runtime();
     if (auto* h = horn.get()) h->Stop();
     rt.time().timeScale = kRunning;
+    missionStart_ = rt.time().time;
 
     LevelNo = StoredLevelIndex();
     // The scene's gameplay screens send the level-start event when they are there.
@@ -227,6 +228,7 @@ void GamePlayController::ShowGameComplete() {
     SetText(EarnedCoinText, std::to_string(earnedCoinCount));
     MissionCoins::Instance().Earn(earnedCoinCount);
     LevelProgress::Instance().RecordStars(LevelNo, newStar);
+    RecordCareerMission();
 }
 
 void GamePlayController::FinalGameComplete() {
@@ -255,6 +257,7 @@ void GamePlayController::UnlockOnLevelMap() {
 }
 
 void GamePlayController::ShowFailure(engine::Ref<engine::GameObject>& screen, bool rereadLevel) {
+    KeepCareerDistance();
     if (auto* screens = GameplayScreensHandler::Instance()) {
         // One failure ends the mission: a second reason finds the fail screen already shown.
         if (screens->IsFailScreenShown()) return;
@@ -316,9 +319,9 @@ void GamePlayController::NextClick() {
     ButtonSound();
     rt.time().timeScale = kRunning;
     LevelNo = engine::mathf::SaturatingAdd(LevelNo, 1);
-    // After the last level "next" replays one picked at random (never the first).
-    const int levels = LevelProgress::LevelCount();
-    if (LevelNo >= levels) LevelNo = rt.random().Range(1, levels - 1);
+    // Past the last level "next" replays one of the levels between the first and the last.
+    const int total = LevelProgress::Instance().ShippedLevels();
+    if (LevelNo >= total) LevelNo = total > 2 ? rt.random().Range(1, total - 1) : 0;
     MissionChoice::Instance().ChooseUnlockedLevel(LevelNo);
     rt.scenes().LoadScene(SceneNames::GamePlay);
 }

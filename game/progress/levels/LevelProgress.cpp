@@ -33,6 +33,10 @@ void LevelProgress::SetTotalLevels(int total) {
     Store(PrefKeys::TotalLevels, total);
 }
 
+int LevelProgress::ShippedLevels() const {
+    return std::max(0, engine::RT().prefs().GetInt(PrefKeys::TotalLevels, LevelCount()));
+}
+
 int LevelProgress::LockFrom() const {
     return engine::RT().prefs().GetInt(PrefKeys::lockFrom, 0);
 }
@@ -40,7 +44,7 @@ int LevelProgress::LockFrom() const {
 int LevelProgress::CompleteOnFrontier(int level) {
     const int frontier = LockFrom();
     // The last level has no level after it to open.
-    if (level < LevelCount() - 1 && level >= frontier) {
+    if (level < ShippedLevels() - 1 && level >= frontier) {
         Store(PrefKeys::lockFrom, frontier + 1);
         return frontier + 1;
     }

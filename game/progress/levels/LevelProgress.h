@@ -14,18 +14,21 @@ class LevelProgress {
 public:
     static LevelProgress& Instance();
 
-    // The levels the game is built for. The frontier's bound and the range of a valid level
-    // index follow it; it is the one place to change when the count comes from elsewhere.
+    // The levels the game is built with: the range of a level index a player may choose.
     static int LevelCount();
 
     // "TotalLevels" as stored; never written reads 0 (the settings asset copies it in at start).
+    // The level map's rule reads it so.
     int TotalLevels() const;
     void SetTotalLevels(int total);
+    // The levels to play through: "TotalLevels" as stored, or LevelCount() before anything was
+    // stored; never below 0. The frontier, the mission's "next" and the career follow it.
+    int ShippedLevels() const;
 
     // The mission's frontier: levels 0 to this index are playable.
     int LockFrom() const;
-    // Finishing a level at or past the frontier moves it one on; finishing the last level, or a
-    // level below the frontier, changes nothing. Returns the frontier after the step.
+    // Finishing a level at or past the frontier moves it one on; finishing the last of the
+    // shipped levels, or a level below the frontier, changes nothing. Returns the frontier after.
     int CompleteOnFrontier(int level);
 
     // The level map's count of open buttons as stored (0 when the map never stored one).

@@ -4,6 +4,7 @@
 
 #include "engine/Runtime.h"
 #include "game/progress/levels/LevelProgress.h"
+#include "game/progress/store/GameIds.h"
 #include "game/progress/store/PrefKeys.h"
 
 namespace game {
@@ -13,7 +14,8 @@ MissionChoice& MissionChoice::Instance() {
 }
 
 int MissionChoice::Level() const {
-    return Level(LevelProgress::LevelCount());
+    // The missions and the free drive after them.
+    return Level(kLevelFileCount);
 }
 
 int MissionChoice::Level(int levelCount) const {
@@ -41,6 +43,17 @@ void MissionChoice::ChooseUnlockedLevel(int level) {
     auto& prefs = engine::RT().prefs();
     prefs.SetInt(PrefKeys::SelectedState, level);
     prefs.SetInt(PrefKeys::SelectedLevel, level);
+}
+
+void MissionChoice::ChooseFreeDrive() {
+    engine::RT().prefs().SetInt(PrefKeys::SelectedState, kFreeDriveLevel);
+}
+
+void MissionChoice::ResumeMission() {
+    auto& prefs = engine::RT().prefs();
+    if (prefs.GetInt(PrefKeys::SelectedState) != kFreeDriveLevel) return;
+    const int picked = prefs.GetInt(PrefKeys::SelectedLevel);
+    ChooseUnlockedLevel(IsUnlocked(picked) ? picked : 0);
 }
 
 int MissionChoice::Truck() const {

@@ -6,20 +6,34 @@
 
 #include "engine/Runtime.h"
 #include "game/progress/levels/LevelProgress.h"
+#include "game/progress/store/GameIds.h"
 
 namespace {
 
 using game::LevelProgress;
 
 TEST(LevelProgressFrontier, FinishingAtOrPastTheFrontierMovesItOnceNeverPastTheLastLevel) {
+    constexpr int kUnset = -1;
     const struct {
-        int level, lockFrom, expected;
-    } cases[] = {{4, 4, 5}, {2, 4, 4}, {9, 9, 9}, {8, 8, 9}, {0, 0, 1}, {6, 3, 4}, {-1, 0, 0}};
+        int total, level, lockFrom, expected;
+    } cases[] = {
+        {10, 4, 4, 5},
+        {10, 2, 4, 4},
+        {10, 9, 9, 9},
+        {10, 8, 8, 9},
+        {10, 0, 0, 1},
+        {10, 6, 3, 4},
+        {10, -1, 0, 0},
+        // Before the settings stored a count the frontier runs over the levels the game has.
+        {kUnset, 9, 9, 10},
+        {kUnset, game::kLevelCount - 1, game::kLevelCount - 1, game::kLevelCount - 1},
+    };
     for (const auto& c : cases) {
         engine::Runtime rt;
+        if (c.total != kUnset) rt.prefs().SetInt("TotalLevels", c.total);
         rt.prefs().SetInt("lockFrom", c.lockFrom);
         EXPECT_EQ(LevelProgress::Instance().CompleteOnFrontier(c.level), c.expected)
-            << c.level << "/" << c.lockFrom;
+            << c.total << ": " << c.level << "/" << c.lockFrom;
         EXPECT_EQ(rt.prefs().GetInt("lockFrom"), c.expected) << c.level << "/" << c.lockFrom;
     }
 }
