@@ -20,6 +20,7 @@
 #include "engine/Log.h"
 #include "frontend/AudioPlayer.h"
 #include "frontend/Capture.h"
+#include "frontend/PictureDecode.h"
 #include "frontend/EngineVoice.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/Gamepad.h"
@@ -100,7 +101,7 @@ float FitToWindow(engine::Runtime& rt, WindowParts& parts) {
         pixelsW = w;
         pixelsH = h;
     }
-    engine::Screen fit = frontend::FitScreen(w, h);
+    engine::Screen fit = frontend::FitScreen(w, h, rt.State<engine::ScreenBands>().top);
     rt.screen().width = fit.width;
     rt.screen().height = fit.height;
     rt.screen().dpi = w > 0 && pixelsW > 0 ? 96.0f * pixelsW / w : 96.0f;
@@ -152,6 +153,7 @@ int RunWindow(const WindowOptions& options) {
         engine::Runtime rt(engine::RuntimeOptions{dataDir, AssetsRoot(), options.seed});
         rt.log().AddSink(std::make_shared<engine::ConsoleSink>(engine::LogLevel::Info));
         frontend::InstallScreenCapture(rt);
+        frontend::InstallPictureDecoder(rt);
         content::RegisterContent(rt);
         if (options.tools) content::AddMakersTools(rt);
         WindowParts parts;
@@ -172,6 +174,10 @@ int RunWindow(const WindowOptions& options) {
             frontend::Gamepad pad(rt);
             pad.Open();
             float pixelScale = FitToWindow(rt, parts);
+            // A banner that comes or goes changes the room below it: the layout is fitted again.
+            rt.State<engine::ScreenBands>().onChanged = [&] {
+                pixelScale = FitToWindow(rt, parts);
+            };
             frontend::AudioPlayer audio;
             audio.Open();
             // After the player, so it is gone before the audio device closes.
@@ -212,8 +218,9 @@ int RunWindow(const WindowOptions& options) {
             Uint64 last = SDL_GetPerformanceCounter();
             SDL_Event e;
             while (!rt.app().quitRequested()) {
-                if (rt.applicationPaused()) {
-                    // A paused game does not run; it only redraws and waits for focus.
+                if (rt.applicationPaused() || !rt.app().isFocused) {
+                    // A paused game, or one whose player is away, does not run; it only redraws
+                    // and waits.
                     if (SDL_WaitEventTimeout(&e, 100)) handle(e);
                     while (SDL_PollEvent(&e)) handle(e);
                     frame->painter().SetPixelScale(pixelScale);
@@ -253,6 +260,7 @@ int RunWindow(const WindowOptions& options) {
                 if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000));
             }
             rt.onRender = nullptr;
+            rt.State<engine::ScreenBands>().onChanged = nullptr;
         }
     }
     frontend::QuitVideo();

@@ -142,6 +142,12 @@ public:
     std::function<void()> onRender;
     void SetApplicationPause(bool paused);
     bool applicationPaused() const { return paused_; }
+    // The game under a full-screen overlay it does not own (an ad): as a phone suspends a game
+    // behind another app, no scaled time reaches it (no physics step, no scheduled call or timed
+    // wait falls due) and its key and axis input reads as idle. The time scale is left as the
+    // game set it, so whatever phase the game was in resumes as it was.
+    void SetGameSuspended(bool suspended);
+    bool gameSuspended() const { return suspended_; }
     // Tells every component the application quits and commits the preference store.
     void Quit();
 
@@ -201,6 +207,7 @@ private:
     std::vector<std::shared_ptr<void>> stateOrder_;  // the owners, in the order of their making
     double fixedAccumulator_ = 0;
     bool paused_ = false;
+    bool suspended_ = false;
 };
 
 // Shorthands for the current runtime, for game code that is not a component.
