@@ -6,6 +6,7 @@
 #include "content/scenes/gameplay/GamePlayLooks.h"
 #include "game/ads/GameplayADManager.h"
 #include "game/gameplay/SoundController.h"
+#include "game/ui/audio/KELDUtility.h"
 #include "kits/vehicle/FollowCamera.h"
 #include "kits/vehicle/VehicleController.h"
 #include "kits/vehicle/VehicleTags.h"
@@ -117,6 +118,13 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     auto* horn = hornHolder->AddComponent<engine::AudioSource>();
     horn->clip = rt.resources().LoadAudioClip("horn");
     horn->playOnAwake = false;
+    horn->outputAudioMixerGroup = game::KELDUtility::GetDefaultAudioMixerGroupEffects();
+    // The menus' music goes on under the drive, at the player's music volume.
+    auto* music =
+        rt.CreateObject("Music", &holder->transform())->AddComponent<engine::AudioSource>();
+    music->clip = game::KELDUtility::GetBackgroundMusicDefaultAudioClip();
+    music->outputAudioMixerGroup = game::KELDUtility::GetDefaultAudioMixerGroupMusic();
+    music->loop = true;
 
     for (const auto& rig : kRigs) refs.rigs.push_back(BuildRig(rt, rig.name, rig.trailer));
     refs.hud = detail::BuildHud(rt, *c);

@@ -12,6 +12,7 @@
 #include "game/gameplay/controls/LightAndSirenManager.h"
 #include "game/gameplay/controls/TruckControlSwich.h"
 #include "game/gameplay/jobScript.h"
+#include "game/ui/audio/KELDUtility.h"
 #include "kits/vehicle/VehicleDashboard.h"
 
 namespace content::detail {
@@ -387,6 +388,7 @@ Hud BuildHud(engine::Runtime& rt, game::GamePlayController& c) {
     auto* sirenSound = lights->AddComponent<engine::AudioSource>();
     sirenSound->clip = rt.resources().LoadAudioClip("siren");
     sirenSound->loop = true;
+    sirenSound->outputAudioMixerGroup = game::KELDUtility::GetDefaultAudioMixerGroupEffects();
     sirenSound->set_enabled(false);
     auto* lightBar = lights->AddComponent<game::LightAndSirenManager>();
     lightBar->lightOFF = &lightsOn->gameObject();
