@@ -150,7 +150,8 @@ int RunWindow(const WindowOptions& options) {
         std::string dataDir =
             options.dataDir.empty() ? engine::Application::DefaultDataFolder() : options.dataDir;
         engine::Runtime rt(engine::RuntimeOptions{dataDir, AssetsRoot(), options.seed});
-        rt.log().AddSink(std::make_shared<engine::ConsoleSink>(engine::LogLevel::Info));
+        // A player reads the console for what to act on; the log file keeps everything.
+        rt.log().AddSink(std::make_shared<engine::ConsoleSink>(engine::LogLevel::Warning));
         frontend::InstallScreenCapture(rt);
         content::RegisterContent(rt);
         if (options.tools) content::AddMakersTools(rt);

@@ -273,7 +273,7 @@ const std::string& Painter::FontPath(engine::Resources& resources, const std::st
         if (auto f = resources.LoadFont(name)) path = f->path;
     if (name.empty()) {
         // A font shipped with the game's assets wins over the system's copy.
-        if (auto f = resources.LoadFont("DejaVuSans")) path = f->path;
+        if (auto f = resources.FindOptionalFont("DejaVuSans")) path = f->path;
     }
     return fontPaths_.emplace(name, path).first->second;
 }
