@@ -124,7 +124,7 @@ std::string KeyName(const std::string& raw) {
 std::string KnownKey(const Args& a) {
     std::string k = KeyName(a[0]);
     bool ok = k == "escape" || k == "space" || k == "left" || k == "right" || k == "up" ||
-              k == "down" || k == "return" || k == "left shift";
+              k == "down" || k == "return" || k == "left shift" || k == "+" || k == "-";
     if (k.size() == 1 && ((k[0] >= 'a' && k[0] <= 'z') || (k[0] >= '0' && k[0] <= '9'))) ok = true;
     int f = 0;
     if (k.size() >= 2 && k[0] == 'f' && TryParseInt(k.substr(1), f) && f >= 1 && f <= 12) ok = true;

@@ -162,6 +162,7 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     c->BlackOut = hud.blackout;
     c->TimeObj = hud.countdownPanel;
     c->GameDriveControlls = hud.controls;
+    detail::AddDrivingKeys(rt);
     DressGamePlay(rt, levels);
 }
 

@@ -376,8 +376,9 @@ Hud BuildHud(engine::Runtime& rt, game::GamePlayController& c) {
         return ui::Button(rt, canvas, name, At(1, 0.5f, -20, 170.0f - row * 62.0f, 110, 54),
                           caption, ui::theme().driveButton);
     };
-    ui::OnClick(column("ZoomInButton", "+", 0), &c, "CameraZoomIn");
-    ui::OnClick(column("ZoomOutButton", "-", 1), &c, "CameraZoomOut");
+    // "+" brings the camera nearer: CameraZoomIn widens the view (it adds to the distance).
+    ui::OnClick(column("ZoomInButton", "+", 0), &c, "CameraZoomOut");
+    ui::OnClick(column("ZoomOutButton", "-", 1), &c, "CameraZoomIn");
     ui::OnClick(column("HornButton", "HORN", 2), &c, "hornIsClicked");
     auto* lightsOn = column("LightsOnButton", "LIGHTS", 3);
     auto* lightsOff = column("LightsOffButton", "LIGHTS OFF", 3);
