@@ -187,6 +187,8 @@ void InputRouter::PointerUp(int button) {
         b->Click();
     else if (auto* t = dynamic_cast<engine::Toggle*>(pressed))
         t->Press();
+    else if (auto* d = dynamic_cast<engine::Dropdown*>(pressed))
+        d->Press();
 }
 
 }  // namespace frontend
