@@ -28,6 +28,8 @@ public:
     bool isEditor = false;
     bool isPlaying = true;
     bool isFocused = true;
+    // The pointer held in the window and hidden (the cursor lock); the front end applies it.
+    bool cursorLocked = false;
     std::string platform = "Linux";
     std::string identifier = "com.haulroad.game";
     std::string version = "1.0";
