@@ -1,6 +1,6 @@
 #include "game/rewards/RandomCardGiftGenerator.h"
 
-#include "game/rewards/CardGiftCopy.h"
+#include "game/rewards/GiftCopy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +46,7 @@ void RandomCardGiftGenerator::GiveRandomGiftFromTier(int t) {
         r->gameObject().SetActive(true);
     }
     if (auto* r = CardGiftText.get()) {
-        r->text = CardGiftForPlayer(text);
+        r->text = GiftForPlayer(text);
         r->gameObject().SetActive(true);
     }
     if (HideButtonsOnGiftGive)

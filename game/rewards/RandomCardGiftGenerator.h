@@ -12,7 +12,7 @@ namespace game {
 class RandomCardGiftGenerator : public engine::Component {
 public:
     engine::Ref<engine::Text> CardResultShowText;
-    // The game's own words for the gift (CardGiftForPlayer), shown with the result.
+    // The game's own words for the gift (GiftForPlayer), shown with the result.
     engine::Ref<engine::Text> CardGiftText;
     std::vector<engine::Ref<engine::GameObject>> Buttons;
     bool HideButtonsOnGiftGive = true;

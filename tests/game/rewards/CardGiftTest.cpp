@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "game/rewards/CardGiftCopy.h"
+#include "game/rewards/GiftCopy.h"
 #include "game/rewards/RandomCardGiftGenerator.h"
 #include "RewardsFixture.h"
 
@@ -160,15 +160,15 @@ TEST(CardGiftCopy, ThePlayerReadsWhatTheGiftGaveInTheGamesWords) {
         const char* result;
         const char* shown;
     } cases[] = {
-        {"Congratulations You Have Recieved 100 Coins", "You won 100 coins!"},
-        {"Congratulations You Have Recieved 5 Diamonds", "You won 5 diamonds!"},
-        {"Congratulations You Have Recieved Nitro", "You won the Nitro!"},
-        {"Congratulations You Have Recieved Gold Coins", "You won the Gold Coins!"},
+        {"Congratulations You Have Recieved 100 Coins", "You got 100 coins!"},
+        {"Congratulations You Have Recieved 5 Diamonds", "You got 5 diamonds!"},
+        {"Congratulations You Have Recieved Nitro", "You got the Nitro!"},
+        {"Congratulations You Have Recieved Gold Coins", "You got the Gold Coins!"},
         {"No Gift Left", "No gift left to win here"},
         {"No Gift", "No gift left to win here"},
         {"", "No gift left to win here"},
     };
-    for (const auto& c : cases) EXPECT_EQ(game::CardGiftForPlayer(c.result), c.shown) << c.result;
+    for (const auto& c : cases) EXPECT_EQ(game::GiftForPlayer(c.result), c.shown) << c.result;
 }
 
 }  // namespace

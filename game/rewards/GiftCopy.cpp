@@ -1,10 +1,10 @@
-#include "game/rewards/CardGiftCopy.h"
+#include "game/rewards/GiftCopy.h"
 
 #include <string_view>
 
 namespace game {
 
-std::string CardGiftForPlayer(const std::string& resultText) {
+std::string GiftForPlayer(const std::string& resultText) {
     constexpr std::string_view kGiven = "Congratulations You Have Recieved ";
     const std::string_view text = resultText;
     if (text.substr(0, kGiven.size()) != kGiven) return "No gift left to win here";
@@ -17,10 +17,10 @@ std::string CardGiftForPlayer(const std::string& resultText) {
         return amount.find_first_not_of("0123456789") == std::string_view::npos;
     };
     if (endsWith(" Coins"))
-        return "You won " + std::string(what.substr(0, what.size() - 6)) + " coins!";
+        return "You got " + std::string(what.substr(0, what.size() - 6)) + " coins!";
     if (endsWith(" Diamonds"))
-        return "You won " + std::string(what.substr(0, what.size() - 9)) + " diamonds!";
-    return "You won the " + std::string(what) + "!";
+        return "You got " + std::string(what.substr(0, what.size() - 9)) + " diamonds!";
+    return "You got the " + std::string(what) + "!";
 }
 
 }  // namespace game
