@@ -27,7 +27,8 @@ const char* kHelpBody =
     "Drive with the arrow keys or WASD, space brakes.\n"
     "RACE and BRAKE work the pedals, D / R picks the gear.\n"
     "Stop inside a zone and stay until the ring is full.\n"
-    "+ and - move the camera, HORN, LIGHTS and SIREN do what they say.";
+    "+ and - move the camera, HORN, LIGHTS and SIREN do what they say.\n"
+    "Keys: R gear, H horn, L lights, K siren, P pause, + and - the camera.";
 
 // One of the mission's end screens: a backdrop over the whole driving screen, so nothing of the
 // HUD or of the zone just finished shows through, and an opaque card with a title, optional
@@ -349,6 +350,7 @@ Hud BuildHud(engine::Runtime& rt, game::GamePlayController& c) {
     hud.helpStrip =
         ui::Panel(rt, canvas, "HelpStrip", TopBand(kTopInset, -58, 40), ui::theme().hudPanel);
     hud.objective = ui::Label(rt, hud.helpStrip, "ObjectiveText", Fill(), "", 17);
+    hud.objective->bestFit = true;  // a long help line shrinks inside its strip
 
     hud.countdownPanel =
         ui::Panel(rt, canvas, "CountdownPanel", At(1, 1, -20, -16, 230, 56), ui::theme().hudPanel);
@@ -382,6 +384,12 @@ Hud BuildHud(engine::Runtime& rt, game::GamePlayController& c) {
     ui::OnClick(column("HornButton", "HORN", 2), &c, "hornIsClicked");
     auto* lightsOn = column("LightsOnButton", "LIGHTS", 3);
     auto* lightsOff = column("LightsOffButton", "LIGHTS OFF", 3);
+    // The longest caption of the column: on one line, a little smaller.
+    if (engine::Transform* t = lightsOff->transform().Find("LightsOffButtonLabel")) {
+        auto* label = t->gameObject().GetComponent<engine::Text>();
+        label->fontSize = 17;
+        label->settings.horizontalOverflow = 1;
+    }
     auto* siren = column("SirenButton", "SIREN", 4);
     auto* helpButton = column("HelpButton", "?", 5);
 

@@ -30,7 +30,11 @@ struct Dialogue {
 Dialogue Frame(Runtime& rt, const std::string& name, float w, float h, const std::string& title) {
     auto* root = Canvas(rt, name, kDialogueOrder);
     Panel(rt, root, name + "Dim", Fill(), theme().dim);
-    auto* panel = Panel(rt, root, name + "Box", Centered(0, 0, w, h), theme().panel);
+    // Opaque: a dialogue over another screen (leaving from the pause screen) must not show the
+    // one behind through its card.
+    engine::Color card = theme().panel;
+    card.a = 1;
+    auto* panel = Panel(rt, root, name + "Box", Centered(0, 0, w, h), card);
     auto* heading =
         Label(rt, panel, name + "Title", Centered(0, h / 2 - 50, w - 40, 60), title, 34);
     heading->color = theme().gold;
