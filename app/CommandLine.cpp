@@ -20,7 +20,7 @@ const char* UsageText() {
            "                [--clock ISO8601] [--scene NAME] [--seconds S] [--script FILE]\n"
            "                [--log-level debug|info|warning|error] [--log FILE] [--tools]\n"
            "       haulroad --screenshot FILE --at S [--script FILE] [options above]\n"
-           "       haulroad --editor --apply-styles SCENE [--style NAME]\n"
+           "       haulroad --editor --apply-styles SCENE [--style NAME] [--save]\n"
            "  --tools  makers' screenshot tool: F captures, P pauses, I and O record a sequence;\n"
            "           images go to the data folder as \"Image N.png\"\n";
 }
@@ -43,9 +43,10 @@ const char* HelpText() {
            "  --log-level LEVEL   debug, info, warning or error [info]\n"
            "  --log FILE          also write the log to FILE\n"
            "  --screenshot FILE   draw offscreen and save a .png at time --at S, then exit\n"
-           "  --editor --apply-styles SCENE [--style NAME]\n"
+           "  --editor --apply-styles SCENE [--style NAME] [--save]\n"
            "                      apply the current UI style (or the style asset NAME) to the\n"
-           "                      styled controls of SCENE and print what changed\n"
+           "                      styled controls of SCENE and print what changed; --save\n"
+           "                      keeps the result with the scene, which is built with it\n"
            "  --version           print the version\n"
            "  --help              this text\n"
            "\n"
@@ -90,6 +91,8 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             if (!value(out.applyStyles)) return false;
         } else if (opt == "--style") {
             if (!value(out.style)) return false;
+        } else if (opt == "--save") {
+            out.saveStyles = true;
         } else if (opt == "--tools") {
             out.tools = true;
         } else if (opt == "--data-dir") {
@@ -174,6 +177,10 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
     }
     if (!out.style.empty() && !out.editor) {
         error = "--style only goes with --editor --apply-styles";
+        return false;
+    }
+    if (out.saveStyles && (!out.editor || out.style.empty())) {
+        error = "--save goes with --editor --apply-styles SCENE --style NAME";
         return false;
     }
     if (!out.screenshot.empty() && !out.atGiven) {

@@ -2,6 +2,7 @@
 // the claim button while a reward is due and the countdown to the next one otherwise.
 #include <memory>
 
+#include "content/ui/Styling.h"
 #include "content/ui/Ui.h"
 #include "content/scenes/store/StoreContent.h"
 #include "content/scenes/store/StoreUi.h"
@@ -138,7 +139,7 @@ engine::Template DailyRewardDialogueTemplate() {
         ui::Button(rt, panel, "DailyRewardCloseButton", ui::Centered(500, 235, 64, 56), "X",
                    ui::theme().quietButton)
             ->onClick.AddListener(engine::BindOperation(h, "CloseButtonPressed"));
-        return root;
+        return ui::Dressed(rt, root);
     };
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ui/Styling.h"
 #include "content/ui/Ui.h"
 #include "content/scenes/store/StoreContent.h"
 #include "content/scenes/store/StoreUi.h"
@@ -133,7 +134,7 @@ engine::Template ProductCellTemplate(bool selectable) {
             ui->Selected = mark;
             mark->SetActive(false);
         }
-        return cell;
+        return ui::Dressed(rt, cell);
     };
 }
 
