@@ -384,6 +384,13 @@ bool Painter::Text(std::string_view text, const TextStyle& style, const SDL_FRec
     SDL_FRect dst{};
     if (!TextPlacement(text, style, box, texture, dst))
         return RenderText(text, style, box) != nullptr;
+    // Two pixels of slack: a glyph's descent and rounding. A text that may run on sideways
+    // (no wrapping) is only checked in height.
+    constexpr float kSlack = 2;
+    if (box.w > 0 && box.h > 0 &&
+        (dst.h > box.h + kSlack || (style.wrap && dst.w > box.w + kSlack)) &&
+        overflowing_.size() < 32)
+        overflowing_.emplace_back(text.substr(0, 60));
     Texture(texture, nullptr, dst, c);
     return true;
 }
