@@ -446,14 +446,20 @@ Hud BuildHud(engine::Runtime& rt, game::GamePlayController& c) {
     hud.brakeButton =
         pedal("BrakeButton", "BRAKE", -170, ui::theme().stopButton, PedalButton::Pedal::Brake);
 
-    // The parking ring: the parking holds fill its first image.
-    hud.parking = ui::Panel(rt, canvas, "ParkingIndicator", At(0.5f, 0, 0, 170, 120, 120));
-    auto* ring = ui::Panel(rt, hud.parking, "ParkingFill", Fill(), {0.3f, 0.9f, 0.4f, 0.9f})
+    // The parking ring, beside the truck (the camera keeps it in the middle), so the eye
+    // stays on the bay: the parking holds fill the first image round; a faint track over it shows
+    // the whole ring from the start.
+    hud.parking = ui::Panel(rt, canvas, "ParkingIndicator", At(0.5f, 0.5f, 160, 60, 110, 110));
+    auto* ring = ui::Panel(rt, hud.parking, "ParkingFill", Fill(), {0.3f, 0.9f, 0.4f, 0.95f})
                      ->GetComponent<engine::Image>();
+    ring->sprite = rt.resources().MakeSprite("art_ring", 128, 128);
+    ui::Panel(rt, hud.parking, "ParkingTrack", Fill(), {1, 1, 1, 0.2f})
+        ->GetComponent<engine::Image>()
+        ->sprite = rt.resources().MakeSprite("art_ring", 128, 128);
     ring->type = engine::ImageType::Filled;
     ring->fillMethod = engine::FillMethod::Radial360;
     ring->set_fillAmount(0);
-    ui::Label(rt, hud.parking, "ParkingLabel", Fill(), "HOLD", 24);
+    ui::Label(rt, hud.parking, "ParkingLabel", Fill(), "HOLD", 22);
     hud.parking->SetActive(false);
     hud.parkingHint =
         ui::Panel(rt, canvas, "ParkingHint", At(0.5f, 0, 0, 300, 520, 40), ui::theme().hudPanel);
