@@ -2,13 +2,26 @@
 // The runner's command handlers, shared by the files that implement them and the table that
 // lists them (RunnerCommands.cpp).
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Runner.h"
 
+namespace kits {
+class Autopilot;
+}
+
 namespace app::commands {
 
 using Args = std::vector<std::string>;
+
+// The window the headless game lays out for (`window W H`), and the layout screen fitted to it
+// below any band the ads keep.
+struct LayoutWindow {
+    int width = 1280;
+    int height = 720;
+};
+void FitLayoutScreen(engine::Runtime& rt);
 
 // "no object matches PATH" as an error outcome.
 Outcome NoMatch(const std::string& path);
@@ -36,6 +49,10 @@ Outcome ExpectAnalytics(Runner& r, const Command& c);
 
 // Driving (RunnerDriving.cpp).
 Outcome Teleport(Runner& r, const Command& c);
+// Hands the vehicle's autopilot the target (a bay with a ReverseBay is backed into); noted by a
+// recording as the event kDriveToEvent.
+inline constexpr std::string_view kDriveToEvent = "drive-to";
+kits::Autopilot* AttachAutopilot(engine::GameObject& vehicle, engine::GameObject& target);
 Outcome DriveTo(Runner& r, const Command& c);
 
 // Ads (RunnerAds.cpp): the forms checked while parsing, and the commands.
@@ -50,6 +67,7 @@ Outcome ExpectBanner(Runner& r, const Command& c);
 Outcome DumpPrefs(Runner& r, const Command& c);
 Outcome DumpTree(Runner& r, const Command& c);
 Outcome Screenshot(Runner& r, const Command& c);
+Outcome ExpectSamePicture(Runner& r, const Command& c);
 // The text of `dump prefs` and `dump tree`, without the final line break.
 std::string PrefsJson(engine::Runtime& rt);
 std::string TreeText(engine::Runtime& rt);

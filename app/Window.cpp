@@ -14,17 +14,21 @@
 #include <memory>
 #include <optional>
 
+#include "app/Replays.h"
 #include "app/RunnerNotifications.h"
+#include "app/WindowReplay.h"
 #include "content/Scenes.h"
 #include "content/scenes/tools/Tools.h"
 #include "engine/Log.h"
 #include "frontend/AudioPlayer.h"
 #include "frontend/Capture.h"
+#include "frontend/PictureDecode.h"
 #include "frontend/EngineVoice.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/Gamepad.h"
 #include "frontend/InputRouter.h"
 #include "frontend/Offscreen.h"
+#include "game/gameplay/replays/MissionReplays.h"
 #include "game/shell/menus/ExitButtonMainMenuHandler.h"
 #include "frontend/ScreenFit.h"
 #include "frontend/Touch.h"
@@ -105,7 +109,7 @@ float FitToWindow(engine::Runtime& rt, WindowParts& parts) {
         pixelsW = w;
         pixelsH = h;
     }
-    engine::Screen fit = frontend::FitScreen(w, h);
+    engine::Screen fit = frontend::FitScreen(w, h, rt.State<engine::ScreenBands>().top);
     rt.screen().width = fit.width;
     rt.screen().height = fit.height;
     rt.screen().dpi = w > 0 && pixelsW > 0 ? 96.0f * pixelsW / w : 96.0f;
@@ -155,9 +159,11 @@ int RunWindow(const WindowOptions& options) {
         std::string dataDir =
             options.dataDir.empty() ? engine::Application::DefaultDataFolder() : options.dataDir;
         engine::Runtime rt(engine::RuntimeOptions{dataDir, AssetsRoot(), options.seed});
+        rt.app().version = GameVersion();
         // A player reads the console for what to act on; the log file keeps everything.
         rt.log().AddSink(std::make_shared<engine::ConsoleSink>(engine::LogLevel::Warning));
         frontend::InstallScreenCapture(rt);
+        frontend::InstallPictureDecoder(rt);
         content::RegisterContent(rt);
         if (options.tools) content::AddMakersTools(rt);
         WindowParts parts;
@@ -178,6 +184,10 @@ int RunWindow(const WindowOptions& options) {
             frontend::Gamepad pad(rt);
             pad.Open();
             float pixelScale = FitToWindow(rt, parts);
+            // A banner that comes or goes changes the room below it: the layout is fitted again.
+            rt.State<engine::ScreenBands>().onChanged = [&] {
+                pixelScale = FitToWindow(rt, parts);
+            };
             frontend::AudioPlayer audio;
             audio.Open();
             // After the player, so it is gone before the audio device closes.
@@ -218,8 +228,9 @@ int RunWindow(const WindowOptions& options) {
             Uint64 last = SDL_GetPerformanceCounter();
             SDL_Event e;
             while (!rt.app().quitRequested()) {
-                if (rt.applicationPaused()) {
-                    // A paused game does not run; it only redraws and waits for focus.
+                if (rt.applicationPaused() || !rt.app().isFocused) {
+                    // A paused game, or one whose player is away, does not run; it only redraws
+                    // and waits.
                     if (SDL_WaitEventTimeout(&e, 100)) handle(e);
                     while (SDL_PollEvent(&e)) handle(e);
                     frame->painter().SetPixelScale(pixelScale);
@@ -235,11 +246,21 @@ int RunWindow(const WindowOptions& options) {
                 Uint64 now = SDL_GetPerformanceCounter();
                 // A stall (a dragged window, a debugger) must not become one giant step.
                 double dt = std::min(static_cast<double>(now - last) / frequency, 0.25);
+                // Whole microseconds: a mission's recording of them stays small.
+                const float step = engine::FrameTimeFromMicros(std::llround(dt * 1e6));
                 last = now;
                 input.Refresh();
                 touch.Refresh();
                 pad.Update();
-                rt.Step(static_cast<float>(dt));
+                rt.Step(step);
+                if (rt.State<game::MissionReplays>().watchRequested()) {
+                    // The complete screen's "Watch replay": the window shows the replay, then
+                    // this game again, where it was left.
+                    if (!WatchRequestedInWindow(rt, parts.window, parts.renderer))
+                        game::ExitButtonMainMenuHandler::QuitApplication();
+                    pixelScale = FitToWindow(rt, parts);
+                    last = SDL_GetPerformanceCounter();
+                }
                 if (rt.app().cursorLocked != (SDL_GetRelativeMouseMode() == SDL_TRUE))
                     SDL_SetRelativeMouseMode(rt.app().cursorLocked ? SDL_TRUE : SDL_FALSE);
                 audio.Update(rt);
@@ -261,6 +282,7 @@ int RunWindow(const WindowOptions& options) {
                 if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000));
             }
             rt.onRender = nullptr;
+            rt.State<engine::ScreenBands>().onChanged = nullptr;
         }
     }
     frontend::QuitVideo();

@@ -8,6 +8,7 @@
 #include "content/scenes/store/StoreContent.h"
 #include "content/scenes/tools/Tools.h"
 #include "content/ui/Styling.h"
+#include "game/gameplay/replays/MissionReplays.h"
 
 namespace content {
 
@@ -16,6 +17,7 @@ const char* FirstSceneName() {
 }
 
 void RegisterContent(engine::Runtime& rt) {
+    game::MissionReplays::Instance().Install(rt, 0);
     auto& s = rt.scenes();
     // Every shipped scene is themed, clicks and carries its styles, with its saved style pass.
     auto dressed = [](const std::string& name, std::function<void(engine::Runtime&)> build) {

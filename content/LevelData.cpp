@@ -1,5 +1,6 @@
 #include "content/LevelData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -135,8 +136,8 @@ std::vector<Area> ReadAreas(const json& j, const char* key, const std::string& w
 }
 
 // A road is authored as a straight piece from one point to another; it is kept as the area it
-// covers so it is drawn and sized like everything else.
-Area ReadRoad(const json& j, const std::string& where) {
+// covers so it is drawn and sized like everything else, and end to end for traffic.
+Area ReadRoad(const json& j, const std::string& where, RoadLine* line = nullptr) {
     if (!j.is_object()) Fail(where, "not an object");
     auto end = [&](const char* key) {
         auto it = Find(j, key);
@@ -154,6 +155,16 @@ Area ReadRoad(const json& j, const std::string& where) {
     const float dx = x2 - x1, dz = z2 - z1;
     const float length = std::sqrt(dx * dx + dz * dz);
     if (!(width > 0) || !(length > 0)) Fail(where, "a road needs a width and two distinct ends");
+    if (line) {
+        *line = {x1,
+                 z1,
+                 x2,
+                 z2,
+                 width,
+                 Number(j, "speed", where, 55),
+                 Bool(j, "priority", where, false)};
+        if (!(line->speed > 0)) Fail(where, "\"speed\" must be above 0");
+    }
     Area a;
     a.x = (x1 + x2) * 0.5f;
     a.z = (z1 + z2) * 0.5f;
@@ -230,6 +241,55 @@ JobData ReadJob(const json& j, const std::string& where) {
     return job;
 }
 
+struct SceneryName {
+    const char* name;
+    SceneryKind kind;
+};
+constexpr SceneryName kSceneryNames[] = {
+    {"tree", SceneryKind::Tree},     {"car", SceneryKind::ParkedCar},
+    {"prop", SceneryKind::Prop},     {"fence", SceneryKind::Fence},
+    {"lamp", SceneryKind::Lamp},     {"bollard", SceneryKind::Bollard},
+    {"tuft", SceneryKind::Tuft},     {"puddle", SceneryKind::Puddle},
+    {"mark", SceneryKind::RoadMark},
+};
+
+// An entry of an unknown kind is left out with a warning: the rest of the level still plays.
+void ReadScenery(const json& j, LevelData& level, const std::string& where) {
+    const json* list = Array(j, "scenery", where);
+    if (!list) return;
+    for (size_t i = 0; i < list->size(); ++i) {
+        const std::string at = where + ".scenery[" + std::to_string(i) + "]";
+        const json& e = (*list)[i];
+        if (!e.is_object()) Fail(at, "not an object");
+        const std::string kind = String(e, "kind", at, true);
+        const SceneryName* known = nullptr;
+        for (const auto& n : kSceneryNames)
+            if (kind == n.name) known = &n;
+        if (!known) {
+            level.warnings.push_back(at + ": unknown \"kind\" \"" + kind + "\"; left out");
+            continue;
+        }
+        SceneryData s;
+        s.kind = known->kind;
+        s.x = Number(e, "x", at, 0, true);
+        s.z = Number(e, "z", at, 0, true);
+        s.yaw = Number(e, "yaw", at, 0);
+        s.model = static_cast<int>(std::clamp(Number(e, "model", at, 0), 0.0f, 9.0f));
+        s.solid = Bool(e, "solid", at, !DrivenOver(s.kind));
+        level.scenery.push_back(s);
+    }
+}
+
+void ReadIntegrity(const json& j, LevelData& level, const std::string& where) {
+    const float points = Number(j, "integrity", where, static_cast<float>(level.integrity));
+    if (points >= 1 && points <= 9 && points == std::floor(points)) {
+        level.integrity = static_cast<int>(points);
+        return;
+    }
+    level.warnings.push_back("\"integrity\" must be a whole number from 1 to 9; the rig has " +
+                             std::to_string(level.integrity) + " points");
+}
+
 void ReadLevel(const json& j, LevelData& level) {
     const std::string where = "level";
     if (!j.is_object()) Fail(where, "the file is not a JSON object");
@@ -247,10 +307,34 @@ void ReadLevel(const json& j, LevelData& level) {
     level.par = Number(j, "par", where, 0);
     if (level.par < 0) Fail(where, "\"par\" must not be negative");
     if (const json* roads = Array(j, "roads", where))
-        for (size_t i = 0; i < roads->size(); ++i)
+        for (size_t i = 0; i < roads->size(); ++i) {
+            RoadLine line;
             level.roads.push_back(
-                ReadRoad((*roads)[i], where + ".roads[" + std::to_string(i) + "]"));
+                ReadRoad((*roads)[i], where + ".roads[" + std::to_string(i) + "]", &line));
+            level.roadLines.push_back(line);
+        }
+    level.traffic = Bool(j, "traffic", where, true);
+    if (const json* lanes = Array(j, "lanes", where))
+        for (size_t i = 0; i < lanes->size(); ++i) {
+            RoadLine line;
+            ReadRoad((*lanes)[i], where + ".lanes[" + std::to_string(i) + "]", &line);
+            level.lanes.push_back(line);
+        }
+    if (const json* signals = Array(j, "signals", where))
+        for (size_t i = 0; i < signals->size(); ++i) {
+            const std::string at = where + ".signals[" + std::to_string(i) + "]";
+            const json& s = (*signals)[i];
+            if (!s.is_object()) Fail(at, "not an object");
+            LevelData::Signal signal;
+            signal.x = Number(s, "x", at, 0, true);
+            signal.z = Number(s, "z", at, 0, true);
+            signal.cycle = Number(s, "cycle", at, signal.cycle);
+            if (!(signal.cycle > 8)) Fail(at, "\"cycle\" must be above 8 seconds");
+            level.signals.push_back(signal);
+        }
     level.barriers = ReadAreas(j, "barriers", where);
+    ReadScenery(j, level, where);
+    ReadIntegrity(j, level, where);
 
     if (const json* cities = Array(j, "cities", where)) {
         for (size_t i = 0; i < cities->size(); ++i) {
@@ -277,6 +361,18 @@ void ReadLevel(const json& j, LevelData& level) {
             level.citySwitches.push_back(std::move(s));
         }
     }
+
+    level.fuel = Number(j, "fuel", where, 0);
+    if (level.fuel < 0) Fail(where, "\"fuel\" must not be negative");
+    if (const json* pumps = Array(j, "pumps", where))
+        for (size_t i = 0; i < pumps->size(); ++i) {
+            const std::string at = where + ".pumps[" + std::to_string(i) + "]";
+            LevelData::Pump pump;
+            pump.area = ReadArea((*pumps)[i], at);
+            pump.rate = Number((*pumps)[i], "rate", at, pump.rate);
+            if (!(pump.rate > 0)) Fail(at, "\"rate\" must be above 0");
+            level.pumps.push_back(pump);
+        }
 
     switch (level.kind) {
         case LevelKind::Job: {
@@ -349,6 +445,11 @@ const char* WeatherName(engine::Weather weather) {
             return "fog";
     }
     return "clear";
+}
+
+bool DrivenOver(SceneryKind kind) {
+    return kind == SceneryKind::Tuft || kind == SceneryKind::Puddle ||
+           kind == SceneryKind::RoadMark;
 }
 
 const char* RegionName(Region region) {
@@ -431,6 +532,7 @@ LevelData FallbackLevel(int index) {
     level.objective = "Park in the bay";
     level.start = {0, 0, 0};
     level.roads.push_back({0, 40, 10, 100, 0});
+    level.roadLines.push_back({0, -5, 0, 85, 10});
     level.goal = {0, 70, 7, 12, 0};
     level.cutscene = 1.0f;
     level.region = RegionOfIndex(index);

@@ -27,6 +27,14 @@ struct Area {
     float x = 0, z = 0, width = 10, length = 10, yaw = 0;
 };
 
+// A road end to end as the level draws it, with what traffic reads of it: its speed in km/h and
+// whether it has priority at its junctions.
+struct RoadLine {
+    float x1 = 0, z1 = 0, x2 = 0, z2 = 0, width = 10;
+    float speed = 55;
+    bool priority = false;
+};
+
 enum class LevelKind { Job, Parking, Fuel, Checkpoints };
 
 // The three regions of the level map, in the order the route crosses them.
@@ -68,6 +76,21 @@ struct JobData {
     std::vector<GroundPoint> route;  // map markers from the coupling spot to the delivery
 };
 
+// Something standing in the level beyond its roads and buildings. Solid things are colliders a
+// truck stops against; the rest (grass tufts, puddles, road marks) are driven over. A level file
+// lists its own ("scenery"); the roadsides of every level are also dressed from its roads.
+enum class SceneryKind { Tree, ParkedCar, Prop, Fence, Lamp, Bollard, Tuft, Puddle, RoadMark };
+
+struct SceneryData {
+    SceneryKind kind = SceneryKind::Tree;
+    int model = 0;
+    float x = 0, z = 0, yaw = 0;
+    bool solid = true;  // "solid" in the file; by default every kind but the drive-over ones
+};
+
+// Whether a kind is driven over unless the file says otherwise.
+bool DrivenOver(SceneryKind kind);
+
 struct LevelData {
     int index = 0;
     std::string name;
@@ -87,9 +110,23 @@ struct LevelData {
     float par = 0;
     std::vector<std::string> warnings;  // what the reader let pass, logged when the level loads
     std::vector<Area> roads;
+    std::vector<RoadLine> roadLines;  // the same roads, end to end
+    // Traffic: on unless the level switches it off ("traffic": false, as a parking drill does);
+    // its lanes follow "roads" unless the level draws its own ("lanes", in the roads' form).
+    bool traffic = true;
+    std::vector<RoadLine> lanes;
+    // Traffic lights at junctions ("signals": x, z and the "cycle" of both turns in seconds).
+    struct Signal {
+        float x = 0, z = 0, cycle = 20;
+    };
+    std::vector<Signal> signals;
     std::vector<CityData> cities;
     std::vector<CitySwitchData> citySwitches;
     std::vector<Area> barriers;
+    std::vector<SceneryData> scenery;
+    // The rig's integrity points for this mission ("integrity", 1 to 9): the load arrives whole
+    // with all of them kept, and each hard hit costs one.
+    int integrity = 4;
 
     // Job missions.
     Area pickup;
@@ -100,6 +137,17 @@ struct LevelData {
     float cutscene = 2.0f;
     // Checkpoint chains, in driving order.
     std::vector<Area> checkpoints;
+
+    // Litres in the tank at the start ("fuel"); 0 when the file does not say, and the mission
+    // then starts with enough for its route (LevelFuel.h).
+    float fuel = 0;
+    // Pumps on the way ("pumps": areas with an optional "rate" in litres per second). They fill
+    // the tank and end nothing.
+    struct Pump {
+        Area area;
+        float rate = 25.0f;
+    };
+    std::vector<Pump> pumps;
 };
 
 // The coupling zone sits where the truck's cab stands when hitched to the trailer, so the

@@ -30,6 +30,9 @@ public:
     bool isFocused = true;
     // The pointer held in the window and hidden (the cursor lock); the front end applies it.
     bool cursorLocked = false;
+    // A recorded run is being watched: whatever the run does is shown, and nothing of it may be
+    // kept or sent (no preference stored, no payment, no analytics event, no ad request).
+    bool watchingReplay = false;
     std::string platform = "Linux";
     std::string identifier = "com.haulroad.game";
     std::string version = "1.0";

@@ -27,6 +27,19 @@ using KeyId = uint16_t;
 
 enum class Axis : uint8_t { Horizontal, Vertical, MouseX, MouseY, MouseScrollWheel, None };
 
+// Everything the input layer holds, edges included: a replay starts from it.
+struct InputSnapshot {
+    std::vector<std::string> held, down, up;
+    bool mouseHeld[3] = {}, mouseDown[3] = {}, mouseUp[3] = {};
+    Vec2 mousePosition, mouseDelta;
+    float scroll = 0;
+    float analogHorizontal = 0, analogVertical = 0;
+    bool pointerOverUI = false;
+    bool operator==(const InputSnapshot&) const = default;
+};
+
+class ReplayRecorder;
+
 class Input {
 public:
     Input();
@@ -66,13 +79,22 @@ public:
     void MouseButtonDown(int button);
     void MouseButtonUp(int button);
     void MoveMouse(Vec2 position);
-    void Scroll(float amount) { scroll_ += amount; }
+    void Scroll(float amount);
     void SetTouches(std::vector<Touch> t) { touches_ = std::move(t); }
     // An analog device's part of "Horizontal" or "Vertical" (-1..1; NaN counts as 0). It is
     // held until set again, as a stick stays where it is left.
     void SetAnalogAxis(std::string_view axis, float value);
+    // While muted, keys and axes read as idle (what is held stays recorded, so a key still down
+    // afterwards reads as held again); the pointer still reaches the controls.
+    void SetMuted(bool muted) { muted_ = muted; }
+    bool muted() const { return muted_; }
     // Clears this frame's edges; called once a frame has run.
     void EndFrame();
+
+    InputSnapshot TakeSnapshot() const;
+    void Restore(const InputSnapshot& snapshot);
+    // Set by the runtime while a recording runs: every feed above is noted.
+    ReplayRecorder* recorder = nullptr;
 
 private:
     static constexpr uint8_t kHeld = 1, kDown = 2, kUp = 4;
@@ -81,7 +103,7 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    uint8_t State(KeyId key) const { return key < state_.size() ? state_[key] : 0; }
+    uint8_t State(KeyId key) const { return !muted_ && key < state_.size() ? state_[key] : 0; }
     KeyId Find(std::string_view key) const;
 
     std::unordered_map<std::string, KeyId, NameHash, std::equal_to<>> ids_;
@@ -93,6 +115,7 @@ private:
     float scroll_ = 0;
     std::vector<Touch> touches_;
     float analogHorizontal_ = 0, analogVertical_ = 0;
+    bool muted_ = false;
 };
 
 }  // namespace engine

@@ -3,19 +3,30 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ReplayRecorder.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 
 namespace engine {
 
+Rect Canvas::Area() const {
+    const auto& screen = runtime().screen();
+    const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+    if (ignoresScreenBands) return {0, 0, w, h};
+    const float top = std::clamp(runtime().State<ScreenBands>().top, 0.0f, h);
+    return {0, 0, w, h - top};
+}
+
 Rect RectTransform::ScreenRect() const {
+    if (auto* canvas = gameObject().GetComponent<Canvas>()) return canvas->Area();
     Rect parent{0, 0, static_cast<float>(runtime().screen().width),
                 static_cast<float>(runtime().screen().height)};
-    if (Transform* p = transform().parent())
-        if (auto* prt = p->gameObject().GetComponent<RectTransform>();
-            prt && !gameObject().GetComponent<Canvas>())
+    if (Transform* p = transform().parent()) {
+        if (auto* prt = p->gameObject().GetComponent<RectTransform>())
             parent = prt->ScreenRect();
-    if (gameObject().GetComponent<Canvas>()) return parent;
+        else if (auto* pc = p->gameObject().GetComponent<Canvas>())
+            parent = pc->Area();
+    }
     float minX = parent.x + parent.width * anchorMin.x;
     float maxX = parent.x + parent.width * anchorMax.x;
     float minY = parent.y + parent.height * anchorMin.y;
@@ -112,6 +123,7 @@ bool Selectable::IsInteractable() const {
 }
 
 void Selectable::PointerDown() {
+    ReplayControlScope noted(*this, ReplayControl::PointerDown);
     if (pressed_ || !isActiveAndEnabled() || !IsInteractable()) return;
     pressed_ = true;
     onPointerDown.Invoke();
@@ -119,6 +131,7 @@ void Selectable::PointerDown() {
 
 void Selectable::PointerUp() {
     if (!pressed_) return;
+    ReplayControlScope noted(*this, ReplayControl::PointerUp);
     pressed_ = false;
     onPointerUp.Invoke();
 }
@@ -128,6 +141,7 @@ void Selectable::OnDisable() {
 }
 
 bool Button::Press() {
+    ReplayControlScope noted(*this, ReplayControl::Press);
     if (!isActiveAndEnabled() || !IsInteractable()) return false;
     PointerDown();
     PointerUp();
@@ -137,6 +151,7 @@ bool Button::Press() {
 }
 
 bool Button::Click() {
+    ReplayControlScope noted(*this, ReplayControl::Click);
     if (!isActiveAndEnabled() || !IsInteractable()) return false;
     onClick.Invoke();
     return true;
@@ -144,6 +159,7 @@ bool Button::Click() {
 
 void Toggle::set_isOn(bool value) {
     if (isOn_ == value) return;
+    ReplayControlScope noted(*this, ReplayControl::ToggleSet, value ? 1 : 0);
     if (!value && group && !group->allowSwitchOff) {
         bool otherOn = false;
         for (Toggle* t : group->ActiveToggles())
@@ -157,6 +173,7 @@ void Toggle::set_isOn(bool value) {
 }
 
 bool Toggle::Press() {
+    ReplayControlScope noted(*this, ReplayControl::TogglePress);
     if (!isActiveAndEnabled() || !IsInteractable()) return false;
     set_isOn(!isOn_);
     return true;
@@ -183,6 +200,7 @@ float Slider::Clamp(float v) const {
 }
 
 void Slider::set_value(float v) {
+    ReplayControlScope noted(*this, ReplayControl::SliderSet, 0, v);
     v = Clamp(v);
     if (v == value_) return;
     value_ = v;
@@ -207,6 +225,7 @@ void Scrollbar::set_value(float v) {
 }
 
 void Dropdown::set_value(int v) {
+    ReplayControlScope noted(*this, ReplayControl::DropdownSet, v);
     int hi = static_cast<int>(options.size()) - 1;
     v = hi < 0 ? 0 : std::clamp(v, 0, hi);
     if (v == value_) return;
@@ -233,6 +252,7 @@ void InputField::set_text(const std::string& t) {
 }
 
 void InputField::Type(const std::string& t) {
+    ReplayControlScope noted(*this, ReplayControl::Type, 0, 0, t);
     set_text(t);
     onEndEdit.Invoke(text_);
 }

@@ -8,6 +8,8 @@
 #include "game/ads/AdInitializer.h"
 #include "game/progress/selection/MissionChoice.h"
 #include "game/gameplay/Timer.h"
+#include "game/gameplay/damage/CargoReward.h"
+#include "game/gameplay/replays/MissionReplays.h"
 #include "game/progress/store/GameIds.h"
 #include "game/progress/store/MissionCoins.h"
 #include "game/progress/store/PrefKeys.h"
@@ -215,36 +217,33 @@ void GamePlayController::StopCountdowns() {
 }
 
 void GamePlayController::ShowGameComplete() {
+    over_ = true;
     StopCountdowns();
     Invoke("FinalGameComplete", 0.5f);
 
     auto& prefs = runtime().prefs();
     const std::string key = PrefKeys::Star(LevelNo);
     const int old = prefs.GetInt(key, 0);
+    const auto reward =
+        isCargoAuto ? CargoRewardFor(currenttarget, maxtarget) : std::optional<CargoReward>{};
     if (jobPayCollected_) {
-        // What the board and the delivery screen showed is what is paid.
-        earnedCoinCount = coins;
-        newStar = 3;
+        // The job's price, scaled by the share of the load that arrived whole: the delivery
+        // screen showed this same amount.
+        earnedCoinCount = reward ? ScaledJobPay(coins, *reward) : coins;
+        newStar = reward ? reward->stars : 3;
     } else if (!isCargoAuto) {
         earnedCoinCount = 300;
         newStar = 3;
-    } else if (maxtarget > 0) {
-        const double p = static_cast<double>(currenttarget) / maxtarget * 100.0;
-        if (p == 100.0) {
-            earnedCoinCount = 200;
-            newStar = 3;
-        } else if (p >= 50.0 && p < 100.0) {
-            earnedCoinCount = 150;
-            newStar = 2;
-        } else if (p > 0.0 && p < 50.0) {
-            earnedCoinCount = 100;
-            newStar = 1;
-        }
+    } else if (reward) {
+        earnedCoinCount = reward->coins;
+        newStar = reward->stars;
     }
     SetText(EarnedCoinText, std::to_string(earnedCoinCount));
     MissionCoins::Instance().Earn(earnedCoinCount);
     if (old < newStar) prefs.SetInt(key, newStar);
     RecordCareerMission();
+    MissionReplays::Instance().MissionEnded("complete", newStar, earnedCoinCount,
+                                            SelectedRickShaw.get());
 }
 
 void GamePlayController::FinalGameComplete() {
@@ -284,7 +283,9 @@ void GamePlayController::UnlockOnLevelMap() {
 }
 
 void GamePlayController::ShowFailure(engine::Ref<engine::GameObject>& screen, bool rereadLevel) {
+    over_ = true;
     KeepCareerDistance();
+    MissionReplays::Instance().MissionEnded("failed", 0, 0, SelectedRickShaw.get());
     if (auto* screens = GameplayScreensHandler::Instance()) {
         // One failure ends the mission: a second reason finds the fail screen already shown.
         if (screens->IsFailScreenShown()) return;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Event.h"
+#include "engine/ReplayFile.h"
 #include "engine/Math.h"
 
 namespace kits {
@@ -60,6 +61,7 @@ struct AdSlot {
     bool loading = false;
     bool ready = false;     // loaded and not shown yet
     bool onScreen = false;  // displayed and not hidden yet
+    bool open = false;      // asked to show, and neither hidden nor failed yet
     int loadRequests = 0;
     int shows = 0;
     // Banner only.
@@ -81,6 +83,9 @@ public:
     virtual bool ReportsInitialised() const { return true; }
     virtual void Load(AdSdk& sdk, AdFormat format) = 0;
     virtual void Show(AdSdk& sdk, AdFormat format) = 0;
+    // The height of the band the network's banner covers at the top of the layout screen, while
+    // it is on screen; 0 for a network that draws none.
+    virtual float BannerBand() const { return 0; }
     // The banner was shown or hidden by the app.
     virtual void BannerVisibilityChanged(AdSdk&) {}
     virtual void Tick(AdSdk&) {}
@@ -163,12 +168,21 @@ public:
 
     // Once a frame (the SDK's own scene object calls it).
     void Tick();
+    // The slots and the start, as text, for a replay to start from.
+    std::string SaveForReplay() const;
+    void RestoreForReplay(const std::string& state);
+    // A notification a recorded run received, given again in its replay ("ad" events).
+    void Replay(const engine::ReplayEvent& event);
+    static constexpr std::string_view kReplayKind = "ad";
 
     // Full-screen ads displayed so far, in order; the runner reads what is new since it last
     // looked.
     const std::vector<AdFormat>& displayedLog() const { return displayed_; }
     // A full-screen ad is on screen now.
     bool AnyFullScreenOnScreen() const;
+    // A full-screen ad was asked to show and has not ended yet (displayed or about to be). The
+    // game under it is suspended for that long.
+    bool AnyFullScreenOpen() const;
 
 private:
     static int Index(AdFormat f) { return static_cast<int>(f); }
@@ -177,6 +191,21 @@ private:
     void Show(AdFormat format, const std::string& unit);
     AdInfo InfoOf(AdFormat format, double revenue = 0) const;
     void EnsureTicker();
+    enum Note : int32_t {
+        kLoaded,
+        kLoadFailed,
+        kDisplayed,
+        kDisplayFailed,
+        kClicked,
+        kRevenue,
+        kHidden,
+        kReward
+    };
+    // A notification is what reached the game from the ad service: a recording keeps it.
+    void NoteForReplay(Note note, AdFormat format, double value = 0);
+    // Tells the runtime what the ads now cover: the game suspended under a full-screen ad, the
+    // banner's band kept clear of the game's UI.
+    void UpdateCover();
     void RefreshDebugger();
 
     std::unique_ptr<AdNetwork> network_;

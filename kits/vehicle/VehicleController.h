@@ -14,6 +14,9 @@
 
 namespace kits {
 
+// The speed a collision took off a body, m/s on the ground plane.
+float SpeedTakenBy(const engine::Collision& c, const engine::Rigidbody& rb);
+
 class VehicleController : public engine::Component {
 public:
     // Tuning, set per vehicle. Speeds in km/h, rates in m/s per second.
@@ -35,6 +38,8 @@ public:
 
     // The engine-running flag. A stopped engine gives no power; brakes and steering still work.
     bool engineRunning = true;
+    // Extra share of drive and forward top speed (a nitro shot sets it while it burns).
+    float driveBoost = 0.0f;
 
     // Inputs, -1..1 (throttle and brake 0..1). Buttons and the autopilot write these.
     void SetThrottle(float value);
@@ -85,8 +90,16 @@ public:
     // Bumps so far and the speed the last one took (m/s).
     int bumps() const { return bumps_; }
     float lastBumpSpeed() const { return lastBump_; }
+    // Raised on every bump with the speed it took (m/s): whatever counts damage listens here, so
+    // any solid thing a truck meets (scenery, a gate, another vehicle) is counted the same way.
+    engine::Event<float>& OnBump() { return bumped_; }
+    // Counts a hit of this vehicle or of what it tows that took `lost` m/s, as a bump when it
+    // took enough.
+    void CountBump(float lost, const engine::GameObject* other);
     // The body's speed along the heading as the last physics step left it, m/s.
     float bodySpeed() const;
+    // The truck's mass and whatever it hauls on its hitch, kg, as the last physics step pulled.
+    float rigMass() const { return rigMass_ > 0 ? rigMass_ : mass; }
 
     void Awake() override;
     void OnEnable() override;
@@ -110,7 +123,9 @@ private:
     float startTimer_ = 0;
     int bumps_ = 0;
     float lastBump_ = 0;
+    float rigMass_ = 0;
     double lastBumpAt_ = -1;
+    engine::Event<float> bumped_;
     bool trailersKnown_ = false;
     std::vector<engine::Ref<engine::Rigidbody>> trailers_;
     std::shared_ptr<engine::AudioClip> bumpClip_;

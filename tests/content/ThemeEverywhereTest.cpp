@@ -32,7 +32,7 @@ TEST(ThemeEverywhere, ButtonsOfEverySceneAndDialogueTakeAThemeWrittenToTheStore)
     } cases[] = {
         {"LevelSelection", nullptr, "StoreButton"},
         {"GamePlay", "HornButton", nullptr},
-        {"Store", "BuyWithCoins0", "StoreBackButton"},
+        {"Store", "BuyWithCoins1", "StoreBackButton"},
         {"MainMenu", "PlayButton", nullptr},
     };
     for (const auto& c : cases) {
