@@ -132,9 +132,9 @@ int RunHeadless(const CommandLine& cl, const std::string& dataDir) {
     // Parse first: a broken script costs no start-up and writes nothing.
     Script script;
     if (!cl.script.empty()) {
-        std::string text;
-        if (!ReadScriptFile(cl.script, text)) {
-            std::cerr << "cannot read the script " << cl.script << std::endl;
+        std::string text, readError;
+        if (!ReadScriptFile(cl.script, text, readError)) {
+            std::cerr << "cannot read the script " << cl.script << ": " << readError << std::endl;
             return kExitError;
         }
         ParseError error;

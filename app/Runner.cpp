@@ -1,9 +1,9 @@
 #include "app/Runner.h"
 
-#include <fstream>
+#include <algorithm>
 #include <ostream>
-#include <sstream>
 
+#include "engine/SafeFile.h"
 #include "engine/Text.h"
 #include "kits/vehicle/VehicleTags.h"
 
@@ -195,6 +195,7 @@ void Runner::RunFrames(long long count) {
 
 void Runner::RunSeconds(double seconds) {
     if (!(seconds > 0)) return;
+    seconds = std::min(seconds, kMaxRunSeconds);
     RunFrames(std::llround(seconds * fps_));
 }
 
@@ -242,19 +243,19 @@ int Runner::RunText(std::string_view text) {
     return Execute(script);
 }
 
-bool ReadScriptFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return !in.bad();
+bool ReadScriptFile(const std::string& path, std::string& text, std::string& error) {
+    // Scripts live anywhere a tester keeps them, links included; a pipe or a device is refused.
+    auto bytes = engine::ReadFileLimited(
+        path, error, engine::ReadLimits{.maxBytes = kMaxScriptBytes, .followLinks = true});
+    if (!bytes) return false;
+    text = std::move(*bytes);
+    return true;
 }
 
 int Runner::RunFile(const std::string& path) {
-    std::string text;
-    if (!ReadScriptFile(path, text)) {
-        err_ << "cannot read the script " << path << std::endl;
+    std::string text, error;
+    if (!ReadScriptFile(path, text, error)) {
+        err_ << "cannot read the script " << path << ": " << error << std::endl;
         return kExitError;
     }
     return RunText(text);

@@ -24,6 +24,12 @@ enum RunnerExit : int {
 class Runner;
 struct Command;
 
+// The longest stretch one `run`, `hold` or --seconds plays: a day of game time. Beyond it a
+// frame count stops being exact, and a typo of a few zeros would run for ever.
+inline constexpr double kMaxRunSeconds = 86400;
+// The largest script file read; a script is typed by hand, and /dev/zero is no script.
+inline constexpr size_t kMaxScriptBytes = 1 << 20;
+
 // What one line did.
 struct Outcome {
     enum Kind { kOk, kFailed, kError, kStop };
@@ -71,8 +77,9 @@ struct ParseError {
 // quotes), and a '#' that starts a word starts a comment. False with a reason when a quote is
 // left open.
 bool SplitWords(std::string_view line, std::vector<std::string>& words, std::string& reason);
-// Reads a script file whole; false when it cannot be read.
-bool ReadScriptFile(const std::string& path, std::string& text);
+// Reads a script file whole: only a regular file of at most kMaxScriptBytes. False with the
+// reason when it cannot be read.
+bool ReadScriptFile(const std::string& path, std::string& text, std::string& error);
 // Parses a whole script; false with the first error.
 bool ParseScript(std::string_view text, Script& script, ParseError& error);
 

@@ -33,6 +33,7 @@ bool IsFinite(const std::string& s, double& v) {
 std::string NonNegativeSeconds(const Args& a) {
     double v = 0;
     if (!IsFinite(a[0], v) || v < 0) return "'" + a[0] + "' is not a number of seconds";
+    if (v > kMaxRunSeconds) return "'" + a[0] + "' is more than a day (86400 seconds)";
     return {};
 }
 

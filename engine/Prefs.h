@@ -5,7 +5,9 @@
 // 100 ms of batches are in flight. A batch acknowledged is on disk; a crash loses at most the
 // batches in flight and never corrupts the store. A damaged file is salvaged into a fresh one,
 // and a store that could not open (a full disk, say) is opened again at later commits.
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <unordered_map>
 #include <memory>
@@ -13,6 +15,8 @@
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "engine/Event.h"
 
 namespace engine {
 
@@ -51,6 +55,18 @@ public:
     // Waits until the writer has handled every batch handed over (retrying a failed one once);
     // true when all of them are on disk.
     bool Flush();
+    // A quit's last save: flushes, and while that fails (a full disk) tries again until
+    // `seconds` have passed, calling `betweenTries` between attempts. True when all is on disk.
+    bool FlushWithin(double seconds, const std::function<void()>& betweenTries = {});
+
+    // Why saving fails now, in a player's words ("the disk is full", "the data folder is
+    // read-only"); empty while saving works. Updated at commits and flushes, on the frame
+    // thread, and announced by onSaveProblemChanged.
+    const std::string& saveProblem() const { return saveProblem_; }
+    // What the failure leaves unsaved ("3 changes (\"A\", \"B\", \"C\")"); empty when nothing.
+    const std::string& unsaved() const { return unsaved_; }
+    Event<const std::string&> onSaveProblemChanged;
+
     // Changes not yet handed to the writer.
     size_t dirtyCount() const { return dirty_.size() + (clearAll_ ? 1 : 0); }
     // Batches handed to the writer, and of those the ones known to be on disk (a prefix).
@@ -85,6 +101,7 @@ private:
     void SetValue(std::string_view key, const V& value);
     void MarkDirty(Table::value_type& entry);
     void StopWriter();
+    void PullProblem();
 
     Table values_;
     // Entries changed since the last commit. Table nodes never move, so a commit walks this list
@@ -96,6 +113,8 @@ private:
     std::unique_ptr<Batch> building_;
     uint64_t handed_ = 0;
     std::string path_;
+    std::string saveProblem_, unsaved_;
+    std::chrono::steady_clock::time_point lastRetry_{};
 };
 
 }  // namespace engine

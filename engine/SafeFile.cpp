@@ -64,7 +64,40 @@ struct Fd {
     }
 };
 
+std::atomic<int> injectedWriteFailure{0};
+
 }  // namespace
+
+void InjectFileWriteFailure(int errnoCode) {
+    injectedWriteFailure = errnoCode;
+}
+
+int InjectedFileWriteFailure() {
+    return injectedWriteFailure.load(std::memory_order_relaxed);
+}
+
+std::string MoveAside(const std::string& path, std::string_view tag, std::string& error) {
+    for (int n = 1; n < 10000; ++n) {
+        const std::string aside = path + "." + std::string(tag) + "-" + std::to_string(n);
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+            return aside;
+        int code = errno;
+        if (code == EEXIST || code == ENOTEMPTY) continue;
+        if (code == EINVAL || code == ENOSYS) {
+            // A file system without the flag: a hard link fails the same way on a taken name.
+            if (::link(path.c_str(), aside.c_str()) == 0) {
+                ::unlink(path.c_str());
+                return aside;
+            }
+            code = errno;
+            if (code == EEXIST) continue;
+        }
+        error = "cannot move " + path + " aside: " + Errno(code);
+        return {};
+    }
+    error = "cannot move " + path + " aside: every backup name is taken";
+    return {};
+}
 
 void IgnoreFileSizeSignal() {
     static std::atomic<bool> done{false};
@@ -111,6 +144,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
         error = "cannot write " + path + ": " + what + ": " + Errno(code);
         return false;
     };
+    if (int code = InjectedFileWriteFailure()) return fail("write", code);
     if (int code = WriteAll(file.fd, bytes)) return fail("write", code);
     if (::fsync(file.fd) != 0) return fail("sync", errno);
     if (::close(file.Release()) != 0) return fail("close", errno);
@@ -157,7 +191,9 @@ bool AppendToFile(const std::string& path, std::string_view bytes, std::string& 
         error = "cannot write " + path + ": " + Errno(errno);
         return false;
     }
-    if (int code = WriteAll(file.fd, bytes)) {
+    int code = InjectedFileWriteFailure();
+    if (code == 0) code = WriteAll(file.fd, bytes);
+    if (code != 0) {
         // A torn line helps nobody reading the file: what this call added goes again.
         const bool undone = ::ftruncate(file.fd, st.st_size) == 0;
         error = "cannot write " + path + ": " + Errno(code) + (undone ? "" : " (partly written)");

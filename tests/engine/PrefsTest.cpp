@@ -15,8 +15,10 @@
 #include <functional>
 #include <limits>
 #include <sstream>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -407,6 +409,122 @@ TEST_F(PrefsTest, DamagedStoreFixturesAreSalvagedIntoAFreshStore) {
         EXPECT_EQ(reopened->All().size(), c.kept + 50);
         EXPECT_EQ(log_->lines().size(), 0u);
     }
+}
+
+// A store file written row by row through SQLite itself, then damaged by overwriting whole
+// pages, as a failing disk does.
+class DamagedFile {
+public:
+    DamagedFile(const std::string& path, const char* schema) : path_(path) {
+        sqlite3_open(path.c_str(), &db_);
+        sqlite3_exec(db_, schema, nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+    }
+    void Row(const std::string& key, const char* type, int ival, const std::string& sval = {}) {
+        const std::string sql = "INSERT INTO prefs VALUES ('" + key + "', " + type + ", " +
+                                std::to_string(ival) + ", NULL, " +
+                                (sval.empty() ? std::string("NULL") : "'" + sval + "'") + ")";
+        ASSERT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+    // Closes the file and overwrites the pages at `fractions` of its length.
+    size_t DamagePages(std::initializer_list<double> fractions) {
+        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+        const size_t size = fs::file_size(path_), pages = size / 4096;
+        std::fstream f(path_, std::ios::in | std::ios::out | std::ios::binary);
+        for (double at : fractions) {
+            const size_t page = std::clamp<size_t>(static_cast<size_t>(at * pages), 1, pages - 1);
+            f.seekp(static_cast<std::streamoff>(page * 4096));
+            f << std::string(4096, '\x5a');
+        }
+        return pages;
+    }
+    // The keys a lookup by key still reads: what a salvage can keep at the very least.
+    std::map<std::string, int> ReadableByLookup(const std::vector<std::string>& keys) const {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        std::map<std::string, int> found;
+        for (const auto& key : keys) {
+            sqlite3_stmt* stmt = nullptr;
+            sqlite3_prepare_v2(db, "SELECT ival FROM prefs WHERE key = ?1", -1, &stmt, nullptr);
+            sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(stmt) == SQLITE_ROW) found[key] = sqlite3_column_int(stmt, 0);
+            sqlite3_finalize(stmt);
+        }
+        sqlite3_close(db);
+        return found;
+    }
+    ~DamagedFile() {
+        if (db_) sqlite3_close(db_);
+    }
+
+private:
+    std::string path_;
+    sqlite3* db_ = nullptr;
+};
+
+constexpr const char* kStoreSchema =
+    "PRAGMA page_size=4096; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT "
+    "NULL, ival INTEGER, fval REAL, sval TEXT) WITHOUT ROWID";
+
+// Two damaged pages in a store of 2,880 rows: the old salvage read up to the first and back down
+// to the last, and dropped every readable row between them. Each page now costs its own rows.
+TEST_F(PrefsTest, SalvageKeepsEveryRowOutsideTheDamagedPages) {
+    fs::create_directories(folder_);
+    std::vector<std::string> keys;
+    {
+        DamagedFile file(StorePath(), kStoreSchema);
+        for (int i = 0; i < 2880; ++i) {
+            char key[16];
+            std::snprintf(key, sizeof key, "Star%04d", i);
+            keys.push_back(key);
+            file.Row(key, "0", i, std::string(40, 'p'));
+        }
+        ASSERT_GT(file.DamagePages({0.35, 0.7}), 20u);
+    }
+    const auto readable = DamagedFile(StorePath(), "").ReadableByLookup(keys);
+    ASSERT_LT(readable.size(), keys.size()) << "the pages hit were not the table's";
+    ASSERT_GT(readable.size(), keys.size() * 8 / 10);
+    auto store = OpenStore();
+    ASSERT_TRUE(store->isPersistent());
+    for (const auto& [key, value] : readable) EXPECT_EQ(store->GetInt(key, -1), value) << key;
+    // A scan may reach a row or two that a lookup cannot (one on the path to a damaged page);
+    // whatever is kept is the row as it was written.
+    const auto kept = store->All();
+    EXPECT_GE(kept.size(), readable.size());
+    for (const auto& [key, value] : kept) EXPECT_EQ(std::get<int>(value), std::stoi(key.substr(4)));
+    EXPECT_TRUE(log_->Contains("kept its " + std::to_string(kept.size()) + " readable rows"));
+    // One stretch named per damaged page.
+    const std::string line = log_->lines().back().text;
+    size_t stretches = 0;
+    for (size_t at = 0; (at = line.find("could not be read and are lost", at)) != line.npos; ++at)
+        ++stretches;
+    EXPECT_EQ(stretches, 2u) << line;
+}
+
+// A row that breaks a rule of the fresh table (a store written by a build whose table had no
+// NOT NULL rule) once rolled the whole salvage back: TotalCoins 5000 and Star0 3 came back empty.
+TEST_F(PrefsTest, ARowThatBreaksATableRuleCostsOnlyThatRow) {
+    fs::create_directories(folder_);
+    {
+        DamagedFile file(StorePath(),
+                         "PRAGMA page_size=4096; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT "
+                         "NULL, type INTEGER, ival INTEGER, fval REAL, sval TEXT) WITHOUT ROWID");
+        file.Row("Broken", "NULL", 1);
+        file.Row("Star0", "0", 3);
+        file.Row("TotalCoins", "0", 5000);
+        for (int i = 0; i < 400; ++i)
+            file.Row("zFiller" + std::to_string(1000 + i), "2", 0, std::string(60, 'f'));
+        file.DamagePages({1.0});  // the last page: fillers only
+    }
+    auto store = OpenStore();
+    ASSERT_TRUE(store->isPersistent());
+    EXPECT_EQ(store->GetInt("TotalCoins"), 5000);
+    EXPECT_EQ(store->GetInt("Star0"), 3);
+    EXPECT_FALSE(store->HasKey("Broken"));
+    EXPECT_TRUE(log_->Contains("1 row was read but broke the table's rules and are lost"))
+        << log_->lines().back().text;
 }
 
 // Damage that shows only when a commit writes: the writer salvages what the file still has,
