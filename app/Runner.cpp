@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ostream>
 
+#include "app/QuitSave.h"
+#include "app/QuitSignals.h"
 #include "engine/SafeFile.h"
 #include "engine/Text.h"
 #include "kits/vehicle/VehicleTags.h"
@@ -163,6 +165,8 @@ Runner::Runner(engine::Runtime& rt, int fps, std::ostream& out, std::ostream& er
 }
 
 Runner::~Runner() {
+    // A `disk full` of this script ends with it.
+    engine::InjectFileWriteFailure(0);
     rt_.log().RemoveSink(capture_);
 }
 
@@ -177,6 +181,7 @@ void Runner::PressKeyForOneFrame(const std::string& key) {
 
 void Runner::RunFrames(long long count) {
     for (long long i = 0; i < count; ++i) {
+        HandleQuitSignal(rt_);
         if (rt_.app().quitRequested()) {
             if (!quitNoticed_) {
                 quitNoticed_ = true;
@@ -216,6 +221,11 @@ engine::GameObject* Runner::Player() const {
 int Runner::Execute(const Script& script) {
     for (const Command& c : script.commands) {
         Outcome o = c.spec->run(*this, c);
+        if (HandleQuitSignal(rt_)) {
+            err_ << "the script stopped at line " << c.line << ": quitting on "
+                 << SignalName(QuitSignal()) << std::endl;
+            return 128 + QuitSignal();
+        }
         switch (o.kind) {
             case Outcome::kOk:
                 break;
@@ -261,13 +271,14 @@ int Runner::RunFile(const std::string& path) {
     return RunText(text);
 }
 
-void Runner::Finish() {
-    if (finished_) return;
+bool Runner::Finish() {
+    if (finished_) return saved_;
     finished_ = true;
     // Also when the game itself asked to quit: a real process would now tell every component.
     rt_.Quit();
     // The quit's commit went to the store's writer thread; a quitting game waits for the disk.
-    rt_.prefs().Flush();
+    saved_ = SaveAtQuit(rt_);
+    return saved_;
 }
 
 }  // namespace app

@@ -19,6 +19,9 @@ enum RunnerExit : int {
     kExitExpectationFailed = 1,
     kExitError = 2,      // the script does not parse, or a line cannot run
     kExitNoDisplay = 3,  // a window was asked for and no display can open
+    kExitNotSaved = 4,   // the game quit, and its progress could not be saved
+    // 128 + N: the run was ended by signal N (SIGTERM, SIGHUP, SIGINT) before it was done; what
+    // it had played was saved.
 };
 
 class Runner;
@@ -96,8 +99,9 @@ public:
     int RunText(std::string_view text);
     int RunFile(const std::string& path);
     int Execute(const Script& script);
-    // Tells the game it quits (commits the preference store); once only.
-    void Finish();
+    // Tells the game it quits and saves its progress, retrying for a bounded time; once only.
+    // False when the progress could not be saved (an error line says what was lost).
+    bool Finish();
     bool finished() const { return finished_; }
 
     // Frames of 1/fps seconds of real time. They stop once the game has asked to quit.
@@ -133,6 +137,7 @@ private:
     std::shared_ptr<Capture> capture_;
     std::vector<std::string> keysToRelease_;
     bool finished_ = false;
+    bool saved_ = true;
     bool quitNoticed_ = false;
 };
 

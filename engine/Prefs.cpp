@@ -966,7 +966,7 @@ int PreferenceStore::Writer::Transaction(const Salvage* salvage) {
             return injectCode_;
         }
     }
-    if (int code = InjectedFileWriteFailure()) {
+    if (int code = InjectedFileWriteFailure(path_)) {
         NoteFailure(InjectedResult(code), code);
         return failRc_;
     }

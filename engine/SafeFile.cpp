@@ -1,6 +1,7 @@
 #include "engine/SafeFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 
 namespace engine {
 
@@ -64,16 +66,31 @@ struct Fd {
     }
 };
 
-std::atomic<int> injectedWriteFailure{0};
+struct InjectedFailure {
+    std::atomic<int> code{0};
+    std::mutex mutex;
+    std::string folder;  // with a trailing separator; empty: every path
+};
+InjectedFailure& Injected() {
+    static InjectedFailure injected;
+    return injected;
+}
 
 }  // namespace
 
-void InjectFileWriteFailure(int errnoCode) {
-    injectedWriteFailure = errnoCode;
+void InjectFileWriteFailure(int errnoCode, const std::string& folder) {
+    auto& f = Injected();
+    std::lock_guard lock(f.mutex);
+    f.folder = folder.empty() || folder.ends_with('/') ? folder : folder + "/";
+    f.code = errnoCode;
 }
 
-int InjectedFileWriteFailure() {
-    return injectedWriteFailure.load(std::memory_order_relaxed);
+int InjectedFileWriteFailure(const std::string& path) {
+    auto& f = Injected();
+    const int code = f.code.load(std::memory_order_relaxed);
+    if (code == 0) return 0;
+    std::lock_guard lock(f.mutex);
+    return f.folder.empty() || path.starts_with(f.folder) ? code : 0;
 }
 
 std::string MoveAside(const std::string& path, std::string_view tag, std::string& error) {
@@ -97,6 +114,35 @@ std::string MoveAside(const std::string& path, std::string_view tag, std::string
     }
     error = "cannot move " + path + " aside: every backup name is taken";
     return {};
+}
+
+int LockFileExclusive(const std::string& path, bool& busy, std::string& error) {
+    busy = false;
+    Fd file{::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644)};
+    if (file.fd < 0) {
+        int code = errno;
+        error = "cannot lock " + path + ": " +
+                (code == ELOOP ? std::string("it is a link") : Errno(code));
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = "cannot lock " + path + ": not a regular file";
+        return -1;
+    }
+    // flock, not fcntl locks: those belong to the process and vanish when any descriptor of the
+    // file closes, and a second copy in the same process would not see them.
+    while (::flock(file.fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno == EWOULDBLOCK) {
+            busy = true;
+            error = "another process holds " + path;
+        } else {
+            error = "cannot lock " + path + ": " + Errno(errno);
+        }
+        return -1;
+    }
+    return file.Release();
 }
 
 void IgnoreFileSizeSignal() {
@@ -144,7 +190,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
         error = "cannot write " + path + ": " + what + ": " + Errno(code);
         return false;
     };
-    if (int code = InjectedFileWriteFailure()) return fail("write", code);
+    if (int code = InjectedFileWriteFailure(path)) return fail("write", code);
     if (int code = WriteAll(file.fd, bytes)) return fail("write", code);
     if (::fsync(file.fd) != 0) return fail("sync", errno);
     if (::close(file.Release()) != 0) return fail("close", errno);
@@ -191,7 +237,7 @@ bool AppendToFile(const std::string& path, std::string_view bytes, std::string& 
         error = "cannot write " + path + ": " + Errno(errno);
         return false;
     }
-    int code = InjectedFileWriteFailure();
+    int code = InjectedFileWriteFailure(path);
     if (code == 0) code = WriteAll(file.fd, bytes);
     if (code != 0) {
         // A torn line helps nobody reading the file: what this call added goes again.

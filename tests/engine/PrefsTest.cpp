@@ -527,6 +527,106 @@ TEST_F(PrefsTest, ARowThatBreaksATableRuleCostsOnlyThatRow) {
         << log_->lines().back().text;
 }
 
+// Another program's SQLite file, as a link or a copy could put one under the store's name.
+void WriteOtherProgramsDatabase(const std::string& path) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "CREATE TABLE contacts (name TEXT); INSERT INTO contacts VALUES ('Ana')",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+// What may stand at the store's name that is not the game's own file: each is moved aside with
+// a line that says what it was, the file behind a link is never written, and the store opens
+// fresh and keeps what the game then sets.
+TEST_F(PrefsTest, AStoreNameThatIsNotAFileOfItsOwnIsMovedAsideNeverWrittenThrough) {
+    const fs::path outside = root_ / "outside.db";
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a link to an empty file",
+         [&] {
+             std::ofstream(outside).close();
+             fs::create_symlink(outside, StorePath());
+         },
+         "is a link, not a file of its own"},
+        {"a link to another program's database",
+         [&] {
+             WriteOtherProgramsDatabase(outside.string());
+             fs::create_symlink(outside, StorePath());
+         },
+         "is a link, not a file of its own"},
+        {"a hard link to another program's database",
+         [&] {
+             WriteOtherProgramsDatabase(outside.string());
+             fs::create_hard_link(outside, StorePath());
+         },
+         "is a file that also has another name (a hard link)"},
+        {"a copy of another program's database", [&] { WriteOtherProgramsDatabase(StorePath()); },
+         "is another program's database (tables contacts), not the game's store"},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(StorePath().c_str(), 0644), 0); }, "is a pipe"},
+        {"a folder", [&] { fs::create_directories(StorePath()); }, "is a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        log_->Clear();
+        fs::remove_all(folder_);
+        fs::remove(outside);
+        fs::create_directories(folder_);
+        c.plant();
+        const std::string before = fs::is_regular_file(outside) ? Slurp(outside.string()) : "";
+        {
+            auto store = OpenStore();
+            EXPECT_TRUE(store->isPersistent());
+            EXPECT_TRUE(store->All().empty());
+            EXPECT_TRUE(log_->Contains(LogLevel::Error, c.logged));
+            EXPECT_TRUE(log_->Contains("moved it to " + StorePath() + ".damaged-1"));
+            store->SetInt("TotalCoins", 150);
+            store->Commit();
+            EXPECT_TRUE(store->Flush());
+        }
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(StorePath())));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(StorePath() + ".damaged-1")));
+        if (fs::exists(outside)) EXPECT_EQ(Slurp(outside.string()), before) << "written through";
+        EXPECT_EQ(OpenStore()->GetInt("TotalCoins"), 150);
+    }
+}
+
+// A link, a pipe or a device at a side file once put every launch in memory with "unable to
+// open database file". It is not the store's: it is moved aside, and the store opens with the
+// values it had.
+TEST_F(PrefsTest, ALinkOrPipeAtASideFileIsMovedAsideAndTheStoreOpens) {
+    for (const char* side : {"-wal", "-shm", "-journal"}) {
+        for (const bool pipe : {false, true}) {
+            SCOPED_TRACE(std::string(side) + (pipe ? " pipe" : " link"));
+            log_->Clear();
+            fs::remove_all(folder_);
+            fs::create_directories(folder_);
+            OpenStore()->SetInt("Star0", 3);  // committed as it closes
+            const std::string file = StorePath() + side;
+            fs::remove(file);
+            if (pipe)
+                ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+            else
+                fs::create_symlink("/dev/null", file);
+            auto store = OpenStore();
+            EXPECT_TRUE(store->isPersistent());
+            EXPECT_EQ(store->GetInt("Star0"), 3);
+            EXPECT_TRUE(log_->Contains(LogLevel::Error, std::string("is ") +
+                                                            (pipe ? "a pipe" : "a link") +
+                                                            ", not the store's; moved it to " +
+                                                            file + ".not-the-games-1"));
+            store->SetInt("Star1", 2);
+            store->Commit();
+            EXPECT_TRUE(store->Flush());
+            EXPECT_TRUE(store->saveProblem().empty()) << store->saveProblem();
+        }
+    }
+}
+
 // Damage that shows only when a commit writes: the writer salvages what the file still has,
 // adds every value of the session, and goes on committing to the fresh store.
 TEST_F(PrefsTest, DamageFoundByACommitIsSalvagedWithTheSessionsValues) {
