@@ -4,7 +4,10 @@
 // to SQLite (WAL) in one transaction, in order. No frame waits on the disk unless more than about
 // 100 ms of batches are in flight. A batch acknowledged is on disk; a crash loses at most the
 // batches in flight and never corrupts the store. A damaged file is salvaged into a fresh one,
-// and a store that could not open (a full disk, say) is opened again at later commits.
+// row by row (each damaged page costs only its own rows), and a store that could not open (a
+// full disk, say) is opened again at later commits. Only a file of the store's own is opened: a
+// link, a hard link, a pipe, another program's database at its name, or a link or pipe at a
+// side file, is moved aside first.
 #include <chrono>
 #include <cstdint>
 #include <functional>
