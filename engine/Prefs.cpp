@@ -644,7 +644,9 @@ private:
     int WriteValue(const std::string& key, const PrefValue& value);
     int DeleteRow(const std::string& key);
     std::string MoveAside();
-    void SetAsideWhatIsNotOurs();
+    // Moves aside what stands at the store's names and is not the store's own; the rows of a
+    // game store reached through a link or a second name go into `adopt` when it is given.
+    void SetAsideWhatIsNotOurs(Salvage* adopt = nullptr);
     // Remembers why the last write or open failed, for the player's notice.
     void NoteFailure(int rc, int sysErrno = -1) {
         failRc_ = rc;
@@ -746,7 +748,8 @@ bool PreferenceStore::Writer::OpenAtLaunch(Table& values) {
 
     std::string error;
     int rc = SQLITE_OK;
-    SetAsideWhatIsNotOurs();
+    Salvage adopted;
+    SetAsideWhatIsNotOurs(&adopted);
     // Checked through a read-only connection first: opening for writing turns on WAL, which
     // rewrites the header of the file a damaged store's backup should keep as it was.
     std::error_code ec;
@@ -783,6 +786,16 @@ bool PreferenceStore::Writer::OpenAtLaunch(Table& values) {
         rc = ForEachRow(db_, [&](std::string key, PrefValue value) {
             mirror_[std::move(key)].value = std::move(value);
         });
+        if (rc != SQLITE_OK) error = sqlite3_errmsg(db_);
+    }
+    if (rc == SQLITE_OK && !adopted.rows.empty()) {
+        rc = Transaction(&adopted);
+        if (rc == SQLITE_OK) {
+            mirror_.clear();
+            rc = ForEachRow(db_, [&](std::string key, PrefValue value) {
+                mirror_[std::move(key)].value = std::move(value);
+            });
+        }
         if (rc != SQLITE_OK) error = sqlite3_errmsg(db_);
     }
     if (rc != SQLITE_OK) {
@@ -1111,7 +1124,7 @@ std::string PreferenceStore::Writer::MoveAside() {
 // The store's names must hold files of the game's own. Through a link (or a hard link) every
 // commit would land in another program's file; a pipe or a device at a side file made every
 // launch run in memory with an error that did not name the cause.
-void PreferenceStore::Writer::SetAsideWhatIsNotOurs() {
+void PreferenceStore::Writer::SetAsideWhatIsNotOurs(Salvage* adopt) {
     auto notOurs = [](const struct stat& st) -> std::string {
         if (S_ISLNK(st.st_mode)) return "a link";
         if (S_ISDIR(st.st_mode)) return "a folder";
@@ -1135,11 +1148,29 @@ void PreferenceStore::Writer::SetAsideWhatIsNotOurs() {
     if (::lstat(path_.c_str(), &st) != 0) return;
     const std::string what = notOurs(st);
     if (what.empty()) return;
+    // A link to a store of the game (moved to another disk, say) still holds the player's
+    // progress: it is read, never written, and its rows go into the fresh store, as a damaged
+    // store's do. The read is immutable: no side file appears beside the file linked to.
+    std::string kept;
+    struct stat target {};
+    if (adopt && ::stat(path_.c_str(), &target) == 0 && S_ISREG(target.st_mode)) {
+        sqlite3* reader = nullptr;
+        const std::string uri = FileUri(path_) + "?immutable=1";
+        if (sqlite3_open_v2(uri.c_str(), &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                            nullptr) == SQLITE_OK &&
+            ForeignTables(reader).empty())
+            *adopt = ReadWhatRemains(reader);
+        sqlite3_close_v2(reader);
+        if (!adopt->rows.empty())
+            kept = " with its " + std::to_string(adopt->rows.size()) + " readable row" +
+                   (adopt->rows.size() == 1 ? "" : "s");
+    }
     const std::string aside = MoveAside();
+    if (aside.empty() && adopt) adopt->rows.clear();
     Report(LogLevel::Error,
            "PlayerPrefs: store at " + path_ + " is " + what + ", not a file of its own; " +
                (aside.empty() ? "it cannot be moved aside"
-                              : "moved it to " + aside + " and started a fresh store"));
+                              : "moved it to " + aside + " and started a fresh store" + kept));
 }
 
 int PreferenceStore::Writer::OpenFile(std::string& error) {

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -595,30 +596,67 @@ TEST_F(PrefsTest, AStoreNameThatIsNotAFileOfItsOwnIsMovedAsideNeverWrittenThroug
     }
 }
 
+// A link (or a second name) to a store of the game somewhere else still holds the player's
+// progress: it is read, never written, and its rows start the fresh store of the game's own.
+TEST_F(PrefsTest, ALinkToAGameStoreKeepsItsRowsAndLeavesTheFileAlone) {
+    const fs::path elsewhere = root_ / "elsewhere";
+    for (const bool hard : {false, true}) {
+        SCOPED_TRACE(hard ? "hard link" : "link");
+        log_->Clear();
+        fs::remove_all(folder_);
+        fs::remove_all(elsewhere);
+        {
+            auto other = OpenStore(elsewhere.string());
+            other->SetInt("TotalCoins", 5000);
+            other->SetInt("Star0", 3);
+        }
+        const std::string target = (elsewhere / "prefs.sqlite").string();
+        const std::string before = Slurp(target);
+        fs::create_directories(folder_);
+        if (hard)
+            fs::create_hard_link(target, StorePath());
+        else
+            fs::create_symlink(target, StorePath());
+        {
+            auto store = OpenStore();
+            EXPECT_EQ(store->GetInt("TotalCoins"), 5000);
+            EXPECT_EQ(store->GetInt("Star0"), 3);
+            EXPECT_TRUE(log_->Contains("and started a fresh store with its 2 readable rows"));
+            store->SetInt("TotalCoins", 5150);
+        }
+        EXPECT_EQ(Slurp(target), before) << "written through";
+        EXPECT_FALSE(fs::exists(target + "-shm")) << "a side file beside the file linked to";
+        EXPECT_EQ(OpenStore()->GetInt("TotalCoins"), 5150);
+    }
+}
+
 // A link, a pipe or a device at a side file once put every launch in memory with "unable to
 // open database file". It is not the store's: it is moved aside, and the store opens with the
 // values it had.
-TEST_F(PrefsTest, ALinkOrPipeAtASideFileIsMovedAsideAndTheStoreOpens) {
+TEST_F(PrefsTest, ALinkPipeOrDeviceAtASideFileIsMovedAsideAndTheStoreOpens) {
     for (const char* side : {"-wal", "-shm", "-journal"}) {
-        for (const bool pipe : {false, true}) {
-            SCOPED_TRACE(std::string(side) + (pipe ? " pipe" : " link"));
+        for (const char* kind : {"a link", "a pipe", "a device"}) {
+            SCOPED_TRACE(std::string(side) + " " + kind);
             log_->Clear();
             fs::remove_all(folder_);
             fs::create_directories(folder_);
             OpenStore()->SetInt("Star0", 3);  // committed as it closes
             const std::string file = StorePath() + side;
             fs::remove(file);
-            if (pipe)
-                ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
-            else
+            const std::string k = kind;
+            if (k == "a link") {
                 fs::create_symlink("/dev/null", file);
+            } else if (k == "a pipe") {
+                ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+            } else if (mknod(file.c_str(), S_IFCHR | 0644, makedev(1, 3)) != 0) {
+                continue;  // a device node needs root, as the suite has in CI
+            }
             auto store = OpenStore();
             EXPECT_TRUE(store->isPersistent());
             EXPECT_EQ(store->GetInt("Star0"), 3);
-            EXPECT_TRUE(log_->Contains(LogLevel::Error, std::string("is ") +
-                                                            (pipe ? "a pipe" : "a link") +
-                                                            ", not the store's; moved it to " +
-                                                            file + ".not-the-games-1"));
+            EXPECT_TRUE(log_->Contains(
+                LogLevel::Error,
+                "is " + k + ", not the store's; moved it to " + file + ".not-the-games-1"));
             store->SetInt("Star1", 2);
             store->Commit();
             EXPECT_TRUE(store->Flush());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -121,6 +122,7 @@ TEST(NotificationsKit, AFileThatIsNotAReadableListIsSetAsideUnderANameOfItsOwn) 
     const fs::path file = dir.path / "notifications.json";
     const fs::path outside = dir.path / "elsewhere.txt";
     { std::ofstream(outside) << "{\"nextId\": 7, \"pending\": []}"; }
+    bool planted = true;
     struct Case {
         const char* what;
         std::function<void()> plant;
@@ -131,6 +133,9 @@ TEST(NotificationsKit, AFileThatIsNotAReadableListIsSetAsideUnderANameOfItsOwn) 
         {"a second broken file", [&] { std::ofstream(file) << "[1, 2"; }, "is broken"},
         {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, "not a file"},
         {"a link", [&] { fs::create_symlink(outside, file); }, "it is a link"},
+        // A device node needs root (as the suite has in CI); elsewhere the case is passed over.
+        {"a device", [&] { planted = ::mknod(file.c_str(), S_IFCHR | 0644, makedev(1, 5)) == 0; },
+         "not a file"},
         {"a huge file",
          [&] {
              std::ofstream(file).close();
@@ -142,7 +147,9 @@ TEST(NotificationsKit, AFileThatIsNotAReadableListIsSetAsideUnderANameOfItsOwn) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove(file);
+        planted = true;
         c.plant();
+        if (!planted) continue;
         auto log = std::make_shared<engine::CaptureSink>();
         engine::Runtime rt;
         rt.log().AddSink(log);
