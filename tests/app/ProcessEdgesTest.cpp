@@ -97,12 +97,18 @@ TEST_F(ProcessEdges, SignalsQuitWithASaveAndASecondCopyIsTurnedAway) {
         // The store is open: the game is past its start and listens for the signals.
         ASSERT_TRUE(WaitForFile(fs::path(Data()) / "prefs.sqlite")) << Slurp("first.err");
         if (signal == SIGTERM) {
+            struct stat before {
+            }, after{};
+            ASSERT_EQ(stat((fs::path(Data()) / "prefs.sqlite").c_str(), &before), 0);
             EXPECT_EQ(Run("second",
                           {"--headless", "--data-dir", Data(), "--fresh-data", "--seconds", "1"}),
                       2);
             EXPECT_NE(Slurp("second.err").find("Haulroad is already running with this data folder"),
                       std::string::npos)
                 << Slurp("second.err");
+            // Turned away before --fresh-data could empty the folder in play.
+            ASSERT_EQ(stat((fs::path(Data()) / "prefs.sqlite").c_str(), &after), 0);
+            EXPECT_EQ(after.st_ino, before.st_ino);
         }
         kill(first, signal);
         EXPECT_EQ(Wait(first), 128 + signal) << Slurp("first.err");
