@@ -1,5 +1,9 @@
 #include "app/App.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +24,7 @@
 #include "content/scenes/tools/Tools.h"
 #include "game/ui/style/KELDUIStyleDatabase.h"
 #include "game/ui/style/KELDUIStyleEditorPass.h"
+#include "engine/PictureDownload.h"
 #include "engine/Runtime.h"
 #include "kits/adsdk/AdSdk.h"
 #include "engine/SafeFile.h"
@@ -28,6 +33,17 @@ namespace app {
 
 std::string AssetsRoot() {
     if (const char* env = std::getenv("HAULROAD_ASSETS"); env && *env) return env;
+#ifdef HAULROAD_INSTALLED_ASSETS
+    // An installed game keeps its assets at a fixed place beside its binary, wherever the
+    // package's prefix put both; a binary in the build tree has none there.
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const std::filesystem::path installed = exe.parent_path() / HAULROAD_INSTALLED_ASSETS;
+        if (std::filesystem::is_directory(installed / "levels", ec))
+            return installed.lexically_normal().string();
+    }
+#endif
 #ifdef HAULROAD_ASSETS_DIR
     return HAULROAD_ASSETS_DIR;
 #else
@@ -263,7 +279,15 @@ int RunStyleEditor(const CommandLine& cl) {
 
 }  // namespace
 
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+#endif
+}
+
 int Main(int argc, char** argv) {
+    KeepFreedMemory();
     CommandLine cl;
     std::string error;
     if (!ParseCommandLine(argc, argv, cl, error)) {
@@ -299,6 +323,7 @@ int Main(int argc, char** argv) {
         return kExitError;
     }
     MarkDataFolder(dataDir);
+    engine::PrepareDownloads();
     if (cl.headless || !cl.screenshot.empty()) return RunHeadless(cl, dataDir);
     if (!frontend::DisplayAvailable()) {
         // A distinct code, so a launcher can tell "nothing to show on" from a game played.

@@ -55,6 +55,7 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
     std::vector<std::unique_ptr<PlainBase>> objects;
     bool spinning = true;
     benchmark::DoNotOptimize(spinning);
+    objects.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) objects.emplace_back(MakePlain(spinning));
     for (auto _ : state) {
         for (auto& o : objects) o->Update();
@@ -73,27 +74,40 @@ public:
     }
 };
 
-// `pending` scheduled calls, of which ten are due every frame; the others wait for moments
-// spread far beyond the run, as long timers of many objects would.
+// `pending` scheduled calls, of which ten are due every frame; the others are due within the
+// next five to ten seconds, as a level's many short timers are, so a frame that looked at the
+// calls coming up soon (not only those due) would pay for them. A run is the first four seconds:
+// the waiting calls stay pending throughout, so both sizes do the same due work.
+constexpr int kSchedulerFrames = 240;
+
 void BM_SchedulerFrame(benchmark::State& state) {
     const auto pending = static_cast<int>(state.range(0));
     constexpr int kDue = 10;
-    engine::Runtime rt;
-    std::mt19937 random(7);
-    std::uniform_real_distribution<float> later(1e5f, 1e6f);
-    for (int i = 0; i < pending - kDue; ++i)
-        rt.CreateObject("waiting")->AddComponent<Timer>()->Invoke("Tick", later(random));
-    std::vector<Timer*> due;
-    for (int i = 0; i < kDue; ++i) {
-        due.push_back(rt.CreateObject("due")->AddComponent<Timer>());
-        due.back()->InvokeRepeating("Tick", 0, 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto owned = std::make_unique<engine::Runtime>();  // torn down off the clock
+        engine::Runtime& rt = *owned;
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> soon(5.0f, 10.0f);
+        for (int i = 0; i < pending - kDue; ++i)
+            rt.CreateObject("waiting")->AddComponent<Timer>()->Invoke("Tick", soon(random));
+        std::vector<Timer*> due;
+        for (int i = 0; i < kDue; ++i) {
+            due.push_back(rt.CreateObject("due")->AddComponent<Timer>());
+            due.back()->InvokeRepeating("Tick", 0, 0);
+        }
+        rt.Step(kFrame);
+        state.ResumeTiming();
+        for (int f = 0; f < kSchedulerFrames; ++f) rt.Step(kFrame);
+        state.PauseTiming();
+        if (due.back()->fired < kSchedulerFrames ||
+            rt.scheduler().pendingCount() != static_cast<size_t>(pending))
+            state.SkipWithError("the scheduled calls did not run as set up");
+        owned.reset();
+        state.ResumeTiming();
     }
-    rt.Step(kFrame);
-    for (auto _ : state) rt.Step(kFrame);
-    if (due.back()->fired < 2 || rt.scheduler().pendingCount() != static_cast<size_t>(pending))
-        state.SkipWithError("the scheduled calls did not run as set up");
 }
-BENCHMARK(BM_SchedulerFrame)->Arg(1000)->Arg(100000);
+BENCHMARK(BM_SchedulerFrame)->Arg(1000)->Arg(100000)->Iterations(5);
 
 // `count` one-off calls due at moments spread evenly over the next ten seconds, run by sixty
 // frames a second until the last is done: the figure is the cost of one call that falls due.
@@ -152,7 +166,8 @@ int main(int argc, char** argv) {
             {"frame_update_1k", "BM_FrameUpdate/1000", "BM_PlainVirtualLoop/1000", 2.0},
             {"frame_update_10k", "BM_FrameUpdate/10000", "BM_PlainVirtualLoop/10000", 2.0},
             {"frame_update_100k", "BM_FrameUpdate/100000", "BM_PlainVirtualLoop/100000", 2.0},
-            {"scheduler_100k_vs_1k", "BM_SchedulerFrame/100000", "BM_SchedulerFrame/1000", 1.5},
+            {"scheduler_100k_vs_1k", "BM_SchedulerFrame/100000/iterations:5",
+             "BM_SchedulerFrame/1000/iterations:5", 1.5},
             {"scheduler_due_100k_vs_10k", "BM_SchedulerDue/100000/iterations:6/manual_time",
              "BM_SchedulerDue/10000/iterations:6/manual_time", 1.5},
         });

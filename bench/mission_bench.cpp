@@ -246,6 +246,41 @@ private:
     std::vector<Frame> frames_;
 };
 
+// The main menu as a first start opens it (the privacy notice, the news and the daily rewards
+// over its panels), left standing: its frames are what a player idling in the menus costs.
+struct MenuFrames {
+    double median = -1;
+    double allocations = -1;  // a steady frame's
+};
+
+MenuFrames MeasureMenu(const std::string& dataFolder) {
+    engine::RuntimeOptions o;
+    o.assetsRoot = HAULROAD_ASSETS_DIR;
+    o.dataFolder = dataFolder;
+    auto rt = std::make_unique<engine::Runtime>(o);
+    content::RegisterContent(*rt);
+    rt->scenes().LoadNow("MainMenu");
+    for (int i = 0; i < 300; ++i) rt->Step(kFrame);  // its tweens and first-start steps done
+    if (rt->scenes().currentSceneName() != "MainMenu") return {};
+    std::vector<double> ns;
+    unsigned long long allocations = 0;
+    constexpr int kFrames = 600;
+    for (int i = 0; i < kFrames; ++i) {
+        const unsigned long long before = g_allocations;
+        t_tracing = g_traces != nullptr;
+        t_counting = true;
+        const auto start = std::chrono::steady_clock::now();
+        rt->Step(kFrame);
+        const auto end = std::chrono::steady_clock::now();
+        t_counting = false;
+        t_tracing = false;
+        allocations += g_allocations - before;
+        ns.push_back(std::chrono::duration<double, std::nano>(end - start).count());
+    }
+    std::sort(ns.begin(), ns.end());
+    return {ns[ns.size() / 2], static_cast<double>(allocations) / kFrames};
+}
+
 void PrintTraces() {
     std::vector<std::pair<int, std::vector<void*>>> sites;
     for (auto& [stack, count] : *g_traces) sites.push_back({count, stack});
@@ -315,6 +350,12 @@ int main() {
         p.median = ns[ns.size() / 2];
         plays.push_back(p);
     }
+    fs::remove_all(data / "run");
+    fs::create_directories(data / "menu");
+    std::vector<MenuFrames> menus;
+    for (int run = 0; run < 3; ++run) menus.push_back(MeasureMenu((data / "menu").string()));
+    std::sort(menus.begin(), menus.end(), [](auto& a, auto& b) { return a.median < b.median; });
+    const MenuFrames menu = menus[1];
     fs::remove_all(data);
     std::sort(plays.begin(), plays.end(), [](auto& a, auto& b) { return a.p99 < b.p99; });
     const Play& p = plays[plays.size() / 2];
@@ -331,5 +372,10 @@ int main() {
     // Steady driving allocates nothing, the physics step and its contacts included (their share
     // is printed apart above, to tell where a regression comes from).
     ok = Target("mission_steady_allocations", steady, 0) && ok;
+    // A menu frame costs at most two mission frames and allocates nothing either.
+    std::printf("menu: median %.0f ns a frame, %.4f allocations a frame\n", menu.median,
+                menu.allocations);
+    ok = Target("menu_frame_vs_mission", menu.median > 0 ? menu.median / p.median : 1e9, 2) && ok;
+    ok = Target("menu_steady_allocations", menu.allocations < 0 ? 1e9 : menu.allocations, 0) && ok;
     return ok ? 0 : 1;
 }

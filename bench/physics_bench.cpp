@@ -1,11 +1,15 @@
 // A town's worth of static scenery must cost the physics step almost nothing: only the bodies
 // that move are worked on, and a step that changes nothing in the world allocates nothing.
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
+#include "app/App.h"
 #include "bench/BenchRatio.h"
 
 // The counting operator new below is freed with free(); g++ cannot see they pair up.
@@ -105,14 +109,95 @@ long SteadyAllocations(int blocks, int steps) {
     return allocations.load() - before;
 }
 
+// A city of `buildings` solid blocks under one root, in a scene of its own, as a level's city
+// switch or a scene change meets it. Returns the nanoseconds of the frame that switches the city
+// off (`leave` false) or of the frame that leaves its scene for an empty one (`leave` true).
+double CityChangeNs(int buildings, bool leave) {
+    engine::Runtime rt;
+    rt.scenes().Register("City", [buildings](engine::Runtime& r) {
+        auto* city = r.CreateObject("City");
+        const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(buildings))));
+        for (int i = 0; i < buildings; ++i) {
+            auto* o = r.CreateObject("Building");
+            o->transform().SetParent(&city->transform(), false);
+            o->transform().set_position(
+                {static_cast<float>(i % side) * 12.0f, 0, static_cast<float>(i / side) * 12.0f});
+            o->AddComponent<engine::BoxCollider>()->size = {8, 10, 8};
+        }
+    });
+    rt.scenes().Register("Empty", [](engine::Runtime&) {});
+    rt.scenes().LoadNow("City");
+    for (int f = 0; f < 3; ++f) rt.Step(kStep);  // every fixture built
+    engine::GameObject* city = rt.Find("City");
+    if (!city || rt.physics().colliderCount() < static_cast<size_t>(buildings)) return -1;
+    const auto t0 = std::chrono::steady_clock::now();
+    if (leave)
+        rt.scenes().LoadScene("Empty");
+    else
+        city->SetActive(false);
+    rt.Step(kStep);
+    const double ns =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
+    const bool gone = leave ? rt.physics().colliderCount() == 0 : true;
+    return gone ? ns : -1;
+}
+
+// The least-squares slope of log(cost) over log(count): 1 for a cost that grows linearly.
+double GrowthExponent(const std::vector<int>& counts, const std::vector<double>& ns) {
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    const double n = static_cast<double>(counts.size());
+    for (size_t i = 0; i < counts.size(); ++i) {
+        const double x = std::log(counts[i]), y = std::log(std::max(ns[i], 1.0));
+        sx += x, sy += y, sxx += x * x, sxy += x * y;
+    }
+    return (n * sxy - sx * sy) / (n * sxx - sx * sx);
+}
+
+// The quickest of a few runs: what the work costs when nothing else on the machine gets in.
+double FastestOf(const std::vector<double>& v) {
+    if (v.empty() || *std::min_element(v.begin(), v.end()) < 0) return -1;
+    return *std::min_element(v.begin(), v.end());
+}
+
+bool SceneChangeLines() {
+    // Every size well past the caches, so the slope shows how the work grows, not where the
+    // city stops fitting in them.
+    const std::vector<int> counts{30000, 60000, 120000, 240000};
+    bool ok = true;
+    for (const bool leave : {false, true}) {
+        std::vector<double> ns;
+        for (int c : counts) {
+            std::vector<double> runs;
+            for (int r = 0; r < 5; ++r) runs.push_back(CityChangeNs(c, leave));
+            ns.push_back(FastestOf(runs));
+        }
+        const char* what = leave ? "scene_leave_city" : "city_switch_off";
+        for (size_t i = 0; i < counts.size(); ++i)
+            std::printf("%s: %d buildings in %.2f ms\n", what, counts[i], ns[i] / 1e6);
+        const double exponent = GrowthExponent(counts, ns);
+        const double ofFrame = ns.front() / kFrameNs;  // 30k
+        const bool linear = exponent <= 1.1 && ns.front() > 0;
+        const bool inFrame = ofFrame > 0 && ofFrame <= 1.0;
+        std::printf("%s_growth_exponent ratio=%.4g target=1.1 %s\n", what, exponent,
+                    linear ? "ok" : "FAIL");
+        std::printf("%s_30k_of_frame ratio=%.4g target=1 %s\n", what, ofFrame,
+                    inFrame ? "ok" : "FAIL");
+        ok = ok && linear && inFrame;
+    }
+    std::fflush(stdout);
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the game's process does (app/main.cpp): freed memory is kept for the next scene.
+    app::KeepFreedMemory();
     const int status = bench::RunTargets(
         argc, argv,
         {
-            {"physics_step_1k_static_of_frame", "BM_PhysicsStep/1000", "", 0.01, kFrameNs},
-            {"physics_step_10k_static_of_frame", "BM_PhysicsStep/10000", "", 0.06, kFrameNs},
+            {"physics_step_1k_static_of_frame", "BM_PhysicsStep/1000", "", 0.0012, kFrameNs},
+            {"physics_step_10k_static_of_frame", "BM_PhysicsStep/10000", "", 0.0015, kFrameNs},
         });
     const int steps = 1000;
     const long n = SteadyAllocations(10000, steps);
@@ -121,5 +206,6 @@ int main(int argc, char** argv) {
     std::printf("physics_steady_step_allocations ratio=%.4g target=0 %s\n", perStep,
                 ok ? "ok" : "FAIL");
     std::fflush(stdout);
-    return status == 0 && ok ? 0 : 1;
+    const bool scenes = SceneChangeLines();
+    return status == 0 && ok && scenes ? 0 : 1;
 }

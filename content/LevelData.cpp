@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -23,9 +24,34 @@ struct BadLevel {
     throw BadLevel{where + ": " + what};
 }
 
+// Every field the reader asks for, while one file is read: what is left over is a field the game
+// does not know, most often a misspelt one that would otherwise be dropped without a word.
+thread_local std::set<std::pair<const json*, std::string>>* asked = nullptr;
+
+json::const_iterator Find(const json& j, const char* key) {
+    if (asked) asked->emplace(&j, key);
+    return j.find(key);
+}
+
+void ListUnknownFields(const json& j, const std::string& where, std::vector<std::string>& out) {
+    if (j.is_array()) {
+        for (size_t i = 0; i < j.size(); ++i)
+            ListUnknownFields(j[i], where + "[" + std::to_string(i) + "]", out);
+        return;
+    }
+    if (!j.is_object()) return;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (!asked->contains({&j, it.key()})) {
+            out.push_back(where + ": unknown field \"" + it.key() + "\"; it is ignored");
+            continue;
+        }
+        ListUnknownFields(it.value(), where + "." + it.key(), out);
+    }
+}
+
 float Number(const json& j, const char* key, const std::string& where, float fallback,
              bool required = false) {
-    auto it = j.find(key);
+    auto it = Find(j, key);
     if (it == j.end()) {
         if (required) Fail(where, std::string("missing \"") + key + "\"");
         return fallback;
@@ -39,7 +65,7 @@ float Number(const json& j, const char* key, const std::string& where, float fal
 
 std::string String(const json& j, const char* key, const std::string& where,
                    bool required = false) {
-    auto it = j.find(key);
+    auto it = Find(j, key);
     if (it == j.end()) {
         if (required) Fail(where, std::string("missing \"") + key + "\"");
         return {};
@@ -62,21 +88,21 @@ std::string SpriteName(const json& j, const char* key, const std::string& where)
 }
 
 bool Bool(const json& j, const char* key, const std::string& where, bool fallback) {
-    auto it = j.find(key);
+    auto it = Find(j, key);
     if (it == j.end()) return fallback;
     if (!it->is_boolean()) Fail(where, std::string("\"") + key + "\" is not true or false");
     return it->get<bool>();
 }
 
 const json& Object(const json& j, const char* key, const std::string& where) {
-    auto it = j.find(key);
+    auto it = Find(j, key);
     if (it == j.end()) Fail(where, std::string("missing \"") + key + "\"");
     if (!it->is_object()) Fail(where, std::string("\"") + key + "\" is not an object");
     return *it;
 }
 
 const json* Array(const json& j, const char* key, const std::string& where) {
-    auto it = j.find(key);
+    auto it = Find(j, key);
     if (it == j.end()) return nullptr;
     if (!it->is_array()) Fail(where, std::string("\"") + key + "\" is not a list");
     return &*it;
@@ -113,7 +139,7 @@ std::vector<Area> ReadAreas(const json& j, const char* key, const std::string& w
 Area ReadRoad(const json& j, const std::string& where) {
     if (!j.is_object()) Fail(where, "not an object");
     auto end = [&](const char* key) {
-        auto it = j.find(key);
+        auto it = Find(j, key);
         if (it == j.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() ||
             !(*it)[1].is_number())
             Fail(where, std::string("\"") + key + "\" must be [x, z]");
@@ -170,6 +196,18 @@ engine::Weather ReadWeather(const json& j, LevelData& level) {
     return engine::Weather::Clear;
 }
 
+Region ReadRegion(const json& j, LevelData& level) {
+    const std::string text = String(j, "region", "level");
+    for (auto r : {Region::City, Region::Port, Region::Country})
+        if (text == RegionName(r)) return r;
+    const Region placed = RegionOfIndex(level.index);
+    if (!text.empty())
+        level.warnings.push_back("unknown \"region\" \"" + text +
+                                 "\" (city, port or country); playing in the " +
+                                 RegionName(placed) + " region");
+    return placed;
+}
+
 JobData ReadJob(const json& j, const std::string& where) {
     if (!j.is_object()) Fail(where, "not an object");
     JobData job;
@@ -205,6 +243,9 @@ void ReadLevel(const json& j, LevelData& level) {
     level.tutorial = Bool(j, "tutorial", where, false);
     level.timeOfDay = ReadTimeOfDay(j, level);
     level.weather = ReadWeather(j, level);
+    level.region = ReadRegion(j, level);
+    level.par = Number(j, "par", where, 0);
+    if (level.par < 0) Fail(where, "\"par\" must not be negative");
     if (const json* roads = Array(j, "roads", where))
         for (size_t i = 0; i < roads->size(); ++i)
             level.roads.push_back(
@@ -310,6 +351,24 @@ const char* WeatherName(engine::Weather weather) {
     return "clear";
 }
 
+const char* RegionName(Region region) {
+    switch (region) {
+        case Region::City:
+            return "city";
+        case Region::Port:
+            return "port";
+        case Region::Country:
+            return "country";
+    }
+    return "city";
+}
+
+Region RegionOfIndex(int index) {
+    if (index >= 2 * kLevelsPerRegion) return Region::Country;
+    if (index >= kLevelsPerRegion) return Region::Port;
+    return Region::City;
+}
+
 const char* LevelKindName(LevelKind kind) {
     switch (kind) {
         case LevelKind::Job:
@@ -344,8 +403,14 @@ bool ParseLevel(const std::string& text, LevelData& out, std::string& error) {
     }
     LevelData level;
     level.index = out.index;
+    std::set<std::pair<const json*, std::string>> fields;
+    struct Asking {
+        explicit Asking(std::set<std::pair<const json*, std::string>>* f) { asked = f; }
+        ~Asking() { asked = nullptr; }
+    } asking(&fields);
     try {
         ReadLevel(j, level);
+        ListUnknownFields(j, "level", level.warnings);
     } catch (const BadLevel& bad) {
         error = bad.what;
         return false;
@@ -368,6 +433,7 @@ LevelData FallbackLevel(int index) {
     level.roads.push_back({0, 40, 10, 100, 0});
     level.goal = {0, 70, 7, 12, 0};
     level.cutscene = 1.0f;
+    level.region = RegionOfIndex(index);
     return level;
 }
 
@@ -401,7 +467,7 @@ const std::vector<LevelData>& LoadLevels(engine::Runtime& rt) {
     auto& cache = rt.State<LevelCache>();
     if (!cache.loaded || cache.root != rt.resources().root()) {
         cache.levels.clear();
-        for (int i = 0; i < kLevelCount; ++i) cache.levels.push_back(LoadLevel(rt, i));
+        for (int i = 0; i < game::kLevelFileCount; ++i) cache.levels.push_back(LoadLevel(rt, i));
         cache.root = rt.resources().root();
         cache.loaded = true;
     }

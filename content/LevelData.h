@@ -1,5 +1,5 @@
 #pragma once
-// The ten missions of the "GamePlay" scene are data: content/assets/levels/levelN.json. This is
+// The missions of the "GamePlay" scene are data: content/assets/levels/levelN.json. This is
 // their format and its reader. A level that cannot be read is replaced by a small parking
 // mission, so a broken file costs the player that level's design, never the scene.
 //
@@ -29,7 +29,15 @@ struct Area {
 
 enum class LevelKind { Job, Parking, Fuel, Checkpoints };
 
+// The three regions of the level map, in the order the route crosses them.
+enum class Region { City, Port, Country };
+inline constexpr int kRegionCount = 3;
+inline constexpr int kLevelsPerRegion = kLevelCount / kRegionCount;
+
 const char* LevelKindName(LevelKind kind);
+const char* RegionName(Region region);
+// The region a level's place on the route puts it in: the one a file without "region" plays in.
+Region RegionOfIndex(int index);
 const char* TimeOfDayName(engine::TimeOfDay time);
 const char* WeatherName(engine::Weather weather);
 
@@ -73,6 +81,10 @@ struct LevelData {
     // night; "weather": clear, rain, storm or fog). An unknown name plays noon or clear.
     engine::TimeOfDay timeOfDay = engine::TimeOfDay::Noon;
     engine::Weather weather = engine::Weather::Clear;
+    Region region = Region::City;  // "region": city, port or country; its look and map band
+    // "par": the seconds a good run takes, set from the autopilot's runs; 0 when the file has
+    // none, and nothing is measured against it then.
+    float par = 0;
     std::vector<std::string> warnings;  // what the reader let pass, logged when the level loads
     std::vector<Area> roads;
     std::vector<CityData> cities;
@@ -108,8 +120,8 @@ std::string LevelPath(const std::string& assetsRoot, int index);
 // gives FallbackLevel(index).
 LevelData LoadLevel(engine::Runtime& rt, int index);
 
-// All ten levels. Parsed once per assets folder and runtime: every load of the gameplay scene
-// would otherwise re-read ten files.
+// All the shipped levels: the missions, then the free drive. Parsed once per assets folder and
+// runtime: every load of the gameplay scene would otherwise re-read every file.
 const std::vector<LevelData>& LoadLevels(engine::Runtime& rt);
 
 }  // namespace content

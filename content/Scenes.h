@@ -12,7 +12,7 @@ void BuildLoadingScene(engine::Runtime& rt);
 void BuildRacingLoadingScene(engine::Runtime& rt);
 // "MainMenu": level, vehicle, environment, settings and look panels, spinner and garage.
 void BuildMainMenuScene(engine::Runtime& rt);
-// "LevelSelection": ten level buttons.
+// "LevelSelection": the level map, a marker per level along the route through the regions.
 void BuildLevelSelectionScene(engine::Runtime& rt);
 // "GamePlay" (also reached as "Gameplay").
 void BuildGamePlayScene(engine::Runtime& rt);

@@ -8,14 +8,44 @@
 
 namespace engine {
 
-bool Input::GetKey(std::string_view k) const {
-    return held_.count(k) > 0;
+Input::Input() {
+    // The keys the axes and the back key read, numbered first; edges keep room for a busy frame.
+    up_ = KeyIdOf("up");
+    down_ = KeyIdOf("down");
+    left_ = KeyIdOf("left");
+    right_ = KeyIdOf("right");
+    w_ = KeyIdOf("w");
+    a_ = KeyIdOf("a");
+    s_ = KeyIdOf("s");
+    d_ = KeyIdOf("d");
+    escape_ = KeyIdOf("escape");
+    edges_.reserve(32);
 }
-bool Input::GetKeyDown(std::string_view k) const {
-    return down_.count(k) > 0;
+
+KeyId Input::KeyIdOf(std::string_view key) {
+    if (auto it = ids_.find(key); it != ids_.end()) return it->second;
+    if (ids_.size() >= kNoKey) {
+        LogWarning("Input: too many key names; \"" + std::string(key) + "\" is never pressed");
+        return kNoKey;
+    }
+    const auto id = static_cast<KeyId>(ids_.size());
+    ids_.emplace(std::string(key), id);
+    state_.push_back(0);
+    return id;
 }
-bool Input::GetKeyUp(std::string_view k) const {
-    return up_.count(k) > 0;
+
+KeyId Input::Find(std::string_view key) const {
+    auto it = ids_.find(key);
+    return it == ids_.end() ? kNoKey : it->second;
+}
+
+Axis Input::AxisOf(std::string_view axis) {
+    if (axis == "Horizontal") return Axis::Horizontal;
+    if (axis == "Vertical") return Axis::Vertical;
+    if (axis == "Mouse X") return Axis::MouseX;
+    if (axis == "Mouse Y") return Axis::MouseY;
+    if (axis == "Mouse ScrollWheel") return Axis::MouseScrollWheel;
+    return Axis::None;
 }
 
 const Touch& Input::GetTouch(int i) const {
@@ -41,22 +71,29 @@ bool Input::GetMouseButtonUp(int b) const {
     return ValidButton(b) && mouseUp_[b];
 }
 
-float Input::GetAxis(std::string_view axis) const {
-    if (axis == "Horizontal") {
-        float v = 0;
-        if (GetKey("right") || GetKey("d")) v += 1;
-        if (GetKey("left") || GetKey("a")) v -= 1;
-        return std::clamp(v + analogHorizontal_, -1.0f, 1.0f);
+float Input::GetAxis(Axis axis) const {
+    switch (axis) {
+        case Axis::Horizontal: {
+            float v = 0;
+            if (GetKey(right_) || GetKey(d_)) v += 1;
+            if (GetKey(left_) || GetKey(a_)) v -= 1;
+            return std::clamp(v + analogHorizontal_, -1.0f, 1.0f);
+        }
+        case Axis::Vertical: {
+            float v = 0;
+            if (GetKey(up_) || GetKey(w_)) v += 1;
+            if (GetKey(down_) || GetKey(s_)) v -= 1;
+            return std::clamp(v + analogVertical_, -1.0f, 1.0f);
+        }
+        case Axis::MouseX:
+            return mouseDelta_.x * 0.1f;
+        case Axis::MouseY:
+            return mouseDelta_.y * 0.1f;
+        case Axis::MouseScrollWheel:
+            return scroll_ * 0.1f;
+        case Axis::None:
+            break;
     }
-    if (axis == "Vertical") {
-        float v = 0;
-        if (GetKey("up") || GetKey("w")) v += 1;
-        if (GetKey("down") || GetKey("s")) v -= 1;
-        return std::clamp(v + analogVertical_, -1.0f, 1.0f);
-    }
-    if (axis == "Mouse X") return mouseDelta_.x * 0.1f;
-    if (axis == "Mouse Y") return mouseDelta_.y * 0.1f;
-    if (axis == "Mouse ScrollWheel") return scroll_ * 0.1f;
     return 0;
 }
 
@@ -71,10 +108,16 @@ void Input::SetAnalogAxis(std::string_view axis, float value) {
 }
 
 void Input::KeyDown(const std::string& k) {
-    if (held_.insert(k).second) down_.insert(k);
+    const KeyId id = KeyIdOf(k);
+    if (id == kNoKey || (state_[id] & kHeld)) return;
+    state_[id] |= kHeld | kDown;
+    edges_.push_back(id);
 }
 void Input::KeyUp(const std::string& k) {
-    if (held_.erase(k)) up_.insert(k);
+    const KeyId id = Find(k);
+    if (id == kNoKey || !(state_[id] & kHeld)) return;
+    state_[id] = static_cast<uint8_t>((state_[id] & ~kHeld) | kUp);
+    edges_.push_back(id);
 }
 void Input::MouseButtonDown(int b) {
     if (!ValidButton(b)) return;
@@ -91,8 +134,8 @@ void Input::MoveMouse(Vec2 p) {
     mousePosition_ = p;
 }
 void Input::EndFrame() {
-    down_.clear();
-    up_.clear();
+    for (KeyId id : edges_) state_[id] = static_cast<uint8_t>(state_[id] & kHeld);
+    edges_.clear();
     for (int i = 0; i < 3; ++i) mouseDown_[i] = mouseUp_[i] = false;
     mouseDelta_ = {};
     scroll_ = 0;

@@ -2,9 +2,10 @@
 // Input as the game reads it in a frame. The window or the runner feeds it; keys are named in
 // lower case: "a".."z", "0".."9", "left", "right", "up", "down", "space", "escape", "return",
 // "f1".."f12", "left shift".
-#include <set>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Math.h"
@@ -20,25 +21,42 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+// A key by number. A component resolves the names it reads once (`KeyIdOf`, when it wakes) and
+// the frame compares numbers; reading by name still works for the rare check.
+using KeyId = uint16_t;
+
+enum class Axis : uint8_t { Horizontal, Vertical, MouseX, MouseY, MouseScrollWheel, None };
+
 class Input {
 public:
-    bool GetKey(std::string_view key) const;
-    bool GetKeyDown(std::string_view key) const;
-    bool GetKeyUp(std::string_view key) const;
+    Input();
+    // The number of a key name, the same for the life of this input; a name never seen before
+    // is given the next number.
+    KeyId KeyIdOf(std::string_view key);
+    // "Horizontal", "Vertical", "Mouse X", "Mouse Y", "Mouse ScrollWheel"; anything else is None.
+    static Axis AxisOf(std::string_view axis);
+
+    bool GetKey(KeyId key) const { return State(key) & kHeld; }
+    bool GetKeyDown(KeyId key) const { return State(key) & kDown; }
+    bool GetKeyUp(KeyId key) const { return State(key) & kUp; }
+    bool GetKey(std::string_view key) const { return GetKey(Find(key)); }
+    bool GetKeyDown(std::string_view key) const { return GetKeyDown(Find(key)); }
+    bool GetKeyUp(std::string_view key) const { return GetKeyUp(Find(key)); }
     bool GetMouseButton(int button) const;
     bool GetMouseButtonDown(int button) const;
     bool GetMouseButtonUp(int button) const;
     // "Horizontal" and "Vertical" from the arrows and WASD (-1, 0 or 1) plus any analog feed
     // (a gamepad's stick and triggers), clamped to -1..1; "Mouse X", "Mouse Y" and
     // "Mouse ScrollWheel" from this frame's mouse movement.
-    float GetAxis(std::string_view axis) const;
+    float GetAxis(Axis axis) const;
+    float GetAxis(std::string_view axis) const { return GetAxis(AxisOf(axis)); }
     Vec2 mousePosition() const { return mousePosition_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
     // A touch by index; outside [0, touchCount) an error line and a cancelled touch of finger -1.
     const Touch& GetTouch(int i) const;
     const std::vector<Touch>& touches() const { return touches_; }
     // The platform's back key.
-    bool BackKeyDown() const { return GetKeyDown("escape"); }
+    bool BackKeyDown() const { return GetKeyDown(escape_); }
     // True while the pointer is over an interactable UI element (set by the front end).
     bool pointerOverUI = false;
 
@@ -57,7 +75,19 @@ public:
     void EndFrame();
 
 private:
-    std::set<std::string, std::less<>> held_, down_, up_;
+    static constexpr uint8_t kHeld = 1, kDown = 2, kUp = 4;
+    static constexpr KeyId kNoKey = 0xFFFF;
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    uint8_t State(KeyId key) const { return key < state_.size() ? state_[key] : 0; }
+    KeyId Find(std::string_view key) const;
+
+    std::unordered_map<std::string, KeyId, NameHash, std::equal_to<>> ids_;
+    std::vector<uint8_t> state_;  // by key number: held, down this frame, up this frame
+    std::vector<KeyId> edges_;    // keys that went down or up this frame, cleared at its end
+    KeyId up_ = 0, down_ = 0, left_ = 0, right_ = 0, w_ = 0, a_ = 0, s_ = 0, d_ = 0, escape_ = 0;
     bool mouseHeld_[3] = {}, mouseDown_[3] = {}, mouseUp_[3] = {};
     Vec2 mousePosition_, mouseDelta_;
     float scroll_ = 0;

@@ -83,10 +83,23 @@ void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
-    LogLine line{level, std::string(text)};
-    // Copy: a sink may add or remove sinks while writing.
-    auto sinks = sinks_;
-    for (auto& s : sinks) s->Write(line);
+    if (sinks_.empty()) return;
+    if (depth_ > 0) {
+        LogLine line{level, std::string(text)};
+        auto sinks = sinks_;  // a sink may add or remove sinks while writing
+        for (auto& s : sinks) s->Write(line);
+        return;
+    }
+    struct Depth {
+        int& d;
+        explicit Depth(int& depth) : d(depth) { ++d; }
+        ~Depth() { --d; }
+    } inside(depth_);
+    line_.level = level;
+    line_.text.assign(text);
+    writing_.assign(sinks_.begin(), sinks_.end());  // as above, into kept room
+    for (auto& s : writing_) s->Write(line_);
+    writing_.clear();
 }
 
 static void Emit(LogLevel level, std::string_view text) {

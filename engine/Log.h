@@ -75,6 +75,12 @@ public:
 
 private:
     std::vector<std::shared_ptr<LogSink>> sinks_;
+    // The line and the list of sinks being written, kept from one line to the next so a line
+    // that a frame logs again and again (a debug line of a repeating call) allocates nothing.
+    // A sink that logs while it writes gets fresh ones.
+    LogLine line_{LogLevel::Info, {}};
+    std::vector<std::shared_ptr<LogSink>> writing_;
+    int depth_ = 0;
 };
 
 // Shorthands that log through the current runtime (or stderr when none exists).

@@ -430,6 +430,9 @@ private:
     bool destroyed_ = false;
     bool destroyQueued_ = false;
     bool persistent_ = false;
+    // Set while its children are destroyed with it: they leave its child list all at once, not
+    // one search each, which made tearing down a city of thousands quadratic.
+    bool destroyingChildren_ = false;
     uint64_t id_ = 0;
 };
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <unordered_map>
 
 #include "engine/Physics.h"
@@ -60,6 +61,10 @@ struct PhysicsWorld::Impl {
         BodyRec* owner = nullptr;  // nullptr: static scenery
         int chunk = -1;            // static body index
         bool pending = true;
+        // Where the record sits in `fixtures` and in `pendingFixtures` (-1: not there), so a
+        // collider leaves both in constant time: a city switched off removes thousands at once.
+        int slot = -1;
+        int pendingSlot = -1;
     };
     struct BodyRec {
         Rigidbody* rb = nullptr;
@@ -106,6 +111,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<JointRec>> joints;
     std::vector<Chunk> chunks;
     int openChunk = -1;
+    std::vector<std::pair<b2Fixture*, int>> doomed;  // fixture, chunk
     std::vector<Contact> contacts, scratch;
     std::vector<std::shared_ptr<Component>> listeners;
     bool pendingBodies = false;
@@ -114,6 +120,7 @@ struct PhysicsWorld::Impl {
     Impl() {
         world.SetAllowSleeping(false);
         contacts.reserve(256);
+        doomed.reserve(64);
         scratch.reserve(256);
         listeners.reserve(64);
     }
@@ -153,12 +160,14 @@ struct PhysicsWorld::Impl {
                 j->joint = nullptr;
                 pendingJoints = true;
             }
-        for (auto& f : fixtures)
-            if (f->owner == &r) {
-                f->fixture = nullptr;
-                f->owner = nullptr;
-                MarkPending(*f);
-            }
+        // The body's own fixtures are the records it owns: no walk over every collider.
+        for (b2Fixture* fx = r.body->GetFixtureList(); fx; fx = fx->GetNext()) {
+            auto* f = reinterpret_cast<FixRec*>(fx->GetUserData().pointer);
+            if (!f || f->owner != &r) continue;
+            f->fixture = nullptr;
+            f->owner = nullptr;
+            MarkPending(*f);
+        }
         world.DestroyBody(r.body);
         r.body = nullptr;
     }
@@ -211,21 +220,58 @@ struct PhysicsWorld::Impl {
     void MarkPending(FixRec& f) {
         if (f.pending) return;
         f.pending = true;
+        AddPending(f);
+    }
+
+    void AddPending(FixRec& f) {
+        f.pendingSlot = static_cast<int>(pendingFixtures.size());
         pendingFixtures.push_back(&f);
+    }
+
+    // The order of the pending list does not matter: it is sorted by collider id when built.
+    void DropPending(FixRec& f) {
+        if (f.pendingSlot < 0) return;
+        const auto i = static_cast<size_t>(f.pendingSlot);
+        if (i < pendingFixtures.size() && pendingFixtures[i] == &f) {
+            pendingFixtures[i] = pendingFixtures.back();
+            pendingFixtures[i]->pendingSlot = static_cast<int>(i);
+            pendingFixtures.pop_back();
+        }
+        f.pendingSlot = -1;
+    }
+
+    // `fixtures` keeps no order either; it only owns the records.
+    std::unique_ptr<FixRec> TakeFixture(FixRec& f) {
+        const auto i = static_cast<size_t>(f.slot);
+        std::unique_ptr<FixRec> rec = std::move(fixtures[i]);
+        if (i + 1 != fixtures.size()) {
+            fixtures[i] = std::move(fixtures.back());
+            fixtures[i]->slot = static_cast<int>(i);
+        }
+        fixtures.pop_back();
+        rec->slot = -1;
+        return rec;
     }
 
     void Unbuild(FixRec& f) {
         if (f.fixture) {
-            b2Body* b = f.fixture->GetBody();
-            b->DestroyFixture(f.fixture);
-            f.fixture = nullptr;
             if (f.owner) {
+                f.fixture->GetBody()->DestroyFixture(f.fixture);
                 --f.owner->fixtures;
                 f.owner->massDirty = true;
             } else if (f.chunk >= 0) {
+                // Scenery leaves in bulk (a city switched off, a scene left): Box2D finds a
+                // fixture by walking its body's list, so its removal waits for the next step,
+                // where a chunk that lost every fixture goes whole. Until then it is inert: no
+                // record behind it, so no contact or ray reports it.
+                f.fixture->GetUserData().pointer = 0;
+                doomed.push_back({f.fixture, f.chunk});
                 --chunks[static_cast<size_t>(f.chunk)].count;
                 if (openChunk < 0) openChunk = f.chunk;
+            } else {
+                f.fixture->GetBody()->DestroyFixture(f.fixture);
             }
+            f.fixture = nullptr;
         }
         f.owner = nullptr;
         f.chunk = -1;
@@ -233,14 +279,46 @@ struct PhysicsWorld::Impl {
     }
 
     int StaticChunk() {
-        if (openChunk >= 0 && chunks[static_cast<size_t>(openChunk)].count < kFixturesPerStaticBody)
-            return openChunk;
-        for (size_t i = 0; i < chunks.size(); ++i)
-            if (chunks[i].count < kFixturesPerStaticBody) return openChunk = static_cast<int>(i);
-        b2BodyDef def;
-        def.type = b2_staticBody;
-        chunks.push_back({world.CreateBody(&def), 0});
-        return openChunk = static_cast<int>(chunks.size() - 1);
+        if (openChunk < 0 ||
+            chunks[static_cast<size_t>(openChunk)].count >= kFixturesPerStaticBody) {
+            openChunk = -1;
+            for (size_t i = 0; i < chunks.size() && openChunk < 0; ++i)
+                if (chunks[i].count < kFixturesPerStaticBody) openChunk = static_cast<int>(i);
+            if (openChunk < 0) {
+                chunks.push_back({nullptr, 0});
+                openChunk = static_cast<int>(chunks.size() - 1);
+            }
+        }
+        Chunk& chunk = chunks[static_cast<size_t>(openChunk)];
+        if (!chunk.body) {
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            chunk.body = world.CreateBody(&def);
+        }
+        return openChunk;
+    }
+
+    // The scenery fixtures removed since the last step. A chunk left with none goes whole, its
+    // fixtures freed in one walk of its list.
+    void DestroyDoomed() {
+        // Most of the world gone at once (a scene left, the main city switched off): a fresh
+        // Box2D world with the survivors rebuilt costs less than taking each fixture out of the
+        // broad-phase tree, whose every removal climbs it.
+        if (doomed.size() > 256 && doomed.size() > fixtures.size()) {
+            RebuildWorld();
+            return;
+        }
+        for (const auto& [fixture, index] : doomed) {
+            Chunk& chunk = chunks[static_cast<size_t>(index)];
+            if (!chunk.body) continue;  // went whole with an earlier one
+            if (chunk.count == 0) {
+                world.DestroyBody(chunk.body);
+                chunk.body = nullptr;
+            } else {
+                chunk.body->DestroyFixture(fixture);
+            }
+        }
+        doomed.clear();
     }
 
     void Build(FixRec& f) {
@@ -308,6 +386,39 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // Drops the Box2D world with everything in it and marks what is still attached to be
+    // built again at once, in the order it was added, as a new scene's world is.
+    void RebuildWorld() {
+        for (auto& j : joints)
+            if (j->joint) {
+                j->joint = nullptr;
+                pendingJoints = true;
+            }
+        for (auto& b : bodies)
+            if (b->body) {
+                b->body = nullptr;
+                pendingBodies = true;
+            }
+        for (auto& f : fixtures) {
+            if (!f->fixture) continue;
+            f->fixture = nullptr;
+            f->owner = nullptr;
+            f->chunk = -1;
+            MarkPending(*f);
+        }
+        chunks.clear();
+        openChunk = -1;
+        doomed.clear();
+        world.~b2World();
+        new (&world) b2World(b2Vec2(0, 0));
+        world.SetAllowSleeping(false);
+        if (pendingBodies) {
+            pendingBodies = false;
+            for (auto& b : bodies)
+                if (!b->body && Usable_(b->rb)) MakeBody(*b);
+        }
+    }
+
     // ---------------------------------------------------------------- joints
 
     BodyRec* BodyFor(Rigidbody* rb) {
@@ -342,13 +453,17 @@ struct PhysicsWorld::Impl {
             for (auto& b : bodies)
                 if (!b->body && Usable_(b->rb)) MakeBody(*b);
         }
+        if (!doomed.empty()) DestroyDoomed();
         if (!pendingFixtures.empty()) {
             // Built in the order they were added, so every run makes the same world.
             std::sort(pendingFixtures.begin(), pendingFixtures.end(),
                       [](const FixRec* a, const FixRec* b) {
                           return a->collider->id() < b->collider->id();
                       });
-            for (size_t i = 0; i < pendingFixtures.size(); ++i) Build(*pendingFixtures[i]);
+            for (size_t i = 0; i < pendingFixtures.size(); ++i) {
+                pendingFixtures[i]->pendingSlot = -1;
+                Build(*pendingFixtures[i]);
+            }
             pendingFixtures.clear();
         }
         if (pendingJoints) {
@@ -577,7 +692,8 @@ void PhysicsWorld::AddCollider(Collider* c) {
     }
     rec->collider = c;
     c->physicsRecord_ = rec.get();
-    w.pendingFixtures.push_back(rec.get());
+    w.AddPending(*rec);
+    rec->slot = static_cast<int>(w.fixtures.size());
     w.fixtures.push_back(std::move(rec));
 }
 
@@ -587,13 +703,10 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
     Impl::FixRec* f = c ? Impl::RecordOf(c) : nullptr;
     if (!f) return;
     w.Unbuild(*f);
-    std::erase(w.pendingFixtures, f);
+    w.DropPending(*f);
     c->physicsRecord_ = nullptr;
-    auto it = std::find_if(w.fixtures.begin(), w.fixtures.end(),
-                           [f](const auto& p) { return p.get() == f; });
     // Kept for the collider's next enable; ForgetCollider drops one when a collider goes.
-    w.spareFixtures.push_back(std::move(*it));
-    w.fixtures.erase(it);
+    w.spareFixtures.push_back(w.TakeFixture(*f));
 }
 
 void PhysicsWorld::ForgetCollider(Collider* c) {
@@ -649,8 +762,11 @@ void PhysicsWorld::Step(float dt) {
     w.SyncIn(dt);
     w.world.SetGravity(Plane(gravity));
     w.world.Step(dt, kVelocityIterations, kPositionIterations);
-    // A step with no time only brings the contacts up to the positions the step ended at.
-    w.world.Step(0, kVelocityIterations, kPositionIterations);
+    // The contacts brought up to the positions the step ended at: what a step with no time
+    // would do, without the dozen clock reads of Box2D's own profile around it.
+    auto& contactsNow = const_cast<b2ContactManager&>(w.world.GetContactManager());
+    contactsNow.FindNewContacts();
+    contactsNow.Collide();
     w.SyncOut(dt, gravity);
     w.RaiseContacts();
 }
@@ -670,7 +786,8 @@ struct RayFilter : b2RayCastCallback {
         return false;
     }
     float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float frac) override {
-        if (f->IsSensor() || Ignored(f->GetBody())) return -1;
+        // A fixture with no record is scenery already removed, waiting for the next step.
+        if (f->IsSensor() || f->GetUserData().pointer == 0 || Ignored(f->GetBody())) return -1;
         best = f;
         point = p;
         normal = n;

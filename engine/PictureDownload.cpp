@@ -93,8 +93,12 @@ bool PictureDownloads::Sniff(const std::string& b, std::string& format, int& wid
     return false;
 }
 
-PictureDownloads::PictureDownloads() {
+void PrepareDownloads() {
     std::call_once(gCurlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+PictureDownloads::PictureDownloads() {
+    PrepareDownloads();
     worker_ = std::thread([this] { Worker(); });
 }
 

@@ -44,6 +44,11 @@ private:
     std::atomic<bool> done_{false};
 };
 
+// The network library's process-wide set-up, once. The app does it at start-up, because it costs
+// about half a millisecond and would otherwise land inside the first frame that asks for a
+// picture; a download made without it does it itself.
+void PrepareDownloads();
+
 class PictureDownloads {
 public:
     static constexpr size_t kMaxBytes = 1024 * 1024;

@@ -1345,6 +1345,7 @@ bool PreferenceStore::Open(const std::string& folder) {
     writer_ = std::make_unique<Writer>(folder, path_);
     building_ = std::make_unique<Batch>();
     bool ok = writer_->OpenAtLaunch(values_);
+    ++changes_;  // every value may be new
     writer_->Start();
     PullProblem();
     return ok;
@@ -1434,9 +1435,11 @@ void PreferenceStore::DeleteAll() {
     values_.clear();
     dirty_.clear();
     clearAll_ = true;
+    ++changes_;
 }
 
 void PreferenceStore::MarkDirty(Table::value_type& entry) {
+    ++changes_;
     if (entry.second.dirty) return;
     entry.second.dirty = true;
     dirty_.push_back(&entry);

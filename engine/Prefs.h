@@ -50,6 +50,9 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
+    // Grows with every write that changes a value (and every delete): a reader that caches what
+    // it read (the theme's colours) looks again only when this moved.
+    uint64_t changeCount() const { return changes_; }
 
     // Hands every changed key to the writer thread as one batch and returns without waiting
     // for the disk. False when the store is not writing to a file now (in memory, or earlier
@@ -107,6 +110,7 @@ private:
     void PullProblem();
 
     Table values_;
+    uint64_t changes_ = 0;
     // Entries changed since the last commit. Table nodes never move, so a commit walks this list
     // without hashing a key, and a frame allocates nothing to remember its changes.
     std::vector<Table::value_type*> dirty_;

@@ -73,7 +73,11 @@ void Runtime::DestroyNow(GameObject* o) {
         ObjectDeactivated(o);
     }
     auto children = o->transform_.children_;
+    o->destroyingChildren_ = true;
     for (Transform* c : children) DestroyNow(&c->gameObject());
+    o->destroyingChildren_ = false;
+    std::erase_if(o->transform_.children_,
+                  [](const Transform* c) { return c->gameObject().destroyed_; });
     // A copy: OnDestroy may add components. The marking pass then walks the live list, so
     // those are marked as well and leave the step lists with their object.
     auto comps = o->components_;
@@ -91,9 +95,11 @@ void Runtime::DestroyNow(GameObject* o) {
         StopRoutines(*c);
     }
     o->destroyed_ = true;
-    if (o->transform_.parent_) {
-        auto& v = o->transform_.parent_->children_;
-        v.erase(std::remove(v.begin(), v.end(), &o->transform_), v.end());
+    if (Transform* parent = o->transform_.parent_) {
+        if (!parent->gameObject().destroyingChildren_) {
+            auto& v = parent->children_;
+            v.erase(std::remove(v.begin(), v.end(), &o->transform_), v.end());
+        }
         o->transform_.parent_ = nullptr;
     }
     listsDirty_ = true;

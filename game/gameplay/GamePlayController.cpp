@@ -24,8 +24,12 @@ constexpr float kRunning = 1.0f;
 constexpr float kPaused = 0.0001f;
 constexpr float kCompleted = 0.01f;
 constexpr float kFailed = 0.000001f;
-// Levels 0..9; finishing the last one unlocks nothing, and "next" after it picks a replay.
-constexpr int kLastUnlockingLevel = 8;
+
+// The levels shipped, as the ad facade stored them at start ("TotalLevels"); the unlock and the
+// next level follow it, so adding levels needs no change here.
+int ShippedLevels() {
+    return std::max(1, engine::RT().prefs().GetInt(PrefKeys::TotalLevels, game::kLevelCount));
+}
 
 using engine::SetActive;
 using engine::SetText;
@@ -59,6 +63,7 @@ void GamePlayController::Start() {
     auto& rt = runtime();
     if (auto* h = horn.get()) h->Stop();
     rt.time().timeScale = kRunning;
+    missionStart_ = rt.time().time;
 
     LevelNo = StoredLevelIndex();
     // The scene's gameplay screens send the level-start event when they are there.
@@ -239,6 +244,7 @@ void GamePlayController::ShowGameComplete() {
     SetText(EarnedCoinText, std::to_string(earnedCoinCount));
     MissionCoins::Instance().Earn(earnedCoinCount);
     if (old < newStar) prefs.SetInt(key, newStar);
+    RecordCareerMission();
 }
 
 void GamePlayController::FinalGameComplete() {
@@ -246,7 +252,8 @@ void GamePlayController::FinalGameComplete() {
     auto& prefs = rt.prefs();
     lockFrom = prefs.GetInt(PrefKeys::lockFrom, 0);
     LevelNo = StoredLevelIndex();
-    if (LevelNo <= kLastUnlockingLevel && LevelNo >= lockFrom) {
+    // Finishing the last level unlocks nothing: there is none after it.
+    if (LevelNo < ShippedLevels() - 1 && LevelNo >= lockFrom) {
         lockFrom += 1;
         prefs.SetInt(PrefKeys::lockFrom, lockFrom);
     }
@@ -271,12 +278,13 @@ void GamePlayController::UnlockOnLevelMap() {
     // reads as 1).
     auto& prefs = runtime().prefs();
     const int unlocked = std::max(1, prefs.GetInt(PrefKeys::UnlockedLevelsCount));
-    const int total = std::max(1, prefs.GetInt(PrefKeys::TotalLevels, game::kLevelCount));
+    const int total = ShippedLevels();
     if (LevelNo == unlocked - 1 && unlocked < total)
         prefs.SetInt(PrefKeys::UnlockedLevelsCount, unlocked + 1);
 }
 
 void GamePlayController::ShowFailure(engine::Ref<engine::GameObject>& screen, bool rereadLevel) {
+    KeepCareerDistance();
     if (auto* screens = GameplayScreensHandler::Instance()) {
         // One failure ends the mission: a second reason finds the fail screen already shown.
         if (screens->IsFailScreenShown()) return;
@@ -338,7 +346,9 @@ void GamePlayController::NextClick() {
     ButtonSound();
     rt.time().timeScale = kRunning;
     LevelNo = engine::mathf::SaturatingAdd(LevelNo, 1);
-    if (LevelNo >= game::kLevelCount) LevelNo = rt.random().Range(1, kLastUnlockingLevel + 1);
+    // Past the last level "next" replays one of the levels between the first and the last.
+    const int total = ShippedLevels();
+    if (LevelNo >= total) LevelNo = total > 2 ? rt.random().Range(1, total - 1) : 0;
     MissionChoice::Instance().ChooseUnlockedLevel(LevelNo);
     rt.scenes().LoadScene(SceneNames::GamePlay);
 }

@@ -70,6 +70,7 @@ public:
     // ---- Lifecycle.
     void Start() override;
     void Update() override;
+    void OnDestroy() override;  // GamePlayCareer.cpp
 
     // ---- Operations bound to controls and reached by name.
     void TgleGear();
@@ -119,6 +120,12 @@ public:
 private:
     engine::Event<> playerVehicleChanged_;
     bool jobPayCollected_ = false;
+    // The career's share of the mission (GamePlayCareer.cpp): its start, and what was kept.
+    double missionStart_ = 0;
+    bool careerRecorded_ = false;
+    float distanceKept_ = 0;
+    void RecordCareerMission();
+    void KeepCareerDistance();
     void StopCountdowns();
     void UnlockOnLevelMap();
     void ButtonSound();

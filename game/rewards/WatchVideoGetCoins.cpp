@@ -36,7 +36,8 @@ void WatchVideoGetCoins::ReloadRewardedAd() {
         }
     }
     if (auto* ui = UI.get()) ui->SetActive(isAdAvailable);
-    engine::LogDebug(std::string("Can show rewarded add") + (isAdAvailable ? "True" : "False"));
+    // Two whole lines rather than one put together: this runs every second in the menus.
+    engine::LogDebug(isAdAvailable ? "Can show rewarded addTrue" : "Can show rewarded addFalse");
 }
 
 const engine::OperationTable* WatchVideoGetCoins::Operations() const {

@@ -27,7 +27,7 @@ void FollowCamera::LateUpdate() {
 }
 
 void FollowCamera::Wheel() {
-    const float wheel = runtime().input().GetAxis("Mouse ScrollWheel");
+    const float wheel = runtime().input().GetAxis(engine::Axis::MouseScrollWheel);
     if (wheel == 0 || !std::isfinite(wheel)) return;
     // Up is in: a shorter distance shows less of the world, larger.
     distance = std::clamp(distance - wheel * wheelStep, minDistance, maxDistance);

@@ -71,7 +71,7 @@ void OnScreenSteering::Update() {
                     if (t.phase == engine::TouchPhase::Ended) wheelFinger_ = -1;
                 }
         } else if (in.GetMouseButton(0)) {
-            TurnWheel(in.GetAxis("Mouse X") * 10 / halfWidth);  // axis: pixels / 10
+            TurnWheel(in.GetAxis(engine::Axis::MouseX) * 10 / halfWidth);  // axis: pixels / 10
         }
         if (!wheelHeld_ && wheelTurn_ != 0) {
             const float back = wheelReturnRate * runtime().time().unscaledDeltaTime;

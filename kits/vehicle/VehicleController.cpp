@@ -142,6 +142,7 @@ void VehicleController::OnCollisionEnter(const engine::Collision& c) {
 }
 
 void VehicleController::Awake() {
+    spaceKey_ = runtime().input().KeyIdOf("space");
     // Trigger zones only see bodies, so every vehicle carries one: a dynamic body that this
     // controller drives and the physics step stops against whatever is solid.
     auto* rb = gameObject().GetComponent<engine::Rigidbody>();
@@ -165,9 +166,9 @@ void VehicleController::Update() {
     keyBrake_ = false;
     if (!keyboardInput || !IsDriven()) return;
     auto& in = runtime().input();
-    keyVertical_ = Clamp(in.GetAxis("Vertical"), -1, 1);
-    keyHorizontal_ = Clamp(in.GetAxis("Horizontal"), -1, 1);
-    keyBrake_ = in.GetKey("space");
+    keyVertical_ = Clamp(in.GetAxis(engine::Axis::Vertical), -1, 1);
+    keyHorizontal_ = Clamp(in.GetAxis(engine::Axis::Horizontal), -1, 1);
+    keyBrake_ = in.GetKey(spaceKey_);
 }
 
 void VehicleController::FixedUpdate() {

@@ -103,6 +103,7 @@ private:
     bool raceHeld_ = false, brakeHeld_ = false;
     float keyVertical_ = 0, keyHorizontal_ = 0;
     bool keyBrake_ = false;
+    engine::KeyId spaceKey_ = 0;
     bool reverse_ = false;
     float speed_ = 0;
     float wheelAngle_ = 0;

@@ -15,6 +15,7 @@
 #include "app/Runner.h"
 #include "content/Scenes.h"
 #include "engine/Runtime.h"
+#include "game/progress/store/GameIds.h"
 #include "kits/vehicle/Trailer.h"
 
 namespace {
@@ -30,6 +31,7 @@ struct Played {
     int code = -1;
     std::string err;
     double gameSeconds = 0;
+    double missionSeconds = 0;  // from the truck's first frame to the slowed time of the ending
     std::vector<std::string> trailerTouches;  // the log lines of them
     std::vector<float> trace;                 // every frame: the driven truck's and trailer's pose
 };
@@ -57,9 +59,13 @@ Played Play(const std::string& script) {
         app::Runner runner(rt, 60, sout, serr);
         content::RegisterContent(rt);
         rt.scenes().LoadNow(content::FirstSceneName());
+        double started = -1;
         runner.afterFrame = [&] {
             engine::GameObject* truck = runner.Player();
             if (!truck) return;
+            if (started < 0) started = rt.time().time;
+            if (out.missionSeconds == 0 && rt.time().timeScale < 1)
+                out.missionSeconds = rt.time().time - started;
             Pose(out.trace, *truck);
             if (auto* trailer = truck->GetComponentInChildren<kits::Trailer>())
                 Pose(out.trace, trailer->gameObject());
@@ -78,7 +84,7 @@ Played Play(const std::string& script) {
 }
 
 TEST(LevelScripts, EveryLevelFinishesWithItsTrailerClearOfEverything) {
-    for (int level = 0; level < 10; ++level) {
+    for (int level = 0; level < game::kLevelCount; ++level) {
         const std::string script = "levels/level" + std::to_string(level) + ".hr";
         SCOPED_TRACE(script);
         const Played p = Play(script);
@@ -87,6 +93,8 @@ TEST(LevelScripts, EveryLevelFinishesWithItsTrailerClearOfEverything) {
         // Each level's pace, for the record of the run.
         ::testing::Test::RecordProperty("level" + std::to_string(level) + "_game_seconds",
                                         std::to_string(p.gameSeconds));
+        ::testing::Test::RecordProperty("level" + std::to_string(level) + "_mission_seconds",
+                                        std::to_string(p.missionSeconds));
     }
 }
 

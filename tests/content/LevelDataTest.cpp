@@ -1,4 +1,4 @@
-// The level files: all ten read cleanly and hold a mission that can be finished; a file that
+// The level files: all of them read cleanly and hold a mission that can be finished; a file that
 // cannot be used costs only that level's layout, with a line saying why.
 #include <gtest/gtest.h>
 
@@ -32,32 +32,108 @@ float Gap(float x1, float z1, float x2, float z2) {
     return std::hypot(x2 - x1, z2 - z1);
 }
 
-TEST(LevelFiles, AllTenReadWithoutFallbackAndCoverEveryKindOfMission) {
+TEST(LevelFiles, AllReadWithoutFallbackAndEachRegionHasEveryKindOfMission) {
     engine::Runtime rt(contenttest::ShippedAssets());
     auto log = std::make_shared<engine::CaptureSink>();
     rt.log().AddSink(log);
     const auto& levels = content::LoadLevels(rt);
-    ASSERT_EQ(levels.size(), 10u);
+    ASSERT_EQ(levels.size(), static_cast<size_t>(game::kLevelFileCount));
     EXPECT_FALSE(log->Contains("cannot be used"));
+    EXPECT_FALSE(log->Contains("Level file"));  // not even a warning
+    // The free drive, after the missions: no clock and no par, job boards to take or leave.
+    const LevelData& free = levels.back();
+    EXPECT_EQ(free.index, game::kFreeDriveLevel);
+    EXPECT_EQ(free.kind, LevelKind::Job);
+    EXPECT_EQ(free.countdown, 0);
+    EXPECT_EQ(free.par, 0);
 
     std::set<std::string> names;
-    std::set<LevelKind> kinds;
-    for (size_t i = 0; i < levels.size(); ++i) {
+    struct RegionMix {
+        std::set<LevelKind> kinds;
+        bool night = false, wet = false, reverseBay = false;
+    } regions[content::kRegionCount];
+    for (size_t i = 0; i < static_cast<size_t>(content::kLevelCount); ++i) {
         const LevelData& l = levels[i];
         SCOPED_TRACE(l.name);
         EXPECT_EQ(l.index, static_cast<int>(i));
         names.insert(l.name);
-        kinds.insert(l.kind);
         EXPECT_FALSE(l.objective.empty());
         EXPECT_FALSE(l.help.empty());
         EXPECT_FALSE(l.roads.empty());
         EXPECT_EQ(l.tutorial, i == 0);
+        EXPECT_GT(l.par, 0);
         // Countdowns belong to the checkpoint chains, and only there.
         EXPECT_EQ(l.countdown > 0, l.kind == LevelKind::Checkpoints);
+        // A file's region is the band of the route it sits in: the map draws it there.
+        ASSERT_EQ(l.region, content::RegionOfIndex(l.index));
+        RegionMix& mix = regions[static_cast<int>(l.region)];
+        mix.kinds.insert(l.kind);
+        mix.night = mix.night || l.timeOfDay == engine::TimeOfDay::Night;
+        mix.wet = mix.wet || l.weather == engine::Weather::Rain;
+        for (const auto& j : l.jobs) mix.reverseBay = mix.reverseBay || j.reverseEntry;
     }
+    names.insert(free.name);
     EXPECT_EQ(names.size(), levels.size());
-    EXPECT_EQ(kinds.size(), 4u);
+    for (int r = 0; r < content::kRegionCount; ++r) {
+        SCOPED_TRACE(content::RegionName(static_cast<content::Region>(r)));
+        EXPECT_EQ(regions[r].kinds.size(), 4u);
+        EXPECT_TRUE(regions[r].night);
+        EXPECT_TRUE(regions[r].wet);
+        EXPECT_TRUE(regions[r].reverseBay);
+    }
     EXPECT_EQ(levels[0].kind, LevelKind::Job);
+}
+
+TEST(LevelFiles, TheSameKindOfLevelGetsHarderFromRegionToRegion) {
+    // Each region repeats the city's kinds in the same order: its parking bays are tighter and
+    // its clocks leave less time for each metre of road.
+    engine::Runtime rt(contenttest::ShippedAssets());
+    const auto& levels = content::LoadLevels(rt);
+    auto road = [](const LevelData& l) {
+        float metres = 0;
+        for (const Area& r : l.roads) metres += r.length - r.width;
+        return metres;
+    };
+    for (int i = 0; i < content::kLevelsPerRegion; ++i) {
+        for (int r = 1; r < content::kRegionCount; ++r) {
+            const LevelData& easier = levels[static_cast<size_t>(i + (r - 1) * 10)];
+            const LevelData& harder = levels[static_cast<size_t>(i + r * 10)];
+            SCOPED_TRACE(harder.name);
+            ASSERT_EQ(easier.kind, harder.kind);
+            if (harder.kind == LevelKind::Parking || harder.kind == LevelKind::Fuel)
+                EXPECT_LT(harder.goal.width, easier.goal.width);
+            if (harder.countdown > 0)
+                EXPECT_LT(harder.countdown / road(harder), easier.countdown / road(easier));
+        }
+    }
+}
+
+TEST(LevelFiles, AMissingOrUnknownRegionPlaysWhereTheRouteSetsTheLevel) {
+    const std::string body = R"("kind":"parking","start":{"x":0,"z":0},"goal":{"x":0,"z":50})";
+    struct Case {
+        int index;
+        std::string region;  // empty: the field is absent
+        content::Region expected;
+        bool warned;
+    } cases[] = {
+        {3, "", content::Region::City, false},     {14, "", content::Region::Port, false},
+        {25, "", content::Region::Country, false}, {25, "port", content::Region::Port, false},
+        {2, "moon", content::Region::City, true},  {22, "moon", content::Region::Country, true}};
+    for (const Case& c : cases) {
+        const std::string text = "{\"name\":\"x\"," + body +
+                                 (c.region.empty() ? "" : ",\"region\":\"" + c.region + "\"") + "}";
+        LevelData level;
+        level.index = c.index;
+        std::string error;
+        ASSERT_TRUE(content::ParseLevel(text, level, error)) << error;
+        EXPECT_EQ(level.region, c.expected) << text;
+        EXPECT_EQ(level.par, 0) << "no par in the file, nothing to measure against";
+        EXPECT_EQ(!level.warnings.empty(), c.warned) << text;
+    }
+    LevelData level;
+    std::string error;
+    EXPECT_FALSE(content::ParseLevel("{\"name\":\"x\"," + body + ",\"par\":-5}", level, error));
+    EXPECT_NE(error.find("\"par\""), std::string::npos) << error;
 }
 
 TEST(LevelFiles, EveryGoalIsThereToReach) {
@@ -210,12 +286,12 @@ TEST(LevelFiles, SpriteNamesLeavingTheSpriteFolderAreLogged) {
     EXPECT_EQ(cap->Count("outside the sprite folder"), 3u);
 }
 
-TEST(LevelFiles, OneShippedJobIsDeliveredToABayBackedInto) {
+TEST(LevelFiles, EachRegionHasOneJobDeliveredToABayBackedInto) {
     engine::Runtime rt(contenttest::ShippedAssets());
-    int reversed = 0;
+    int reversed[content::kRegionCount] = {};
     for (const LevelData& l : content::LoadLevels(rt))
-        for (const auto& j : l.jobs) reversed += j.reverseEntry ? 1 : 0;
-    EXPECT_EQ(reversed, 1);
+        for (const auto& j : l.jobs) reversed[static_cast<int>(l.region)] += j.reverseEntry ? 1 : 0;
+    for (int count : reversed) EXPECT_EQ(count, 1);
     const auto& mill = content::LoadLevels(rt)[2].jobs[0];
     EXPECT_TRUE(mill.reverseEntry);
     // The truck fits the bay across, with room either side to steer the trailer in.

@@ -49,6 +49,27 @@ TEST(Input, EdgesLastOneFrameAndHeldLastsUntilRelease) {
                                                    "up release ", "", "down up "}));
 }
 
+// A component numbers its keys when it wakes, before any is pressed; the numbers must see what
+// the names see, and a name that never came stays unpressed.
+TEST(Input, KeysReadByNumberSeeWhatNamesSee) {
+    Input in;
+    const KeyId h = in.KeyIdOf("h");
+    const KeyId never = in.KeyIdOf("f9");
+    EXPECT_EQ(in.KeyIdOf("h"), h);
+    in.KeyDown("h");
+    EXPECT_TRUE(in.GetKey(h) && in.GetKeyDown(h) && in.GetKey("h"));
+    EXPECT_FALSE(in.GetKey(never) || in.GetKey("no such key"));
+    in.EndFrame();
+    EXPECT_TRUE(in.GetKey(h));
+    EXPECT_FALSE(in.GetKeyDown(h));
+    in.KeyUp("h");
+    EXPECT_TRUE(in.GetKeyUp(h) && !in.GetKey(h));
+    in.KeyDown("right");
+    EXPECT_EQ(in.GetAxis(Axis::Horizontal), 1.0f);
+    EXPECT_EQ(in.GetAxis("Horizontal"), 1.0f);
+    EXPECT_EQ(in.GetAxis("Sideways"), 0.0f);
+}
+
 TEST(Input, AxesWheelPositionAndTouches) {
     Runtime rt;
     Input& in = rt.input();

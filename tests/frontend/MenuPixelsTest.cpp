@@ -78,15 +78,15 @@ TEST_F(MenuPixels, ALockedLevelTileShowsItsNumber) {
                          (dir_ / "levels.png").string() + "\n"));
     const MenuPicture shot = Load(dir_ / "levels.png");
     ASSERT_EQ(shot.width, 1280);
-    // Tiles 2 and 3 are 210 px apart, both locked; their captions sit in the lower middle of
-    // each tile, clear of the lock badge in the corner. If the number did not show, the two
-    // would be the same picture.
-    const int x0 = 640 - 210 - 70, y0 = 360 - 140 - 14, w = 140, h = 36;
+    // Tiles 2 and 3 are 118 px apart in the top row, both locked; their numbers sit in the
+    // middle of each tile, clear of the lock badge in the corner. If the number did not show,
+    // the two would be the same picture.
+    const int step = 118, x0 = 640 - 413 - 30, y0 = 360 - 196 - 16, w = 60, h = 32;
     int differ = 0, ink = 0;
     for (int y = y0; y < y0 + h; ++y)
         for (int x = x0; x < x0 + w; ++x) {
             const uint8_t* a = shot.At(x, y);
-            const uint8_t* b = shot.At(x + 210, y);
+            const uint8_t* b = shot.At(x + step, y);
             if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 60)
                 ++differ;
             if (a[0] + a[1] + a[2] < 200) ++ink;  // dark caption on the light tile

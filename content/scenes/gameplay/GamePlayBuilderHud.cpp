@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "content/scenes/gameplay/GamePlayBuilderInternal.h"
+#include "game/progress/career/NewBestBadge.h"
 #include "content/scenes/gameplay/GamePlayBuilderParts.h"
 #include "content/scenes/gameplay/GamePlayLooks.h"
 #include "content/ui/Ui.h"
@@ -224,13 +225,16 @@ void BuildScreens(engine::Runtime& rt, Hud& hud, game::GamePlayController& c) {
     const engine::Color failed{1, 0.45f, 0.4f, 1};
 
     auto complete = EndScreen(rt, hud.screens, "GameCompleteScreen", "Mission Complete!",
-                              ui::theme().gold, 420);
+                              ui::theme().gold, 450);
     hud.complete = complete.screen;
     ui::Label(rt, complete.card, "EarnedCaption", At(0.5f, 1, 0, -200, 300, 30), "Coins earned",
               22);
     hud.earnedCoins = ui::Label(rt, complete.card, "EarnedCoinText", At(0.5f, 1, 0, -230, 300, 56),
                                 "0", 44, ui::theme().gold);
     Stars(rt, complete.card, won, hud.earnedCoins);
+    ui::Label(rt, complete.card, "NewBestText", At(0.5f, 1, 0, -294, 560, 32), "", 22)
+        ->gameObject()
+        .AddComponent<game::NewBestBadge>();
     EndButtons(rt, complete.card, c, "Complete",
                {{"NEXT", "NextClick"}, {"RESTART", "RestartClick"}, {"HOME", "HomeClick"}});
 

@@ -263,10 +263,20 @@ void LevelLook::Dress() {
 }
 
 int LevelTheme(const LevelData& level) {
-    // Port for the harbour runs, industrial estates for depots and timber, city in town,
-    // highway for the long runs between.
-    static const int kThemes[kLevelCount] = {2, 1, 3, 3, 0, 1, 1, 0, 2, 3};
-    return level.index >= 0 && level.index < kLevelCount ? kThemes[level.index] : 0;
+    // Each region has its look: town blocks (with the depots and timber yards of the city's
+    // industrial edge), container stacks in the port, open highway in the country.
+    switch (level.region) {
+        case Region::Port:
+            return 2;
+        case Region::Country:
+            return 3;
+        case Region::City:
+            break;
+    }
+    static const bool kIndustrial[kLevelsPerRegion] = {false, true, false, false, false,
+                                                       true,  true, false, true,  false};
+    const int at = level.index % kLevelsPerRegion;
+    return at >= 0 && kIndustrial[at] ? 1 : 0;
 }
 
 void DressGamePlay(engine::Runtime& rt, const std::vector<LevelData>& levels) {

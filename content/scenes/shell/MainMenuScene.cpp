@@ -2,6 +2,7 @@
 // spinner that hands over to the mission, and the garage.
 #include <array>
 
+#include "content/LevelData.h"
 #include "content/Scenes.h"
 #include "content/ShopData.h"
 #include "content/scenes/gameplay/BlackOutFlash.h"
@@ -10,6 +11,7 @@
 #include "content/scenes/shell/MenuYard.h"
 #include "content/scenes/store/StoreContent.h"
 #include "content/ui/Ui.h"
+#include "game/progress/career/CareerSummary.h"
 #include "game/progress/selection/BusSelection.h"
 #include "game/progress/selection/EnvSelection.h"
 #include "game/progress/selection/LoadingSpin.h"
@@ -106,6 +108,18 @@ void BuildMenuPanel(Runtime& rt, Panels& p, game::MainMenu* menu) {
                 engine::BindOperation(menu, "FreeClick"));
     p.garageButton = Button(rt, panel, "GarageButton", Centered(0, -36, 320, 56), "Garage");
     p.levelMapButton = Button(rt, panel, "LevelMapButton", Centered(0, -112, 320, 56), "Level map");
+    // The career beside the menu's buttons, between the look panel and Play.
+    auto* career =
+        Panel(rt, panel, "CareerSummary", Centered(-288, 10, 232, 290), theme().hudPanel);
+    Label(rt, career, "CareerTitle", At(0.5f, 1, 0, -10, 220, 30), "Career", 24);
+    auto* summary = career->AddComponent<game::CareerSummary>();
+    engine::Ref<engine::Text>* lines[] = {&summary->Levels,   &summary->Stars, &summary->Deliveries,
+                                          &summary->Distance, &summary->Coins, &summary->BestTimes};
+    const char* names[] = {"CareerLevels",   "CareerStars", "CareerDeliveries",
+                           "CareerDistance", "CareerCoins", "CareerBestTimes"};
+    for (size_t i = 0; i < std::size(lines); ++i)
+        *lines[i] = Label(rt, career, names[i],
+                          At(0.5f, 1, 0, -48.0f - 38.0f * static_cast<float>(i), 220, 30), "", 17);
     ui::OnClick(Button(rt, panel, "SettingsButton", Centered(-220, -260, 200, 50), "Settings",
                        theme().quietButton),
                 engine::BindOperation(menu, "SettingClick"));
@@ -123,23 +137,33 @@ void BuildLevelPanel(Runtime& rt, Panels& p) {
     Label(rt, panel, "LevelPanelTitle", Centered(0, 290, 800, 60), "Choose a mission", 40);
     auto* states = panel->AddComponent<game::StateSelection>();
     auto* tasks = panel->AddComponent<game::TaskSelection>();
+    // One row per region, ten tiles across, in the order the level map's route runs. The tiles
+    // are the panel's largest controls, so a gamepad's focus starts on the first of them.
+    static const char* const kRegionRows[kRegionCount] = {"City", "Port", "Country"};
+    for (int r = 0; r < kRegionCount; ++r)
+        Label(rt, panel, std::string("LevelPanel") + kRegionRows[r] + "Row",
+              Centered(-531, 254.0f - 146.0f * static_cast<float>(r), 112, 24), kRegionRows[r], 20);
     for (int i = 0; i < game::kLevelCount; ++i) {
         const std::string n = std::to_string(i + 1);
-        const float x = -420.0f + 210.0f * static_cast<float>(i % 5);
-        const float y = i < 5 ? 140.0f : -90.0f;
+        const float x = -531.0f + 118.0f * static_cast<float>(i % kLevelsPerRegion);
+        const float y = 196.0f - 146.0f * static_cast<float>(i / kLevelsPerRegion);
         // Children in this order: 0 caption, 1 lock overlay.
-        auto* button =
-            Button(rt, panel, "Level" + n + "Button", Centered(x, y, 170, 100), "Level " + n);
+        auto* button = Button(rt, panel, "Level" + n + "Button", Centered(x, y, 112, 92), n);
+        button->gameObject()
+            .transform()
+            .Find("Level" + n + "ButtonLabel")
+            ->gameObject()
+            .GetComponent<engine::Text>()
+            ->fontSize = 30;
         // A badge in the corner: the number of a locked level still shows.
-        auto* lock = Panel(rt, &button->gameObject(), "Level" + n + "Lock",
-                           At(1, 1, 10, 10, 44, 44), engine::Color::White());
+        auto* lock = Panel(rt, &button->gameObject(), "Level" + n + "Lock", At(1, 1, 8, 8, 30, 30),
+                           engine::Color::White());
         lock->GetComponent<engine::Image>()->sprite =
             rt.resources().MakeSprite("art_lock", 128, 128);
-        Label(rt, lock, "Level" + n + "LockLabel", At(0.5f, 0, -30, -62, 100, 22), "Locked", 15);
-        auto* stars = Panel(rt, panel, "Level" + n + "Stars", Centered(x, y - 75, 120, 34));
+        auto* stars = Panel(rt, panel, "Level" + n + "Stars", Centered(x, y - 58, 72, 22));
         for (int s = 0; s < 3; ++s)
             Panel(rt, stars, "Level" + n + "Star" + std::to_string(s + 1),
-                  Centered(-40.0f + 40.0f * static_cast<float>(s), 0, 34, 34), theme().starUnlit)
+                  Centered(-24.0f + 24.0f * static_cast<float>(s), 0, 22, 22), theme().starUnlit)
                 ->GetComponent<engine::Image>()
                 ->sprite = rt.resources().MakeSprite("art_star", 128, 128);
         tasks->Tasks.emplace_back(&button->gameObject());
@@ -148,11 +172,11 @@ void BuildLevelPanel(Runtime& rt, Panels& p) {
         ui::OnClick(button,
                     engine::BindOperation(tasks, "SelectBus", PathOf(&button->gameObject())));
     }
-    ui::OnClick(Button(rt, panel, "LevelPanelBackButton", Centered(-220, -290, 240, 56), "Back",
+    ui::OnClick(Button(rt, panel, "LevelPanelBackButton", Centered(-220, -290, 180, 48), "Back",
                        theme().quietButton),
                 engine::BindOperation(states, "backPresed"));
     ui::OnClick(
-        Button(rt, panel, "ChangeTruckButton", Centered(220, -290, 240, 56), "Change truck"),
+        Button(rt, panel, "ChangeTruckButton", Centered(220, -290, 180, 48), "Change truck"),
         engine::BindOperation(tasks, "Close"));
 
     states->MainMenu = p.menu;

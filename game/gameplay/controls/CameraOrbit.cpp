@@ -28,9 +28,10 @@ void CameraOrbit::LateUpdate() {
     if (in.GetMouseButton(0)) {
         // A drag that starts on a button is the button's, not the camera's.
         if (in.pointerOverUI) return;
-        xDeg += in.GetAxis("Mouse X") * xSpeed * 0.02f;
-        yDeg -= in.GetAxis("Mouse Y") * ySpeed * 0.02f;
-    } else if (in.GetAxis("Vertical") != 0 || in.GetAxis("Horizontal") != 0) {
+        xDeg += in.GetAxis(engine::Axis::MouseX) * xSpeed * 0.02f;
+        yDeg -= in.GetAxis(engine::Axis::MouseY) * ySpeed * 0.02f;
+    } else if (in.GetAxis(engine::Axis::Vertical) != 0 ||
+               in.GetAxis(engine::Axis::Horizontal) != 0) {
         const float targetYaw = goal->transform().eulerAngles().y;
         const float ownYaw = transform().eulerAngles().y;
         xDeg = engine::mathf::LerpAngle(ownYaw, targetYaw,
@@ -41,8 +42,8 @@ void CameraOrbit::LateUpdate() {
     const engine::Quat rotation = engine::Quat::Euler(yDeg, xDeg, 0);
 
     const float lo = minDistance, hi = std::max(minDistance, maxDistance);
-    desiredDistance -= in.GetAxis("Mouse ScrollWheel") * dt * static_cast<float>(zoomRate) *
-                       std::fabs(desiredDistance);
+    desiredDistance -= in.GetAxis(engine::Axis::MouseScrollWheel) * dt *
+                       static_cast<float>(zoomRate) * std::fabs(desiredDistance);
     desiredDistance = std::clamp(desiredDistance, lo, hi);
     correctedDistance = desiredDistance;
     currentDistance = engine::mathf::Lerp(currentDistance, correctedDistance,

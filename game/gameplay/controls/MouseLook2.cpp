@@ -17,16 +17,19 @@ void MouseLook2::Update() {
     const float lo = minimumY, hi = std::max(minimumY, maximumY);
     switch (axes) {
         case RotationAxes::MouseXAndY: {
-            const float yaw = t.localEulerAngles().y + in.GetAxis("Mouse X") * sensitivityX;
-            rotationY = std::clamp(rotationY + in.GetAxis("Mouse Y") * sensitivityY, lo, hi);
+            const float yaw =
+                t.localEulerAngles().y + in.GetAxis(engine::Axis::MouseX) * sensitivityX;
+            rotationY =
+                std::clamp(rotationY + in.GetAxis(engine::Axis::MouseY) * sensitivityY, lo, hi);
             t.set_localEulerAngles({-rotationY, yaw, 0});
             break;
         }
         case RotationAxes::MouseX:
-            t.Rotate({0, in.GetAxis("Mouse X") * sensitivityX, 0});
+            t.Rotate({0, in.GetAxis(engine::Axis::MouseX) * sensitivityX, 0});
             break;
         case RotationAxes::MouseY:
-            rotationY = std::clamp(rotationY + in.GetAxis("Mouse Y") * sensitivityY, lo, hi);
+            rotationY =
+                std::clamp(rotationY + in.GetAxis(engine::Axis::MouseY) * sensitivityY, lo, hi);
             t.set_localEulerAngles({-rotationY, t.localEulerAngles().y, 0});
             break;
     }

@@ -31,8 +31,13 @@ void TutorialCompleteTests::Update() {
     auto* hint = manager->Tutorial[static_cast<size_t>(step)].HelpGO.get();
     if (!hint || !hint->activeSelf()) return;
     auto& in = runtime().input();
-    const bool forward = in.GetKey("up") || in.GetKey("w");
-    const bool braking = in.GetKey("space") || in.GetKey("down") || in.GetKey("s");
+    if (!keysResolved_) {
+        keysResolved_ = true;
+        for (size_t i = 0; i < keys_.size(); ++i)
+            keys_[i] = in.KeyIdOf(std::array{"up", "w", "space", "down", "s"}[i]);
+    }
+    const bool forward = in.GetKey(keys_[0]) || in.GetKey(keys_[1]);
+    const bool braking = in.GetKey(keys_[2]) || in.GetKey(keys_[3]) || in.GetKey(keys_[4]);
     if (forward && (step == 1 || step == 2)) Report(step);
     if (braking && step == 3) Report(step);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Connects the driving controls to the tutorial: each control reports its step when pressed,
 // and so do the keys the race and brake hints name, so a keyboard driver is not held on a hint.
+#include <array>
+
 #include "engine/Runtime.h"
 
 namespace game {
@@ -22,6 +24,9 @@ public:
 
 private:
     void Report(int step);
+    // The keys of the race and brake hints, numbered once: up, w, space, down, s.
+    std::array<engine::KeyId, 5> keys_{};
+    bool keysResolved_ = false;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/ads/AdInitializer.h"
 #include "game/progress/store/MissionCoins.h"
 #include "game/progress/store/PrefKeys.h"
+#include "game/progress/selection/MissionChoice.h"
 #include "game/progress/selection/SelectionHelpers.h"
 #include "game/progress/selection/StoreLinks.h"
 
@@ -18,16 +19,19 @@ void MainMenu::Start() {
 }
 
 void MainMenu::PlayClick() {
+    MissionChoice::Instance().ResumeMission();
     SetActive(mapSelection, true);
     SetActive(blackOut, true);
     AdInitializer::ShowStartButtonPressAdd();
 }
 
 // Free drive skips the level panel; once used, the vehicle panel always leads to the spinner.
+// "FreeMode" never goes back to 0, so the level played says it is a free drive.
 void MainMenu::FreeClick() {
     SetActive(BusSelection, true);
     SetActive(blackOut, true);
     runtime().prefs().SetInt(PrefKeys::FreeMode, 1);
+    MissionChoice::Instance().ChooseFreeDrive();
 }
 
 void MainMenu::SettingClick() {

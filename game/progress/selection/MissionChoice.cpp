@@ -15,9 +15,9 @@ MissionChoice& MissionChoice::Instance() {
 
 int MissionChoice::Level() const {
     const int stored = engine::RT().prefs().GetInt(PrefKeys::SelectedState, 0);
-    if (stored >= 0 && stored < kLevelCount) return stored;
+    if (stored >= 0 && stored < kLevelFileCount) return stored;
     engine::LogError("Stored SelectedState " + std::to_string(stored) + " names no level (0.." +
-                     std::to_string(kLevelCount - 1) + "); playing level 0");
+                     std::to_string(kLevelFileCount - 1) + "); playing level 0");
     return 0;
 }
 
@@ -42,6 +42,17 @@ void MissionChoice::ChooseUnlockedLevel(int level) {
     auto& prefs = engine::RT().prefs();
     prefs.SetInt(PrefKeys::SelectedState, level);
     prefs.SetInt(PrefKeys::SelectedLevel, level);
+}
+
+void MissionChoice::ChooseFreeDrive() {
+    engine::RT().prefs().SetInt(PrefKeys::SelectedState, kFreeDriveLevel);
+}
+
+void MissionChoice::ResumeMission() {
+    auto& prefs = engine::RT().prefs();
+    if (prefs.GetInt(PrefKeys::SelectedState) != kFreeDriveLevel) return;
+    const int picked = prefs.GetInt(PrefKeys::SelectedLevel);
+    ChooseUnlockedLevel(IsUnlocked(picked) ? picked : 0);
 }
 
 int MissionChoice::Truck() const {

@@ -9,7 +9,8 @@ class MissionChoice {
 public:
     static MissionChoice& Instance();
 
-    // The chosen level, checked: a stored index outside the levels reads as 0, with an error line.
+    // The chosen level, checked: a stored index outside the levels (the missions and the free
+    // drive) reads as 0, with an error line.
     int Level() const;
     // A level is open when the mission's frontier ("lockFrom") or the level map's count
     // ("UnlockedLevelsCount", a stored 0 read as 1) reaches it.
@@ -19,6 +20,11 @@ public:
     // Stores the level without the lock check: the mission's own "next" after a level it has
     // just unlocked, and the wrap-around after the last level.
     void ChooseUnlockedLevel(int level);
+    // The main menu's free drive: "SelectedState" names the free-drive level; the level map's
+    // choice ("SelectedLevel") keeps the mission last picked.
+    void ChooseFreeDrive();
+    // Play after a free drive: the mission last picked comes back, so Play is never a free drive.
+    void ResumeMission();
 
     int Truck() const;
     void ChooseTruck(int truck);

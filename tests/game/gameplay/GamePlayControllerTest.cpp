@@ -33,7 +33,7 @@ TEST(GamePlayControllerSetUp, KeepsTheSelectedLevelAndVehicleAndPlacesItAtTheSta
 
     EXPECT_EQ(m.gp->LevelNo, 3);
     EXPECT_EQ(rt.time().timeScale, 1.0f);
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < game::kLevelCount; ++i) {
         if (i == 3) continue;
         EXPECT_EQ(rt.FindAny("Level" + std::to_string(i)), nullptr) << i;
         EXPECT_FALSE(m.gp->TruckLevels[static_cast<size_t>(i)]) << i;
@@ -61,7 +61,7 @@ TEST(GamePlayControllerSetUp, KeepsTheSelectedLevelAndVehicleAndPlacesItAtTheSta
 }
 
 TEST(GamePlayControllerSetUp, AStoredLevelOutsideTheScenePlaysLevelZero) {
-    for (int stored : {-1, 10, 1000}) {
+    for (int stored : {-1, game::kLevelCount, 1000}) {
         engine::Runtime rt;
         rt.prefs().SetInt("SelectedState", stored);
         Mission m(rt);
@@ -173,9 +173,18 @@ TEST(GamePlayControllerCompletion, TheBalanceSaturatesInsteadOfWrapping) {
 TEST(GamePlayControllerCompletion, UnlocksTheNextLevelOnlyAtTheFrontier) {
     struct Case {
         int level, lockFrom, expected;
-    } cases[] = {{4, 4, 5}, {2, 4, 4}, {9, 9, 9}, {8, 8, 9}, {0, 0, 1}, {6, 3, 4}};
+    } cases[] = {{4, 4, 5},
+                 {2, 4, 4},
+                 {9, 9, 10},
+                 {8, 8, 9},
+                 {0, 0, 1},
+                 {6, 3, 4},
+                 // The last of the thirty levels has nothing after it to unlock.
+                 {28, 28, 29},
+                 {29, 29, 29}};
     for (const Case& c : cases) {
         engine::Runtime rt;
+        rt.prefs().SetInt("TotalLevels", 30);
         rt.prefs().SetInt("SelectedState", c.level);
         rt.prefs().SetInt("lockFrom", c.lockFrom);
         Mission m(rt);
@@ -325,25 +334,29 @@ TEST(GamePlayControllerButtons, RestartAndNextReloadTheMissionScene) {
     }
 }
 
-TEST(GamePlayControllerButtons, NextAfterTheLastLevelPicksASeededLevelFromOneToEight) {
-    auto drawAfterLast = [](uint32_t seed) {
+TEST(GamePlayControllerButtons, NextAfterTheLastLevelPicksASeededLevelBetweenFirstAndLast) {
+    auto drawAfter = [](uint32_t seed, int level = 29) {
         engine::Runtime rt(
             engine::RuntimeOptions{.dataFolder = "", .assetsRoot = "", .seed = seed});
-        rt.prefs().SetInt("SelectedState", 9);
+        rt.prefs().SetInt("TotalLevels", 30);
+        rt.prefs().SetInt("lockFrom", 29);
+        rt.prefs().SetInt("SelectedState", level);
         Mission m(rt);
         m.Begin();
         m.gp->NextClick();
         return rt.prefs().GetInt("SelectedState");
     };
+    // Level 9 was the last of ten; with thirty its "next" is level 10.
+    EXPECT_EQ(drawAfter(1, 9), 10);
     std::set<int> seen;
-    for (uint32_t seed = 1; seed <= 120; ++seed) {
-        const int level = drawAfterLast(seed);
+    for (uint32_t seed = 1; seed <= 400; ++seed) {
+        const int level = drawAfter(seed);
         ASSERT_GE(level, 1) << seed;
-        ASSERT_LE(level, 8) << seed;
+        ASSERT_LE(level, 28) << seed;
         seen.insert(level);
-        EXPECT_EQ(drawAfterLast(seed), level) << "same seed, same level";
+        EXPECT_EQ(drawAfter(seed), level) << "same seed, same level";
     }
-    EXPECT_EQ(seen.size(), 8u);  // every level from 1 to 8 comes up
+    EXPECT_EQ(seen.size(), 28u);  // every level from 1 to 28 comes up
 }
 
 TEST(GamePlayControllerButtons, ZoomStepsByOneWithinItsBounds) {

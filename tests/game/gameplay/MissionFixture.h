@@ -1,6 +1,6 @@
 #pragma once
-// A small gameplay scene in code: ten levels with a start point each, two vehicles, the five
-// ending screens, the loading overlay, texts, the chase camera and the interface sounds.
+// A small gameplay scene in code: every shipped level with a start point each, two vehicles, the
+// five ending screens, the loading overlay, texts, the chase camera and the interface sounds.
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "engine/Runtime.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/SoundController.h"
+#include "game/progress/store/GameIds.h"
 #include "kits/vehicle/FollowCamera.h"
 #include "kits/vehicle/VehicleController.h"
 
@@ -39,7 +40,7 @@ struct Mission {
         engine::Runtime::BuildScope build(rt);
         auto* root = rt.CreateObject("GamePlayController");
         gp = root->AddComponent<game::GamePlayController>();
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < game::kLevelCount; ++i) {
             auto* level = rt.CreateObject("Level" + std::to_string(i));
             level->SetActive(false);
             auto* road = rt.CreateObject("Road" + std::to_string(i));

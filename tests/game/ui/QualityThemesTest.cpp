@@ -40,6 +40,29 @@ TEST(Themes, ASecondaryButtonIsSecondaryWhenIdleAndMainWhenPressed) {
     EXPECT_EQ(b->disabledColor, (Color{0.3f, 0.3f, 0.3f, 1}));
 }
 
+// The colours are read only when the store changed, yet a value written straight to the store
+// (not through the picker) reaches every themed control on the next frame, and an image given
+// to a themed control later is themed too.
+TEST(Themes, AColourWrittenStraightToTheStoreShowsOnTheNextFrame) {
+    uitest::Ui ui;
+    Theme(ui, kRed, kBlue, kRed, kBlue);
+    auto* a = ui.Control("A");
+    auto* imageA = a->AddComponent<engine::Image>();
+    a->AddComponent<UI_ColorApply>();
+    auto* b = ui.Control("B");
+    b->AddComponent<UI_ColorApply>();
+    ui.Frames(2);
+    EXPECT_EQ(imageA->color, kRed);
+    ui.rt.prefs().SetFloat("MainColorG", 1);
+    auto* imageB = b->AddComponent<engine::Image>();
+    ui.Frames(1);
+    EXPECT_EQ(imageA->color, (Color{1, 1, 0, 1}));
+    EXPECT_EQ(imageB->color, (Color{1, 1, 0, 1}));
+    ui.rt.prefs().DeleteKey("MainColorR");
+    ui.Frames(1);
+    EXPECT_EQ(imageA->color, (Color{0, 1, 0, 1}));
+}
+
 TEST(Themes, InvertedImagesAndTextsInvertButInvertedButtonsDoNot) {
     uitest::Ui ui;
     const Color main{0.2f, 0.4f, 0.6f, 0.8f};

@@ -2,6 +2,8 @@
 // mission coins, the spinner, and the look panel.
 #include <gtest/gtest.h>
 
+#include "game/progress/selection/MissionChoice.h"
+#include "game/progress/store/GameIds.h"
 #include "engine/Runtime.h"
 #include "game/progress/selection/BusSelection.h"
 #include "game/progress/selection/EnvSelection.h"
@@ -287,6 +289,30 @@ TEST_F(MenuTest, VehiclePanelResetsTheEnvironmentAndHighlightsTheStoredVehicle) 
     m.buses->SelectBus();
     EXPECT_TRUE(m.previews[2]->activeSelf());
     EXPECT_FALSE(m.previews[1]->activeSelf());
+}
+
+TEST_F(MenuTest, FreeDriveNamesItsLevelAndALaterPlayIsAMissionAgain) {
+    // "FreeMode" never goes back to 0, so the level stored is what tells the mission it is a
+    // free drive; Play then brings back the mission last picked, or level 0 if that is locked.
+    const struct { int lockFrom, picked, played; } cases[] = {{5, 4, 4}, {5, 0, 0}, {2, 9, 0}};
+    for (const auto& c : cases) {
+        rt.prefs().SetInt("lockFrom", c.lockFrom);
+        rt.prefs().SetInt("SelectedLevel", c.picked);
+        rt.prefs().SetInt("SelectedState", c.picked);
+        Menu m = Open();
+        m.menu->FreeClick();
+        EXPECT_EQ(rt.prefs().GetInt("FreeMode"), 1);
+        EXPECT_EQ(rt.prefs().GetInt("SelectedState"), game::kFreeDriveLevel);
+        EXPECT_EQ(rt.prefs().GetInt("SelectedLevel"), c.picked);
+        EXPECT_EQ(game::MissionChoice::Instance().Level(), game::kFreeDriveLevel);
+        m.menu->PlayClick();
+        EXPECT_EQ(rt.prefs().GetInt("SelectedState"), c.played) << c.picked;
+        EXPECT_EQ(rt.prefs().GetInt("FreeMode"), 1);
+        // A second Play leaves a mission choice as it is.
+        rt.prefs().SetInt("SelectedState", 1);
+        m.menu->PlayClick();
+        EXPECT_EQ(rt.prefs().GetInt("SelectedState"), 1);
+    }
 }
 
 TEST_F(MenuTest, VehicleBoughtWithExactlyItsPriceStaysBoughtAndIsNeverChargedTwice) {
