@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cerrno>
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -19,10 +21,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/SafeFile.h"
 
 namespace engine {
 namespace {
@@ -697,6 +701,41 @@ TEST_F(PrefsTest, DamageFoundByACommitIsSalvagedWithTheSessionsValues) {
     EXPECT_FALSE(reopened->HasKey("key2"));
     EXPECT_EQ(reopened->GetInt("key19"), 19);
     EXPECT_EQ(reopened->All().size(), 20u);
+}
+
+// While saving fails the store says why in a player's words and what waits to be saved; the
+// word goes as soon as a write works, even when nothing new is set meanwhile.
+TEST_F(PrefsTest, WhySavingFailsIsToldUntilAWriteWorksAgain) {
+    const std::pair<int, const char*> cases[] = {
+        {ENOSPC, "the disk is full"},
+        {EROFS, "the data folder is read-only"},
+        {EIO, "the store cannot be written (disk I/O error)"},
+    };
+    for (const auto& [code, reason] : cases) {
+        SCOPED_TRACE(reason);
+        fs::remove_all(folder_);
+        auto store = OpenStore();
+        std::vector<std::string> told;
+        store->onSaveProblemChanged.AddListener([&](const std::string& r) { told.push_back(r); });
+        InjectFileWriteFailure(code, folder_);
+        store->SetInt("TotalCoins", 150);
+        store->SetInt("Star0", 3);
+        store->Commit();
+        EXPECT_FALSE(store->Flush());
+        EXPECT_EQ(store->saveProblem(), reason);
+        EXPECT_EQ(store->unsaved(), "2 changes (\"Star0\", \"TotalCoins\")");
+        InjectFileWriteFailure(code, root_.string() + "/elsewhere");  // another folder's disk
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!store->saveProblem().empty() && std::chrono::steady_clock::now() < until) {
+            store->Commit();  // nothing new: the retry comes by itself
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        InjectFileWriteFailure(0);
+        EXPECT_EQ(store->saveProblem(), "");
+        EXPECT_EQ(told, (std::vector<std::string>{reason, ""}));
+        store.reset();
+        EXPECT_EQ(OpenStore()->GetInt("TotalCoins"), 150);
+    }
 }
 
 // Commits into an unlinked file succeed and keep nothing; the writer sees the file is gone and
