@@ -26,11 +26,12 @@ void SaveNotice::ShowAtQuit(const std::string& reason) {
 
 SaveNotice* AddSaveNotice(engine::Runtime& rt) {
     engine::Runtime::BuildScope build(rt);
-    // Above every screen's canvas, dialogues and ads included.
+    // Above every screen's canvas, dialogues and ads included; in the bottom-left corner, which
+    // no screen puts a control in.
     auto* canvas = ui::Canvas(rt, "SaveNoticeCanvas", 1000);
-    auto* panel = ui::Panel(rt, canvas, "SaveNotice", ui::At(0.5f, 0, 0, 4, 700, 34),
+    auto* panel = ui::Panel(rt, canvas, "SaveNotice", ui::At(0, 0, 8, 6, 300, 54),
                             {0.55f, 0.12f, 0.1f, 0.94f});
-    auto* label = ui::Label(rt, panel, "SaveNoticeText", ui::Fill(), "", 20);
+    auto* label = ui::Label(rt, panel, "SaveNoticeText", ui::Fill(), "", 18);
     // A notice, not a control: the buttons under it still take the pointer.
     panel->GetComponent<engine::Image>()->raycastTarget = false;
     label->raycastTarget = false;
