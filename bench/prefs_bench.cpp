@@ -218,19 +218,25 @@ int MissionFrameTarget() {
     const bool onDisk = rt->prefs().Flush();
     if (!allCommitted || !onDisk)
         std::fprintf(stderr, "the mission's batches were not all committed and on disk\n");
-    const double ratio = P99(committing) / P99(plain);
-    const bool ok = allCommitted && onDisk && ratio <= 2.0;
-    std::printf("prefs_mission_frame_commit_p99 ratio=%.4g target=2 %s\n", ratio,
-                ok ? "ok" : "FAIL");
     auto at = [](std::vector<double> ns, double q) {
         std::sort(ns.begin(), ns.end());
         return ns[static_cast<size_t>(static_cast<double>(ns.size() - 1) * q)];
     };
+    const double ratio = P99(committing) / P99(plain);
+    const bool ok = allCommitted && onDisk && ratio <= 2.0;
+    std::printf("prefs_mission_frame_commit_p99 ratio=%.4g target=2 %s\n", ratio,
+                ok ? "ok" : "FAIL");
+    // The p99 of both kinds is a frame that met something slow (a physics step, the machine),
+    // so it hides the commit; the median shows what handing a batch over costs a frame.
+    const double median = at(committing, 0.5) / at(plain, 0.5);
+    const bool medianOk = allCommitted && onDisk && median <= 1.5;
+    std::printf("prefs_mission_frame_commit_median ratio=%.4g target=1.5 %s\n", median,
+                medianOk ? "ok" : "FAIL");
     std::printf("  committing / not, ns: p50 %.0f / %.0f, p90 %.0f / %.0f, p99 %.0f / %.0f\n",
                 at(committing, 0.5), at(plain, 0.5), at(committing, 0.9), at(plain, 0.9),
                 P99(committing), P99(plain));
     std::fflush(stdout);
-    return ok ? 0 : 1;
+    return ok && medianOk ? 0 : 1;
 }
 
 }  // namespace

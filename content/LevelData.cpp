@@ -278,6 +278,18 @@ void ReadLevel(const json& j, LevelData& level) {
         }
     }
 
+    level.fuel = Number(j, "fuel", where, 0);
+    if (level.fuel < 0) Fail(where, "\"fuel\" must not be negative");
+    if (const json* pumps = Array(j, "pumps", where))
+        for (size_t i = 0; i < pumps->size(); ++i) {
+            const std::string at = where + ".pumps[" + std::to_string(i) + "]";
+            LevelData::Pump pump;
+            pump.area = ReadArea((*pumps)[i], at);
+            pump.rate = Number((*pumps)[i], "rate", at, pump.rate);
+            if (!(pump.rate > 0)) Fail(at, "\"rate\" must be above 0");
+            level.pumps.push_back(pump);
+        }
+
     switch (level.kind) {
         case LevelKind::Job: {
             level.pickup = ReadArea(Object(j, "pickup", where), where + ".pickup");

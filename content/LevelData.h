@@ -100,6 +100,17 @@ struct LevelData {
     float cutscene = 2.0f;
     // Checkpoint chains, in driving order.
     std::vector<Area> checkpoints;
+
+    // Litres in the tank at the start ("fuel"); 0 when the file does not say, and the mission
+    // then starts with enough for its route (LevelFuel.h).
+    float fuel = 0;
+    // Pumps on the way ("pumps": areas with an optional "rate" in litres per second). They fill
+    // the tank and end nothing.
+    struct Pump {
+        Area area;
+        float rate = 25.0f;
+    };
+    std::vector<Pump> pumps;
 };
 
 // The coupling zone sits where the truck's cab stands when hitched to the trailer, so the

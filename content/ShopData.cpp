@@ -10,13 +10,14 @@ namespace {
 
 using nlohmann::json;
 
-// What the menu sells when the asset cannot be read: the three trucks at their usual prices
-// and one free garage vehicle, so nothing is given away and the menu still works.
+// What the menu sells when the asset cannot be read: three trucks at their usual prices, so
+// nothing is given away and the menu still works.
 ShopData Fallback() {
     ShopData d;
-    d.trucks = {{"Truck 1", "", 0}, {"Truck 2", "", 500}, {"Truck 3", "", 1000}};
+    d.trucks = {{"Truck 1", "", 0, "4x2", 5, 5, 5, 5, 5, 0, {0.92f, 0.92f, 0.94f, 1}},
+                {"Truck 2", "", 1, "6x4", 5, 5, 5, 5, 5, 500, {0.2f, 0.45f, 0.85f, 1}},
+                {"Truck 3", "", 2, "6x6", 5, 5, 5, 5, 5, 1000, {0.95f, 0.75f, 0.15f, 1}}};
     d.roadPrice = 300;
-    d.garage = {{"Truck", "4x2", 5, 5, 5, 5, 5, 0, {0.85f, 0.25f, 0.2f, 1}}};
     return d;
 }
 
@@ -46,44 +47,43 @@ bool ReadText(const json& j, const char* key, std::string& out) {
     return true;
 }
 
-bool ReadTrucks(const json& j, ShopData& d) {
-    auto it = j.find("MissionTrucks");
-    if (it == j.end() || !it->is_array() || it->size() != 3) return false;
-    std::vector<MissionTruck> trucks;
-    for (const auto& e : *it) {
-        MissionTruck t;
-        if (!e.is_object() || !ReadText(e, "Caption", t.caption) ||
-            !ReadText(e, "Blurb", t.blurb) || !ReadPrice(e, "Price", t.price))
-            return false;
-        trucks.push_back(std::move(t));
+bool ReadTruck(const json& e, Truck& t) {
+    if (!e.is_object() || !ReadText(e, "Name", t.name) || !ReadText(e, "Blurb", t.blurb) ||
+        !ReadText(e, "Drive", t.drive) || !ReadRating(e, "Speed", t.speed) ||
+        !ReadRating(e, "Brakes", t.brakes) || !ReadRating(e, "Power", t.power) ||
+        !ReadRating(e, "Acceleration", t.acceleration) || !ReadRating(e, "Nos", t.nos) ||
+        !ReadPrice(e, "Price", t.price))
+        return false;
+    auto model = e.find("Model");
+    if (model == e.end() || !model->is_number_integer()) return false;
+    t.model = static_cast<int>(std::clamp<long long>(model->get<long long>(), 0, 2));
+    auto paint = e.find("Paint");
+    if (paint == e.end() || !paint->is_array() || paint->size() != 3) return false;
+    float c[3];
+    for (int k = 0; k < 3; ++k) {
+        const auto& x = (*paint)[static_cast<size_t>(k)];
+        if (!x.is_number() || !std::isfinite(x.get<double>())) return false;
+        c[k] = std::clamp(static_cast<float>(x.get<double>()), 0.0f, 1.0f);
     }
-    d.trucks = std::move(trucks);
+    t.paint = {c[0], c[1], c[2], 1};
     return true;
 }
 
-bool ReadGarage(const json& j, ShopData& d) {
-    auto it = j.find("GarageVehicles");
-    if (it == j.end() || !it->is_array() || it->empty()) return false;
-    std::vector<GarageVehicle> garage;
+bool ReadTrucks(const json& j, ShopData& d) {
+    auto it = j.find("Trucks");
+    if (it == j.end() || !it->is_array() || it->size() < kMinTrucks || it->size() > kMaxTrucks)
+        return false;
+    std::vector<Truck> trucks;
     for (const auto& e : *it) {
-        GarageVehicle v;
-        if (!e.is_object() || !ReadText(e, "Name", v.name) || !ReadText(e, "Drive", v.drive) ||
-            !ReadRating(e, "Speed", v.speed) || !ReadRating(e, "Brakes", v.brakes) ||
-            !ReadRating(e, "Power", v.power) || !ReadRating(e, "Acceleration", v.acceleration) ||
-            !ReadRating(e, "Nos", v.nos) || !ReadPrice(e, "Price", v.price))
-            return false;
-        auto paint = e.find("Paint");
-        if (paint == e.end() || !paint->is_array() || paint->size() != 3) return false;
-        float c[3];
-        for (int k = 0; k < 3; ++k) {
-            const auto& x = (*paint)[static_cast<size_t>(k)];
-            if (!x.is_number() || !std::isfinite(x.get<double>())) return false;
-            c[k] = std::clamp(static_cast<float>(x.get<double>()), 0.0f, 1.0f);
-        }
-        v.paint = {c[0], c[1], c[2], 1};
-        garage.push_back(std::move(v));
+        Truck t;
+        if (!ReadTruck(e, t)) return false;
+        trucks.push_back(std::move(t));
     }
-    d.garage = std::move(garage);
+    // The first truck is every player's from the start; the others are bought.
+    if (trucks[0].price != 0) return false;
+    for (size_t i = 1; i < trucks.size(); ++i)
+        if (trucks[i].price == 0) return false;
+    d.trucks = std::move(trucks);
     return true;
 }
 
@@ -98,17 +98,13 @@ ShopData LoadShopData(engine::Runtime& rt) {
     }
     if (!ReadTrucks(*j, d))
         engine::LogError(
-            "Shop settings: \"MissionTrucks\" must list three trucks with a "
-            "caption, a blurb and a price; fallback trucks are used");
+            "Shop settings: \"Trucks\" must list 3 to 5 complete trucks, the first free and the "
+            "others priced; fallback trucks are used");
     int road = 0;
     if (ReadPrice(*j, "RoadPrice", road))
         d.roadPrice = road;
     else
         engine::LogError("Shop settings: \"RoadPrice\" is not a price; 300 is used");
-    if (!ReadGarage(*j, d))
-        engine::LogError(
-            "Shop settings: a garage vehicle is incomplete or out of range; a "
-            "fallback garage is used");
     return d;
 }
 

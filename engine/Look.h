@@ -34,8 +34,9 @@ public:
     bool headlights = false;
     bool braking = false;
     bool reversing = false;
-    float steerDegrees = 0;  // front wheels, positive to the right
-    float speed = 0;         // m/s along the heading, negative backing up
+    float steerDegrees = 0;     // front wheels, positive to the right
+    float speed = 0;            // m/s along the heading, negative backing up
+    bool chromeWheels = false;  // trucks: polished rims instead of painted steel
     // Zones: how far the current hold has come, 0 to 1.
     float fill = 0;
 };

@@ -127,13 +127,26 @@ SDL_Texture* ArtBook::Bake(const std::string& key, int w, int h, const Drawing& 
     return t;
 }
 
-ArtPicture ArtBook::Truck(int model, Color paint) {
+ArtPicture ArtBook::Truck(int model, Color paint, bool chromeWheels) {
     model = std::clamp(model, 0, 2);
     // Mirrors stand out 0.35 m either side of the 2.5 m body.
     constexpr float kW = 3.2f, kL = 7.0f, kBody = 2.5f, kX = (kW - kBody) / 2;
-    auto draw = [model, paint](Painter& p, float s) {
+    auto draw = [model, paint, chromeWheels](Painter& p, float s) {
         const Pen pen{p, s};
         const Color chassis{0.2f, 0.2f, 0.22f, 1}, steel{0.62f, 0.64f, 0.68f, 1};
+        // The tyres show a hand's width beyond the body, and their rims with them: painted
+        // steel, or polished chrome with a glint.
+        const Color tyre{0.08f, 0.08f, 0.09f, 1};
+        const Color rim =
+            chromeWheels ? Color{0.93f, 0.95f, 0.98f, 1} : Color{0.36f, 0.37f, 0.4f, 1};
+        for (float y : {1.0f, 4.5f, 5.8f}) {
+            for (float side : {kX - 0.28f, kX + kBody - 0.22f}) {
+                pen.Box(side, y - 0.5f, 0.5f, 1.0f, tyre);
+                const float outer = side < kX ? side : side + 0.38f;
+                pen.Box(outer, y - 0.3f, 0.12f, 0.6f, rim);
+                if (chromeWheels) pen.Box(outer, y - 0.22f, 0.12f, 0.14f, Color::White());
+            }
+        }
         pen.Box(kX + 0.35f, 2.4f, kBody - 0.7f, kL - 2.5f, chassis);  // frame rails
         pen.Box(kX + 0.15f, 2.6f, 0.35f, 0.9f, steel);                // fuel tank and steps
         pen.Box(kX + kBody - 0.5f, 2.6f, 0.35f, 0.9f, Shade(steel, 0.8f));
@@ -162,8 +175,8 @@ ArtPicture ArtBook::Truck(int model, Color paint) {
         pen.Box(kX + 0.05f, kL - 0.2f, 0.4f, 0.16f, {0.55f, 0.05f, 0.05f, 1});  // tail lamps
         pen.Box(kX + kBody - 0.45f, kL - 0.2f, 0.4f, 0.16f, {0.55f, 0.05f, 0.05f, 1});
     };
-    SDL_Texture* t = Bake(Key("truck", model, paint), static_cast<int>(kW * kPx),
-                          static_cast<int>(kL * kPx), draw, kPx);
+    SDL_Texture* t = Bake(Key(chromeWheels ? "truck-chrome" : "truck", model, paint),
+                          static_cast<int>(kW * kPx), static_cast<int>(kL * kPx), draw, kPx);
     return {t, kW, kL};
 }
 

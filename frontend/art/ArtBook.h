@@ -35,7 +35,7 @@ public:
 
     // A truck without its wheels (they steer, so they are drawn apart): model 0 Hauler,
     // 1 Tanker King, 2 Heavy Tipper.
-    ArtPicture Truck(int model, engine::Color paint);
+    ArtPicture Truck(int model, engine::Color paint, bool chromeWheels = false);
     // Trailer kinds: 0 box, 1 tanker, 2 flatbed with its load.
     ArtPicture Trailer(int kind, engine::Color paint);
     ArtPicture Tree(int model);

@@ -102,8 +102,8 @@ void FuelCan(Painter& p) {
 }
 
 // A tin of paint with its lid off and a drip down the side.
-void Paint(Painter& p) {
-    const Color metal{0.72f, 0.74f, 0.78f, 1}, red{0.86f, 0.1f, 0.1f, 1};
+void Paint(Painter& p, Color red) {
+    const Color metal{0.72f, 0.74f, 0.78f, 1};
     Band(p, 64, 48, 32, 37, engine::kPi, 2 * engine::kPi, {0.35f, 0.36f, 0.4f, 1});
     p.FillPolygon({{26, 46}, {102, 46}, {94, 120}, {34, 120}}, kOutline);
     p.FillPolygon({{30, 48}, {98, 48}, {91, 116}, {37, 116}}, metal);
@@ -116,9 +116,8 @@ void Paint(Painter& p) {
     Disc(p, 78.5f, 78, 4.5f, red);
 }
 
-// A wheel: tyre, chrome rim, five spokes.
-void Wheels(Painter& p) {
-    const Color chrome{0.8f, 0.82f, 0.86f, 1};
+// A wheel: tyre, rim (chrome, or painted steel), five spokes.
+void Wheels(Painter& p, Color chrome) {
     Disc(p, 64, 64, 60, kOutline);
     Disc(p, 64, 64, 56, {0.16f, 0.16f, 0.18f, 1});
     for (int i = 0; i < 24; ++i) {
@@ -131,14 +130,13 @@ void Wheels(Painter& p) {
         const float a = -engine::kPi / 2 + 2 * engine::kPi * static_cast<float>(i) / 5;
         Stroke(p, {64, 64}, {64 + 36 * std::cos(a), 64 + 36 * std::sin(a)}, 11, chrome);
     }
-    Disc(p, 64, 64, 12, {0.92f, 0.93f, 0.96f, 1});
+    Disc(p, 64, 64, 12, Shade(chrome, 1.12f));
     Disc(p, 64, 64, 5, {0.4f, 0.42f, 0.46f, 1});
-    Band(p, 64, 64, 38, 42, engine::kPi * 1.05f, engine::kPi * 1.45f, {1, 1, 1, 1});
+    Band(p, 64, 64, 38, 42, engine::kPi * 1.05f, engine::kPi * 1.45f, Shade(chrome, 1.22f));
 }
 
 // A trumpet horn on its valve, with the sound going out of its bell.
-void Horn(Painter& p) {
-    const Color gold{0.95f, 0.74f, 0.18f, 1};
+void Horn(Painter& p, Color gold) {
     p.FillRect({6, 50, 24, 28}, kOutline);
     p.FillRect({9, 53, 18, 22}, {0.62f, 0.64f, 0.68f, 1});
     p.FillPolygon({{26, 56}, {90, 28}, {90, 100}, {26, 72}}, kOutline);
@@ -194,9 +192,13 @@ void DrawItemIcon(Painter& p, const std::string& which) {
     // The catalogue's ids, in the order of the shipped gameplay settings.
     if (which == "0") return Nitro(p);
     if (which == "1") return FuelCan(p);
-    if (which == "2") return Paint(p);
-    if (which == "3") return Wheels(p);
-    if (which == "4") return Horn(p);
+    // The store's looks, and the factory ones they replace (items 5 to 7).
+    if (which == "2") return Paint(p, {0.86f, 0.1f, 0.1f, 1});
+    if (which == "3") return Wheels(p, {0.8f, 0.82f, 0.86f, 1});
+    if (which == "4") return Horn(p, {0.95f, 0.74f, 0.18f, 1});
+    if (which == "5") return Paint(p, {0.9f, 0.9f, 0.92f, 1});
+    if (which == "6") return Wheels(p, {0.34f, 0.35f, 0.38f, 1});
+    if (which == "7") return Horn(p, {0.6f, 0.62f, 0.66f, 1});
     if (which == "coins") return Coin(p);
     if (which == "diamonds") return Gem(p);
     Crate(p);

@@ -295,7 +295,8 @@ void WorldArt::Vehicle(Painter& p, const WorldView& v, const LookItem& it) {
     ArtBook& art = p.art();
     const engine::Look& l = *it.look;
     const bool truck = l.kind == LookKind::Truck;
-    const ArtPicture pic = truck ? art.Truck(l.model, l.paint) : art.Trailer(l.model, l.paint);
+    const ArtPicture pic =
+        truck ? art.Truck(l.model, l.paint, l.chromeWheels) : art.Trailer(l.model, l.paint);
     const Vec3 r = it.right * (pic.widthMetres / 2), f = it.forward * (pic.lengthMetres / 2);
     if (shadows_)
         Picture(p, v, pic.texture, it.centre + kShadowDir * 1.1f, r * 0.9f, f, {0, 0, 0, 0.32f});

@@ -215,6 +215,7 @@ void GamePlayController::StopCountdowns() {
 }
 
 void GamePlayController::ShowGameComplete() {
+    over_ = true;
     StopCountdowns();
     Invoke("FinalGameComplete", 0.5f);
 
@@ -284,6 +285,7 @@ void GamePlayController::UnlockOnLevelMap() {
 }
 
 void GamePlayController::ShowFailure(engine::Ref<engine::GameObject>& screen, bool rereadLevel) {
+    over_ = true;
     KeepCareerDistance();
     if (auto* screens = GameplayScreensHandler::Instance()) {
         // One failure ends the mission: a second reason finds the fail screen already shown.

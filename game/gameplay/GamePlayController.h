@@ -105,6 +105,9 @@ public:
     // The delivery screen's Collect: completes the mission paying the delivered job's price.
     void CollectJobPay();
 
+    // True once the mission has reached its goal or one of its failures: nothing ends it again.
+    bool MissionOver() const { return over_; }
+
     // The level being played, checked once at start: zones ask here instead of the store.
     int Level() const { return LevelNo; }
     // The vehicle the player drives now; a coupled rig replaces the solo truck.
@@ -120,6 +123,7 @@ public:
 private:
     engine::Event<> playerVehicleChanged_;
     bool jobPayCollected_ = false;
+    bool over_ = false;
     // The career's share of the mission (GamePlayCareer.cpp): its start, and what was kept.
     double missionStart_ = 0;
     bool careerRecorded_ = false;

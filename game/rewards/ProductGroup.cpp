@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/rewards/ItemsInUse.h"
 #include "game/rewards/ProductUI.h"
 #include "game/rewards/ProductsPurchaseHandler.h"
 
@@ -32,6 +33,7 @@ void ProductGroup::Start() {
 void ProductGroup::SelectProductWithProductId(int id) {
     engine::LogDebug(" Select Product With ID " + std::to_string(id));
     runtime().prefs().SetInt(GroupSaveKey, id);
+    ItemsInUse::Instance().Changed();
     auto* handler = productsPurchaseHandler.get();
     if (!handler) return;
     const size_t n = std::min(handler->productInstances.size(), handler->Products.size());

@@ -37,6 +37,19 @@ void ProductInfo::UpdatePurchase() {
     engine::LogDebug("Updating Product " + key + std::to_string(prefs.GetInt(key)));
 }
 
+bool ProductInfo::UseOne() {
+    auto& prefs = engine::RT().prefs();
+    const std::string key = SaveKey();
+    // The store is the truth: another screen may have changed the count since this was read.
+    PurchasedCount = prefs.GetInt(key, 0);
+    if (PurchasedCount <= 0) return false;
+    PurchasedCount -= 1;
+    prefs.SetInt(key, PurchasedCount);
+    RefreshUI();
+    engine::LogDebug("Using Product " + key + " left " + std::to_string(PurchasedCount));
+    return true;
+}
+
 bool ProductInfo::CanPurchase() const {
     if (Consumeable || PurchasedCount == 0) return true;
     engine::LogDebug("Non-Consumable Already Purchased, Cannot Purchase More");
@@ -54,6 +67,7 @@ bool ProductInfo::TryPurchaseWithCoins() {
     }
     if (c < PriceInCoins) {
         engine::LogDebug("Out 2");
+        ReportShortOfFunds(Currency::Coins, PriceInCoins);
         return false;
     }
     if (!CanPurchase()) {
@@ -81,6 +95,7 @@ bool ProductInfo::TryPurchaseWithDiamonds() {
     }
     if (d < PriceInDiamonds) {
         engine::LogDebug("Out 2");
+        ReportShortOfFunds(Currency::Diamonds, PriceInDiamonds);
         return false;
     }
     if (!CanPurchase()) {

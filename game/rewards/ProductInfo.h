@@ -28,6 +28,9 @@ struct ProductInfo {
     void RefreshPurchasedCount();
     // One purchase's amount more; the count is stored in the same frame as whatever paid.
     void UpdatePurchase();
+    // A consumable used up in play: one fewer, stored and redrawn. False, and nothing changes,
+    // when none is held.
+    bool UseOne();
     bool CanPurchase() const;
     bool TryPurchaseWithCoins();
     bool TryPurchaseWithDiamonds();

@@ -213,14 +213,16 @@ void VehicleController::FixedUpdate() {
     }
 
     const float dir = reverse_ ? -1.0f : 1.0f;
-    const float vmax = (reverse_ ? maxReverseSpeed : maxForwardSpeed) * kKmhToMs;
+    const float boost = std::isfinite(driveBoost) ? std::max(0.0f, driveBoost) : 0.0f;
+    const float forwardMax = maxForwardSpeed * (1.0f + boost);
+    const float vmax = (reverse_ ? maxReverseSpeed : forwardMax) * kKmhToMs;
     float v = speed_;
     if (pulling && throttle > 0) {
         if (v * dir < -kStandstill) {
             // Still rolling the other way: the drive line brakes it first.
             v = TowardZero(v, brakeDeceleration * throttle * dt);
         } else {
-            const float rate = reverse_ ? reverseAcceleration : acceleration;
+            const float rate = reverse_ ? reverseAcceleration : acceleration * (1.0f + boost);
             // Power fades towards top speed, as a heavy truck's does.
             const float fade = vmax > 0 ? std::max(0.0f, 1.0f - (v * dir) / vmax) : 0.0f;
             v += dir * rate * throttle * fade * dt;
@@ -229,7 +231,7 @@ void VehicleController::FixedUpdate() {
         v = TowardZero(v, rollingDeceleration * dt);
     }
     if (brake > 0) v = TowardZero(v, brakeDeceleration * brake * dt);
-    v = std::clamp(v, -maxReverseSpeed * kKmhToMs, maxForwardSpeed * kKmhToMs);
+    v = std::clamp(v, -maxReverseSpeed * kKmhToMs, forwardMax * kKmhToMs);
     speed_ = v;
 
     // Wheels turn at a finite rate and less at speed, so a truck cannot flick round.
@@ -258,6 +260,7 @@ void VehicleController::FixedUpdate() {
     float rigMass = rb->mass;
     for (auto& tr : trailers_)
         if (auto* body = tr.get(); body && body->isActiveAndEnabled()) rigMass += body->mass;
+    rigMass_ = rigMass;
 
     // The drive: the speed the model asks for, along the heading, for the whole rig.
     const float along = engine::Vec3::Dot(rb->velocity, fwd);

@@ -35,6 +35,8 @@ public:
 
     // The engine-running flag. A stopped engine gives no power; brakes and steering still work.
     bool engineRunning = true;
+    // Extra share of drive and forward top speed (a nitro shot sets it while it burns).
+    float driveBoost = 0.0f;
 
     // Inputs, -1..1 (throttle and brake 0..1). Buttons and the autopilot write these.
     void SetThrottle(float value);
@@ -87,6 +89,8 @@ public:
     float lastBumpSpeed() const { return lastBump_; }
     // The body's speed along the heading as the last physics step left it, m/s.
     float bodySpeed() const;
+    // The truck's mass and whatever it hauls on its hitch, kg, as the last physics step pulled.
+    float rigMass() const { return rigMass_ > 0 ? rigMass_ : mass; }
 
     void Awake() override;
     void OnEnable() override;
@@ -110,6 +114,7 @@ private:
     float startTimer_ = 0;
     int bumps_ = 0;
     float lastBump_ = 0;
+    float rigMass_ = 0;
     double lastBumpAt_ = -1;
     bool trailersKnown_ = false;
     std::vector<engine::Ref<engine::Rigidbody>> trailers_;

@@ -24,16 +24,17 @@ bool Expected(const std::string& line) {
     return !line.empty() && line.find_first_not_of("0123456789.-") == std::string::npos;
 }
 
+// The shipped roster has five trucks: each is driven on two of the levels.
 TEST(GamePlayScene, EveryLevelBuildsKeepsOnlyItsContentAndStartsTheTruckAtItsStart) {
     for (int i = 0; i < content::kLevelCount; ++i) {
         SCOPED_TRACE("level " + std::to_string(i));
-        GamePlayRun run(i, contenttest::ShippedAssets(), i % content::kTruckCount);
+        GamePlayRun run(i, contenttest::ShippedAssets(), i % 5);
         for (int j = 0; j < content::kLevelCount; ++j)
             EXPECT_EQ(run.rt.FindAny("Level" + std::to_string(j)) != nullptr, i == j) << j;
 
         auto* player = run.rt.FindWithTag("Player");
         ASSERT_NE(player, nullptr);
-        EXPECT_EQ(player->name(), "Truck" + std::to_string(i % content::kTruckCount));
+        EXPECT_EQ(player->name(), "Truck" + std::to_string(i % 5));
         auto* start = run.rt.FindPath("Level" + std::to_string(i) + "/StartPoint");
         ASSERT_NE(start, nullptr);
         EXPECT_LT(

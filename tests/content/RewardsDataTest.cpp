@@ -23,10 +23,12 @@ bool IsFree(const game::ProductInfo& p) {
                               (p.PurchaseWithDiamonds && p.PriceInDiamonds == 0));
 }
 
-TEST(RewardsData, TheCatalogueSellsForCoinsAndDiamondsWithOneFreeItem) {
+// Four free items: the Air Horn, and the factory paint, steel wheels and standard horn the
+// garage store's "Use" goes back to.
+TEST(RewardsData, TheCatalogueSellsForCoinsAndDiamondsWithTheFactoryLooksFree) {
     engine::Runtime rt(contenttest::ShippedAssets());
     const auto& products = KELDGameplaySettings::getProducts();
-    ASSERT_EQ(products.size(), 5u);
+    ASSERT_EQ(products.size(), 8u);
     int free = 0, consumables = 0, forCoins = 0, forDiamonds = 0;
     for (size_t i = 0; i < products.size(); ++i) {
         const auto& p = products[i];
@@ -42,13 +44,14 @@ TEST(RewardsData, TheCatalogueSellsForCoinsAndDiamondsWithOneFreeItem) {
         forCoins += p.PurchaseWithCoins && p.PriceInCoins > 0;
         forDiamonds += p.PurchaseWithDiamonds && p.PriceInDiamonds > 0;
     }
-    EXPECT_EQ(free, 1);
+    EXPECT_EQ(free, 4);
     EXPECT_GT(consumables, 0);
     EXPECT_LT(consumables, static_cast<int>(products.size()));
     EXPECT_GT(forCoins, 0);
     EXPECT_GT(forDiamonds, 0);
-    // The free item is the player's as soon as the catalogue is read.
-    EXPECT_EQ(rt.prefs().GetInt("Product4"), 1);
+    // The free items are the player's as soon as the catalogue is read.
+    for (const char* key : {"Product4", "Product5", "Product6", "Product7"})
+        EXPECT_EQ(rt.prefs().GetInt(key), 1) << key;
 }
 
 TEST(RewardsData, CardTiersGiveCatalogueItemsAndAlwaysSomethingEvenWithEverythingOwned) {

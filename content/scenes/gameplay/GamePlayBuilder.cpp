@@ -1,10 +1,15 @@
 #include "content/scenes/gameplay/GamePlayBuilder.h"
 
+#include "content/RigLooks.h"
+#include "content/ShopData.h"
+#include "content/TruckTuning.h"
 #include "content/scenes/ads/AdScenes.h"
 #include "content/scenes/gameplay/GamePlayBuilderInternal.h"
 #include "content/scenes/gameplay/GamePlayBuilderParts.h"
+#include "content/scenes/gameplay/GamePlayBuilderSupplies.h"
 #include "content/scenes/gameplay/GamePlayLooks.h"
 #include "game/ads/GameplayADManager.h"
+#include "game/rewards/ItemsInUse.h"
 #include "game/gameplay/SoundController.h"
 #include "kits/vehicle/FollowCamera.h"
 #include "kits/vehicle/VehicleController.h"
@@ -40,19 +45,6 @@ GameObject* TruckBody(engine::Runtime& rt, const std::string& name, Color body, 
     return o;
 }
 
-struct TruckModel {
-    const char* name;
-    Color body, cab;
-    float maxSpeed, acceleration, brake;
-};
-
-// The three trucks of the vehicle selection, in "SelectedBus" order.
-const TruckModel kTrucks[kTruckCount] = {
-    {"Truck0", {0.85f, 0.22f, 0.18f, 1}, {0.55f, 0.1f, 0.08f, 1}, 70, 2.2f, 7.0f},
-    {"Truck1", {0.2f, 0.45f, 0.85f, 1}, {0.1f, 0.25f, 0.55f, 1}, 80, 2.6f, 7.5f},
-    {"Truck2", {0.95f, 0.75f, 0.15f, 1}, {0.6f, 0.45f, 0.05f, 1}, 65, 2.0f, 8.0f},
-};
-
 // One prebuilt truck with a coupled trailer per job slot of the board.
 const struct {
     const char* name;
@@ -63,23 +55,24 @@ const struct {
     {"Rig_Job2", {0.6f, 0.42f, 0.25f, 1}},  // flatbed
 };
 
-GameObject* BuildTruck(engine::Runtime& rt, const TruckModel& m) {
-    auto* o = TruckBody(rt, m.name, m.body, m.cab);
-    auto* v = o->AddComponent<kits::VehicleController>();
-    v->maxForwardSpeed = m.maxSpeed;
-    v->acceleration = m.acceleration;
-    v->brakeDeceleration = m.brake;
+Color Darker(Color c) {
+    return {c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, 1};
+}
+
+GameObject* BuildTruck(engine::Runtime& rt, const std::string& name, const Truck& truck) {
+    auto* o = TruckBody(rt, name, truck.paint, Darker(truck.paint));
+    TuneTruck(truck, *o->AddComponent<kits::VehicleController>(), false);
+    detail::FitRigKit(rt, o, truck.nos);
     return o;
 }
 
-GameObject* BuildRig(engine::Runtime& rt, const char* name, Color trailer) {
-    auto* o = TruckBody(rt, name, {0.92f, 0.92f, 0.94f, 1}, {0.5f, 0.52f, 0.56f, 1});
-    auto* v = o->AddComponent<kits::VehicleController>();
-    // A loaded rig pulls and stops more slowly than the bare truck.
-    v->maxForwardSpeed = 60;
-    v->acceleration = 1.9f;
-    v->brakeDeceleration = 6.0f;
+// The rig the coupling swaps in is the player's own truck with the job's trailer: its model,
+// paint and ratings, laden.
+GameObject* BuildRig(engine::Runtime& rt, const char* name, Color trailer, const Truck& truck) {
+    auto* o = TruckBody(rt, name, truck.paint, Darker(truck.paint));
+    TuneTruck(truck, *o->AddComponent<kits::VehicleController>(), true);
     RigTrailer(rt, o, trailer);
+    detail::FitRigKit(rt, o, truck.nos);
     o->SetActive(false);
     return o;
 }
@@ -115,17 +108,31 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     sounds->ButtonAudioClip = rt.resources().LoadAudioClip("click");
     auto* hornHolder = rt.CreateObject("Horn", &holder->transform());
     auto* horn = hornHolder->AddComponent<engine::AudioSource>();
-    horn->clip = rt.resources().LoadAudioClip("horn");
+    // The store's Air Horn, while it is in use, replaces the standard horn.
+    horn->clip =
+        rt.resources().LoadAudioClip(game::ItemsInUse::Instance().AirHorn() ? "air-horn" : "horn");
     horn->playOnAwake = false;
 
-    for (const auto& rig : kRigs) refs.rigs.push_back(BuildRig(rt, rig.name, rig.trailer));
+    const ShopData shop = LoadShopData(rt);
+    // The chosen truck, as the controller will find it ("SelectedBus"); the rigs are dressed as
+    // that truck before it starts.
+    const Truck& mine = ChosenTruck(shop);
+    for (const auto& rig : kRigs) refs.rigs.push_back(BuildRig(rt, rig.name, rig.trailer, mine));
     refs.hud = detail::BuildHud(rt, *c);
     const detail::Hud& hud = refs.hud;
 
-    for (const auto& m : kTrucks) c->RickShaws.push_back(BuildTruck(rt, m));
+    // Built switched off: the controller switches on the chosen one and drops the others, which
+    // would otherwise stand in its way at the start for the frame they take to go.
+    for (size_t i = 0; i < shop.trucks.size(); ++i) {
+        auto* truck = BuildTruck(rt, "Truck" + std::to_string(i), shop.trucks[i]);
+        truck->SetActive(false);
+        c->RickShaws.push_back(truck);
+    }
     for (auto* rig : refs.rigs) c->TruckWithTrailers.push_back(rig);
+    detail::BuildSupplies(rt, *c, levels, hud);
     for (const LevelData& level : levels) {
         detail::BuiltLevel built = detail::BuildLevel(rt, level, refs);
+        detail::AddLevelPumps(rt, built.root, level);
         c->TruckLevels.push_back(built.root);
         c->LevelInfos.push_back(built.info);
     }
@@ -155,6 +162,9 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     c->TimeObj = hud.countdownPanel;
     c->GameDriveControlls = hud.controls;
     DressGamePlay(rt, levels);
+    std::vector<GameObject*> trucks;
+    for (auto& t : c->RickShaws) trucks.push_back(t.get());
+    DressRoster(shop, trucks, refs.rigs, mine);
 }
 
 }  // namespace content

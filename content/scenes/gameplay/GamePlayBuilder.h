@@ -1,8 +1,8 @@
 #pragma once
 // The shipped "GamePlay" scene, built from the ten level files: every level's content (kept or
-// dropped by the mission controller at start), three selectable trucks, one prebuilt truck with a
-// trailer per job slot, the driving screen and the mission's screens. Object names are stable:
-// the runner and docs/scenes.md use them.
+// dropped by the mission controller at start), the roster's trucks, one prebuilt truck with a
+// trailer per job slot (dressed as the chosen truck), the driving screen and the mission's screens.
+// Object names are stable: the runner and docs/scenes.md use them.
 #include <vector>
 
 #include "content/LevelData.h"
@@ -14,8 +14,5 @@ namespace content {
 void BuildGamePlayFromLevels(engine::Runtime& rt);
 // Builds the scene from the given levels (index = level); tests pass their own.
 void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& levels);
-
-// Selectable trucks (the controller's `RickShaws`, index = "SelectedBus").
-inline constexpr int kTruckCount = 3;
 
 }  // namespace content

@@ -82,6 +82,18 @@ LevelData CountdownLevel() {
     return l;
 }
 
+// A long road with a nearly dry tank: a truck that drives on runs out before the bay, one that
+// turns off to the pump beside the road fills up and makes it.
+LevelData ShortTankLevel() {
+    LevelData l =
+        Basic(LevelKind::Parking, "Short tank test", "Fill up, then park in the bay", 320);
+    l.goal = {0, 290, 8, 12, 0};
+    l.fuel = 4;
+    l.pumps = {{{16, 30, 10, 12, 0}, 40}};
+    l.roads.push_back({10, 30, 14, 10, 90});
+    return l;
+}
+
 void Register(engine::Runtime& rt, const char* name, LevelData (*level)()) {
     rt.scenes().Register(name, [level](engine::Runtime& r) {
         BuildGamePlayFromLevels(r, std::vector<LevelData>{level()});
@@ -96,6 +108,7 @@ void RegisterGameplayTestScenes(engine::Runtime& rt) {
     Register(rt, "TestFuelMission", FuelLevel);
     Register(rt, "TestCheckpointMission", CheckpointLevel);
     Register(rt, "TestCountdownMission", CountdownLevel);
+    Register(rt, "TestShortTankMission", ShortTankLevel);
 }
 
 }  // namespace content

@@ -10,6 +10,7 @@
 #include "content/scenes/shell/SettingsPanel.h"
 #include "content/scenes/shell/MenuYard.h"
 #include "content/scenes/store/StoreContent.h"
+#include "content/scenes/store/StoreUi.h"
 #include "content/ui/Ui.h"
 #include "game/progress/career/CareerSummary.h"
 #include "game/progress/selection/BusSelection.h"
@@ -19,6 +20,7 @@
 #include "game/progress/selection/SelectionMenuController.h"
 #include "game/progress/selection/StateSelection.h"
 #include "game/progress/selection/TaskSelection.h"
+#include "game/progress/selection/TruckChoice.h"
 #include "game/progress/garage/VehicleLockController.h"
 #include "game/progress/garage/VehicleSpecifications.h"
 #include "game/progress/garage/VehiclesController.h"
@@ -26,6 +28,8 @@
 #include "game/shell/SceneNames.h"
 #include "game/progress/store/BalanceLabel.h"
 #include "game/progress/store/GameIds.h"
+#include "game/rewards/ItemsInUse.h"
+#include "game/shell/KELDGameplaySettings.h"
 
 namespace content {
 
@@ -75,6 +79,13 @@ GameObject* Dialog(Runtime& rt, GameObject* parent, const std::string& name, con
     return Panel(rt, dim, name + "Card", card, face);
 }
 
+// Red Paint is sold in the store: the look panel offers it only to its owner.
+bool OwnsRedPaint() {
+    for (const auto& item : game::KELDGameplaySettings::getProducts())
+        if (item.ProductId == game::ItemsInUse::kRedPaint) return item.PurchasedCount > 0;
+    return false;
+}
+
 struct Panels {
     GameObject* canvas;
     GameObject* menu;
@@ -89,8 +100,8 @@ struct Panels {
     engine::Text* menuCoins;
     engine::Button* garageButton;
     engine::Button* levelMapButton;
-    // The trucks the mission can spawn ("SelectedBus"; 1 and 2 cost mission coins), the road and
-    // the garage's vehicles (wallet coins).
+    // The roster (the truck panel sells 1 and 2 for mission coins, the garage every truck for
+    // wallet coins) and the road.
     ShopData shop;
 };
 
@@ -190,32 +201,44 @@ void BuildVehiclePanel(Runtime& rt, Panels& p) {
     auto* panel = FullScreen(rt, "VehiclePanel", p.canvas);
     p.vehicle = panel;
     auto* buses = panel->AddComponent<game::BusSelection>();
+    auto* choice = panel->AddComponent<game::TruckChoice>();
     Label(rt, panel, "VehiclePanelTitle", Centered(0, 290, 800, 60), "Choose your truck", 40);
     buses->TotalCoins =
         FollowBalance(Label(rt, panel, "VehicleCoinsText", Centered(480, 290, 200, 40), "0", 28),
                       game::Currency::MissionCoins);
+    const float step = 250, width = 230;
+    const float first = -step * static_cast<float>(p.shop.trucks.size() - 1) / 2;
     for (size_t i = 0; i < p.shop.trucks.size(); ++i) {
         const auto& truck = p.shop.trucks[i];
         const std::string n = std::to_string(i);
-        const float x = -400.0f + 400.0f * static_cast<float>(i);
-        auto* button = Button(rt, panel, "Truck" + n + "Button", Centered(x, 60, 320, 200),
-                              truck.caption, {0.95f, 0.95f, 0.95f, 1});
+        const float x = first + step * static_cast<float>(i);
+        auto* button = Button(rt, panel, "Truck" + n + "Button", Centered(x, 60, width, 200),
+                              truck.name, {0.95f, 0.95f, 0.95f, 1});
         ui::OnClick(button, engine::BindOperation(buses, "SelectBusNum", static_cast<int>(i)));
+        ui::OnClick(button, engine::BindOperation(choice, "ChooseTruck", static_cast<int>(i)));
         ui::OnClick(button, engine::BindOperation(buses, "SelectBus"));
         buses->Buss.emplace_back(&button->gameObject());
-        buses->images.emplace_back(
-            &Label(rt, panel, "Truck" + n + "Preview", Centered(x, -80, 360, 40), truck.blurb, 18)
-                 ->gameObject());
-        if (truck.price > 0) {
-            // Beside the button, not inside it, so the overlay catches the pointer.
-            auto* holder = Panel(rt, panel, "Truck" + n + "LockHolder", Centered(x, 60, 320, 200));
-            auto* lock = LockOverlay(rt, holder, "Truck" + n + "Lock", Centered(0, 0, 320, 200),
+        buses->images.emplace_back(&Label(rt, panel, "Truck" + n + "Preview",
+                                          Centered(x, -80, width + 10, 60), truck.blurb, 16)
+                                        ->gameObject());
+        if (truck.price == 0) continue;
+        // Beside the button, not inside it, so the overlay catches the pointer.
+        auto* holder = Panel(rt, panel, "Truck" + n + "LockHolder", Centered(x, 60, width, 200));
+        if (i <= 2) {
+            auto* lock = LockOverlay(rt, holder, "Truck" + n + "Lock", Centered(0, 0, width, 200),
                                      std::to_string(truck.price) + " mission coins");
             auto* buy =
-                Button(rt, lock, "BuyTruck" + n + "Button", Centered(0, -8, 180, 46), "Buy");
+                Button(rt, lock, "BuyTruck" + n + "Button", Centered(0, -8, 160, 46), "Buy");
             ui::OnClick(buy, engine::BindOperation(buses, i == 1 ? "PurchaseBus1" : "PurchaseBus2",
                                                    truck.price));
             (i == 1 ? buses->LockBus1 : buses->LockBus2) = holder;
+        } else {
+            // Sold in the garage only: the overlay goes once the garage has sold it.
+            auto* lock = LockOverlay(rt, holder, "Truck" + n + "Lock", Centered(0, 0, width, 200),
+                                     "Garage: " + std::to_string(truck.price) + " coins");
+            auto* shown = holder->AddComponent<game::UnlockedByKey>();
+            shown->key = game::TruckChoice::UnlockKey(static_cast<int>(i));
+            shown->lockOverlay = lock;
         }
     }
     ui::OnClick(Button(rt, panel, "VehicleBackButton", Centered(-220, -290, 240, 56), "Back",
@@ -302,13 +325,15 @@ void BuildLookPanel(Runtime& rt, Panels& p) {
     auto& res = rt.resources();
     look->TruckMaterial = MakeMaterial("TruckPaint");
     look->TankerMaterial = MakeMaterial("TankerPaint");
-    const char* truckSkins[] = {"Red", "Blue", "Green"};
+    // Free paints, and the store's Red Paint (its button shows only while it is owned).
+    const char* truckSkins[] = {"Factory", "Blue", "Green", "Red"};
     const char* tankerSkins[] = {"Steel", "Gold"};
     for (const char* s : truckSkins)
         look->TruckTextures.push_back(res.MakeSprite(std::string("TruckSkin") + s, 64, 64));
     for (const char* s : tankerSkins)
         look->TankerTextures.push_back(res.MakeSprite(std::string("TankerSkin") + s, 64, 64));
-    look->TruckMaterial->SetTexture("_MainTex", look->TruckTextures[0]);
+    look->TruckMaterial->SetTexture(
+        "_MainTex", look->TruckTextures[game::ItemsInUse::Instance().RedPaint() ? 3 : 0]);
     look->TankerMaterial->SetTexture("_MainTex", look->TankerTextures[0]);
     auto* truck = rt.CreateObject("MenuTruck")->AddComponent<engine::MeshRenderer>();
     truck->material = look->TruckMaterial;
@@ -352,9 +377,10 @@ void BuildLookPanel(Runtime& rt, Panels& p) {
          "Truck paint",
          "TruckSkinMenu",
          "TruckSelection",
-         {{"TruckSkinRedButton", "Red"},
+         {{"TruckSkinFactoryButton", "Factory"},
           {"TruckSkinBlueButton", "Blue"},
-          {"TruckSkinGreenButton", "Green"}}},
+          {"TruckSkinGreenButton", "Green"},
+          {"TruckSkinRedButton", "Red"}}},
         {"TankerSkinTab",
          "Tanker paint",
          "TankerSkinMenu",
@@ -376,6 +402,8 @@ void BuildLookPanel(Runtime& rt, Panels& p) {
             auto* b = Button(rt, sub, name,
                              Centered(0, 130.0f - 80.0f * static_cast<float>(k), 180, 56), caption);
             ui::OnClick(b, engine::BindOperation(look, m.op, k));
+            if (std::string(name) == "TruckSkinRedButton" && !OwnsRedPaint())
+                b->gameObject().SetActive(false);
             lists[index]->emplace_back(&b->gameObject());
             ++k;
         }
@@ -391,12 +419,12 @@ void BuildGarage(Runtime& rt, Panels& p) {
     auto* garage = panel->AddComponent<game::VehiclesController>();
     Label(rt, panel, "GarageTitle", Centered(0, 310, 600, 60), "Garage", 40);
     int id = 0;
-    for (const auto& v : p.shop.garage) {
+    for (const auto& v : p.shop.trucks) {
         auto* o = Panel(rt, panel, "GarageVehicle" + std::to_string(id), Centered(0, 150, 420, 160),
                         v.paint);
         // The truck picture in white, painted by the image's colour.
         auto* picture = o->GetComponent<engine::Image>();
-        picture->sprite = rt.resources().MakeSprite("art_rig" + std::to_string(id % 3), 224, 128);
+        picture->sprite = rt.resources().MakeSprite("art_rig" + std::to_string(v.model), 224, 128);
         picture->preserveAspect = true;
         auto* specs = o->AddComponent<game::VehicleSpecifications>();
         specs->Name = v.name;
@@ -409,8 +437,9 @@ void BuildGarage(Runtime& rt, Panels& p) {
         auto* lock = o->AddComponent<game::VehicleLockController>();
         lock->price = v.price;
         lock->islocked = v.price > 0;
+        // The truck panel's keys: a truck bought in either place is unlocked in both.
         lock->id = id++;
-        lock->prefix = "Vehicle";
+        lock->prefix = game::TruckChoice::kUnlockPrefix;
         garage->Vehicles.emplace_back(o);
     }
     auto* lockIcon =
@@ -440,8 +469,12 @@ void BuildGarage(Runtime& rt, Panels& p) {
         Label(rt, panel, "GarageTotalPointsText", Centered(380, -80, 200, 44), "", 36);
 
     auto* carMenu = Panel(rt, panel, "GarageCarMenu", Centered(0, -230, 300, 60));
-    ui::OnClick(Button(rt, carMenu, "GarageChooseButton", Centered(0, 0, 260, 56), "Choose"),
-                engine::BindOperation(garage, "NextBtnPressed"));
+    auto* choose = Button(rt, carMenu, "GarageChooseButton", Centered(0, 0, 260, 56), "Choose");
+    ui::OnClick(choose, engine::BindOperation(garage, "NextBtnPressed"));
+    // The truck chosen here is the one the missions spawn.
+    auto* choice = panel->AddComponent<game::TruckChoice>();
+    choice->garage = garage;
+    ui::OnClick(choose, engine::BindOperation(choice, "ChooseGarageTruck"));
     garage->CarMenu = carMenu;
     auto* buy = Button(rt, panel, "GaragePurchaseButton", Centered(0, -230, 260, 56), "");
     Label(rt, &buy->gameObject(), "GarageBuyLabel", Centered(-60, 0, 120, 56), "Buy for", 20)
@@ -509,7 +542,7 @@ void BuildMainMenuScene(Runtime& rt) {
     BuildEnvPanel(rt, p);
     BuildSmallPanels(rt, p, menu);
     BuildGarage(rt, p);
-    BuildMenuYard(rt);
+    BuildMenuYard(rt, p.shop);
     p.spinner->transform().SetParent(&p.canvas->transform(), false);
     p.blackOut->transform().SetParent(&p.canvas->transform(), false);
 
@@ -534,9 +567,12 @@ void BuildMainMenuScene(Runtime& rt) {
     AddMainMenuButtons(rt, p.canvas, p.menu);
     BuildSettingsPanel(rt, {p.canvas, p.settings, p.menu});
     DressMainMenu(rt, p.canvas);
+    auto* shortOfFunds = AddShortOfFundsNotice(
+        rt, p.canvas, "Missions pay mission coins; the garage sells every truck for coins.",
+        "MenuFreeCoinsButton");
     // The free-coins offer stays over the menu's panels, but the dialogues dim everything
     // behind them, the offer too; the spinner and the fade still cover it all.
-    for (GameObject* over : {p.settings, p.levelSelection, p.spinner, p.blackOut})
+    for (GameObject* over : {p.settings, p.levelSelection, shortOfFunds, p.spinner, p.blackOut})
         over->transform().SetAsLastSibling();
 }
 

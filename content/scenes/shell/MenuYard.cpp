@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "content/RigLooks.h"
 #include "content/scenes/gameplay/GamePlayLooks.h"
 #include "content/ui/Ui.h"
 #include "engine/Look.h"
+#include "game/rewards/ItemsInUse.h"
 
 namespace content {
 
@@ -15,31 +17,34 @@ using engine::Color;
 using engine::GameObject;
 using engine::LookKind;
 
-// The look panel's paints, by the names of the skins it puts on the materials.
-Color PaintOf(const std::string& skin) {
+// The look panel's paints, by the names of the skins it puts on the materials. "Factory" is the
+// chosen truck's own paint; "Red" is the store's Red Paint, offered only once it is owned.
+Color PaintOf(const std::string& skin, Color factory) {
+    if (skin == "TruckSkinFactory") return factory;
     if (skin == "TruckSkinBlue") return {0.16f, 0.4f, 0.82f, 1};
     if (skin == "TruckSkinGreen") return {0.2f, 0.62f, 0.3f, 1};
+    if (skin == "TruckSkinRed") return kRedPaint;
     if (skin == "TankerSkinGold") return {0.93f, 0.74f, 0.3f, 1};
-    if (skin == "TankerSkinSteel") return {0.8f, 0.82f, 0.86f, 1};
-    return {0.82f, 0.16f, 0.14f, 1};
+    return {0.8f, 0.82f, 0.86f, 1};  // steel
 }
 
 // Keeps the parked vehicles in the paints the look panel has put on their materials.
 class YardPaints : public engine::Component {
 public:
     engine::Ref<engine::GameObject> truck, tanker;
+    Color factory = Color::White();
     void LateUpdate() override {
         Follow(truck.get());
         Follow(tanker.get());
     }
 
 private:
-    static void Follow(GameObject* o) {
+    void Follow(GameObject* o) const {
         if (!o) return;
         auto* mesh = o->GetComponent<engine::MeshRenderer>();
         auto* look = o->GetComponent<engine::Look>();
         if (!mesh || !look || !mesh->material) return;
-        if (auto tex = mesh->material->mainTexture()) look->paint = PaintOf(tex->name);
+        if (auto tex = mesh->material->mainTexture()) look->paint = PaintOf(tex->name, factory);
     }
 };
 
@@ -89,15 +94,18 @@ void Wire(engine::Runtime& rt, const std::vector<const char*>& names, int chosen
         Highlight(group, group[static_cast<size_t>(chosen)], own);
 }
 
-void DressTruckPanel(engine::Runtime& rt) {
-    for (int i = 0; i < 3; ++i) {
+void DressTruckPanel(engine::Runtime& rt, const ShopData& shop) {
+    for (size_t i = 0; i < shop.trucks.size(); ++i) {
         const std::string n = std::to_string(i);
         GameObject* button = rt.FindAny("Truck" + n + "Button");
         if (!button) continue;
-        auto* pic = ui::Panel(rt, button, "Truck" + n + "Picture", ui::Centered(0, 22, 224, 128),
-                              Color::White());
+        // The truck picture in white, painted by the image's colour in the truck's own paint.
+        auto* pic = ui::Panel(rt, button, "Truck" + n + "Picture", ui::Centered(0, 22, 210, 120),
+                              shop.trucks[i].paint);
         auto* img = pic->GetComponent<engine::Image>();
-        img->sprite = rt.resources().MakeSprite("art_truck" + n, 224, 128);
+        img->sprite =
+            rt.resources().MakeSprite("art_rig" + std::to_string(shop.trucks[i].model), 224, 128);
+        img->preserveAspect = true;
         img->raycastTarget = false;
         if (GameObject* label = rt.FindAny("Truck" + n + "ButtonLabel"))
             if (auto* r = label->GetComponent<engine::RectTransform>()) r->anchoredPosition.y = -72;
@@ -106,7 +114,7 @@ void DressTruckPanel(engine::Runtime& rt) {
 
 }  // namespace
 
-void BuildMenuYard(engine::Runtime& rt) {
+void BuildMenuYard(engine::Runtime& rt, const ShopData& shop) {
     rt.State<engine::Atmosphere>() = {};
     // The panels of the main panel stand on the yard itself.
     if (GameObject* bg = rt.FindAny("MenuBackground"))
@@ -139,15 +147,18 @@ void BuildMenuYard(engine::Runtime& rt) {
     // The look panel's truck and tanker are the ones parked here, in its paints.
     GameObject* truck = rt.FindAny("MenuTruck");
     GameObject* tanker = rt.FindAny("MenuTanker");
+    const Truck& mine = ChosenTruck(shop);
+    auto& items = game::ItemsInUse::Instance();
     if (truck) {
         truck->transform().set_position({20, 0, 2});
         truck->transform().set_localScale({2.5f, 3, 7});
-        AttachLook(*truck, LookKind::Truck, 0, PaintOf("TruckSkinRed"));
+        AttachLook(*truck, LookKind::Truck, mine.model, items.RedPaint() ? kRedPaint : mine.paint)
+            ->chromeWheels = items.ChromeWheels();
     }
     if (tanker) {
         tanker->transform().set_position({33, 0, 1});
         tanker->transform().set_localScale({2.6f, 3.2f, 12});
-        AttachLook(*tanker, LookKind::Trailer, 1, PaintOf("TankerSkinSteel"));
+        AttachLook(*tanker, LookKind::Trailer, 1, PaintOf("TankerSkinSteel", mine.paint));
         ShowTruck(rt, yard, "MenuTankerCab", 1, {0.92f, 0.92f, 0.94f, 1})
             ->transform()
             .set_position({33, 0, 10.5f});
@@ -155,6 +166,7 @@ void BuildMenuYard(engine::Runtime& rt) {
     auto* paints = yard->AddComponent<YardPaints>();
     paints->truck = truck;
     paints->tanker = tanker;
+    paints->factory = mine.paint;
 
     using A = engine::Atmosphere;
     Wire(rt, {"MorningButton", "NoonButton", "EveningButton", "NightButton"}, 1,
@@ -165,9 +177,13 @@ void BuildMenuYard(engine::Runtime& rt) {
                     : i == 1 ? engine::Weather::Storm
                              : engine::Weather::Fog;
     });
-    Wire(rt, {"TruckSkinRedButton", "TruckSkinBlueButton", "TruckSkinGreenButton"}, 0, nullptr);
+    // The kept paint is the one highlighted; the Red button shows only while Red Paint is owned.
+    Wire(rt,
+         {"TruckSkinFactoryButton", "TruckSkinBlueButton", "TruckSkinGreenButton",
+          "TruckSkinRedButton"},
+         items.RedPaint() ? 3 : 0, nullptr);
     Wire(rt, {"TankerSkinSteelButton", "TankerSkinGoldButton"}, 0, nullptr);
-    DressTruckPanel(rt);
+    DressTruckPanel(rt, shop);
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include "content/scenes/store/StoreContent.h"
 #include "content/scenes/store/StoreUi.h"
 #include "game/rewards/HorizontalLayoutGroup.h"
+#include "game/rewards/ItemsInUse.h"
 #include "game/rewards/ProductGroup.h"
 #include "game/rewards/ProductUI.h"
 #include "game/rewards/ProductsPurchaseHandler.h"
@@ -70,18 +71,20 @@ engine::Button* PriceButton(Runtime& rt, GameObject* row, const std::string& nam
 // so scripts can name each cell's buttons. From the top: the picture, the name, the pack size
 // (and, for consumables, how many are held), the item's kind as a small tag, the buy buttons or
 // the owned badge in their place, and the select button.
-engine::Template ProductCellTemplate(bool selectable) {
-    auto counter = std::make_shared<int>(0);
-    return [counter, selectable](Runtime& rt) -> GameObject* {
+engine::Template ProductCellTemplate(bool selectable, std::shared_ptr<int> counter,
+                                     float cellWidth = kCellWidth) {
+    return [counter, selectable, cellWidth](Runtime& rt) -> GameObject* {
         const std::string n = std::to_string((*counter)++);
+        const float inner = cellWidth - 16;
         auto* cell =
-            ui::Panel(rt, nullptr, "ProductCell" + n, ui::Centered(0, 0, kCellWidth, 360), kCell);
+            ui::Panel(rt, nullptr, "ProductCell" + n, ui::Centered(0, 0, cellWidth, 360), kCell);
         auto* ui = cell->AddComponent<game::ProductUI>();
         // The icon's picture comes from the screen's list; white leaves its colours as drawn.
         auto* icon = ui::Panel(rt, cell, "ProductIcon" + n, ui::Centered(0, 98, 100, 100),
                                engine::Color::White());
         ui->Icon = icon->GetComponent<engine::Image>();
-        ui->Name = ui::Label(rt, cell, "ProductName" + n, ui::Centered(0, 28, 214, 32), "", 22);
+        ui->Name = ui::Label(rt, cell, "ProductName" + n, ui::Centered(0, 28, inner, 32), "", 22);
+        ui->Name->bestFit = true;  // a long name shrinks on the narrow cards instead of wrapping
         ui::Label(rt, cell, "ProductAmountCaption" + n, ui::Centered(-70, 0, 56, 26), "Pack", 16,
                   kCaption, engine::TextAnchor::MiddleRight);
         ui->Ammount = ui::Label(rt, cell, "ProductAmount" + n, ui::Centered(-20, 0, 40, 26), "", 20,
@@ -94,10 +97,11 @@ engine::Template ProductCellTemplate(bool selectable) {
                   ui::Centered(-50, 0, 56, 26), "Have", 16, kCaption,
                   engine::TextAnchor::MiddleRight);
         // The kind of item and what it is bought with, as the game's data words it.
-        auto* tag = ui::Panel(rt, cell, "ProductStatTag" + n, ui::Centered(0, -34, 214, 38),
+        auto* tag = ui::Panel(rt, cell, "ProductStatTag" + n, ui::Centered(0, -34, inner, 38),
                               {0, 0, 0, 0.28f});
-        ui->DebugStat =
-            ui::Label(rt, tag, "ProductStat" + n, ui::Centered(0, 0, 206, 36), "", 13, kCaption);
+        ui->DebugStat = ui::Label(rt, tag, "ProductStat" + n, ui::Centered(0, 0, inner - 8, 36), "",
+                                  13, kCaption);
+        ui->DebugStat->bestFit = true;
         // Not yet owned: a lock badge on the icon's corner, so the item still shows.
         auto* locked = ui::Panel(rt, icon, "ProductLocked" + n, ui::Centered(40, -40, 40, 40),
                                  engine::Color::White());
@@ -105,11 +109,11 @@ engine::Template ProductCellTemplate(bool selectable) {
             rt.resources().MakeSprite("art_lock", 128, 128);
         ui->NonConsumableLockedImage = locked;
         auto* owned =
-            ui::Panel(rt, cell, "ProductOwned" + n, ui::Centered(0, -82, 214, 46), kOwned);
-        ui::Label(rt, owned, "ProductOwnedLabel" + n, ui::Centered(0, 0, 214, 46), "Owned", 22);
+            ui::Panel(rt, cell, "ProductOwned" + n, ui::Centered(0, -82, inner, 46), kOwned);
+        ui::Label(rt, owned, "ProductOwnedLabel" + n, ui::Centered(0, 0, inner, 46), "Owned", 22);
         ui->NonConsumablePurchasedImage = owned;
         owned->SetActive(false);
-        auto* prices = ui::Panel(rt, cell, "ProductPrices" + n, ui::Centered(0, -82, 214, 46));
+        auto* prices = ui::Panel(rt, cell, "ProductPrices" + n, ui::Centered(0, -82, inner, 46));
         prices->AddComponent<PriceRowLayout>();
         engine::Text* coinPrice = nullptr;
         engine::Text* diamondPrice = nullptr;
@@ -122,10 +126,10 @@ engine::Template ProductCellTemplate(bool selectable) {
         ui->PriceInDiamonds = diamondPrice;
         if (selectable) {
             ui->SelectButton =
-                ui::Button(rt, cell, "SelectProduct" + n, ui::Centered(0, -145, 214, 40), "Use",
+                ui::Button(rt, cell, "SelectProduct" + n, ui::Centered(0, -145, inner, 40), "Use",
                            ui::theme().quietButton);
             auto* mark = ui::Panel(rt, cell, "ProductSelected" + n,
-                                   ui::Centered(0, 173, kCellWidth, 14), kSelectedMark);
+                                   ui::Centered(0, 173, cellWidth, 14), kSelectedMark);
             ui->Selected = mark;
             mark->SetActive(false);
         }
@@ -133,12 +137,19 @@ engine::Template ProductCellTemplate(bool selectable) {
     };
 }
 
-struct StoreLayout {
-    const char* canvasName;
-    const char* title;
+// A store screen's items in groups side by side; each group with a key keeps its own "Use".
+struct StoreGroup {
+    const char* caption;  // over the group; nullptr: none
     std::vector<int> products;
     const char* groupKey;  // nullptr: no selection
     int defaultSelect = 0;
+};
+
+struct StoreLayout {
+    const char* canvasName;
+    const char* title;
+    std::vector<StoreGroup> groups;
+    float cellWidth = kCellWidth;
 };
 
 template <class BackHandler>
@@ -150,18 +161,38 @@ void BuildStore(Runtime& rt, const StoreLayout& layout) {
     ui::Label(rt, canvas, "StoreTitle", ui::Centered(0, 310, 800, 60), layout.title, 40);
     AddWalletCounter(rt, canvas, {440, 310});
 
-    const float width = static_cast<float>(layout.products.size()) * (kCellWidth + 20);
-    auto* list = ui::Panel(rt, canvas, "ProductsList", ui::Centered(0, 30, width, 380));
-    auto* handlerObj = rt.CreateObject("ProductsPurchaseHandler");
-    auto* handler = handlerObj->AddComponent<game::ProductsPurchaseHandler>();
-    for (int id : layout.products) handler->Products.push_back({id, ItemIcon(rt, id)});
-    handler->ProducUIParent = list;
-    handler->ProductUICell = ProductCellTemplate(layout.groupKey != nullptr);
-    list->AddComponent<game::HorizontalLayoutGroup>()->spacing = 20;
-    if (layout.groupKey) {
-        auto* group = handlerObj->AddComponent<game::ProductGroup>();
-        group->GroupSaveKey = layout.groupKey;
-        group->DefaultSelectID = layout.defaultSelect;
+    constexpr float kCellGap = 16, kGroupGap = 36;
+    auto widthOf = [&](const StoreGroup& g) {
+        const float n = static_cast<float>(g.products.size());
+        return n * layout.cellWidth + (n - 1) * kCellGap;
+    };
+    float total = -kGroupGap;
+    for (const auto& g : layout.groups) total += widthOf(g) + kGroupGap;
+    // One numbering across the screen's groups, so scripts name every cell once.
+    auto counter = std::make_shared<int>(0);
+    float x = -total / 2;
+    for (size_t k = 0; k < layout.groups.size(); ++k) {
+        const StoreGroup& group = layout.groups[k];
+        const float width = widthOf(group);
+        const std::string suffix = layout.groups.size() > 1 ? std::to_string(k) : "";
+        if (group.caption)
+            ui::Label(rt, canvas, "StoreGroupCaption" + suffix,
+                      ui::Centered(x + width / 2, 238, width, 30), group.caption, 20, kCaption);
+        auto* list = ui::Panel(rt, canvas, "ProductsList" + suffix,
+                               ui::Centered(x + width / 2, 30, width, 380));
+        auto* handlerObj = rt.CreateObject("ProductsPurchaseHandler" + suffix);
+        auto* handler = handlerObj->AddComponent<game::ProductsPurchaseHandler>();
+        for (int id : group.products) handler->Products.push_back({id, ItemIcon(rt, id)});
+        handler->ProducUIParent = list;
+        handler->ProductUICell =
+            ProductCellTemplate(group.groupKey != nullptr, counter, layout.cellWidth);
+        list->AddComponent<game::HorizontalLayoutGroup>()->spacing = kCellGap;
+        if (group.groupKey) {
+            auto* selection = handlerObj->AddComponent<game::ProductGroup>();
+            selection->GroupSaveKey = group.groupKey;
+            selection->DefaultSelectID = group.defaultSelect;
+        }
+        x += width + kGroupGap;
     }
 
     AddFreeCoinsButton(rt, canvas, "StoreFreeCoinsButton", {300, -290});
@@ -169,18 +200,37 @@ void BuildStore(Runtime& rt, const StoreLayout& layout) {
     ui::Button(rt, canvas, "StoreBackButton", ui::Centered(-480, -290, 200, 56), "Back",
                ui::theme().quietButton)
         ->onClick.AddListener(engine::BindOperation(back, "StoreBackPressed"));
+    AddShortOfFundsNotice(rt, canvas,
+                          "A video pays free coins; daily rewards and the card gift pay gems.",
+                          "StoreFreeCoinsButton");
 }
 
 }  // namespace
 
 void BuildStoreScene(Runtime& rt) {
-    BuildStore<game::StoreSceneHandler>(
-        rt, {"StoreCanvas", "Garage store", {2, 3, 4}, "SelectedTruckExtra", 4});
+    using game::ItemsInUse;
+    // What the truck wears and sounds like: the factory look or the item bought, one "Use" each.
+    BuildStore<game::StoreSceneHandler>(rt,
+                                        {"StoreCanvas",
+                                         "Garage store",
+                                         {{"Paint",
+                                           {ItemsInUse::kFactoryPaint, ItemsInUse::kRedPaint},
+                                           ItemsInUse::kPaintKey,
+                                           ItemsInUse::kDefaultPaint},
+                                          {"Wheels",
+                                           {ItemsInUse::kSteelWheels, ItemsInUse::kChromeWheels},
+                                           ItemsInUse::kWheelsKey,
+                                           ItemsInUse::kDefaultWheels},
+                                          {"Horn",
+                                           {ItemsInUse::kStandardHorn, ItemsInUse::kAirHorn},
+                                           ItemsInUse::kHornKey,
+                                           ItemsInUse::kDefaultHorn}},
+                                         180});
 }
 
 void BuildProductPurchaseScene(Runtime& rt) {
-    BuildStore<game::ProductSceneHandler>(rt,
-                                          {"ProductPurchaseCanvas", "Items", {0, 1}, nullptr, 0});
+    BuildStore<game::ProductSceneHandler>(
+        rt, {"ProductPurchaseCanvas", "Items", {{nullptr, {0, 1}, nullptr, 0}}});
 }
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "content/scenes/store/StoreUi.h"
 
+#include "game/progress/store/ShortOfFundsNotice.h"
+
 #include "content/ui/Ui.h"
 #include "game/rewards/CoinsDiamondsDisplayCount.h"
 #include "game/rewards/WatchVideoGetCoins.h"
@@ -47,6 +49,33 @@ engine::GameObject* AddFreeCoinsButton(engine::Runtime& rt, engine::GameObject* 
     offer->onClick.AddListener(engine::BindOperation(watcher, "WatchVideoAndGetCoins"));
     watcher->InvokeRepeating("ReloadRewardedAd", 0, 1);
     return &offer->gameObject();
+}
+
+engine::GameObject* AddShortOfFundsNotice(engine::Runtime& rt, engine::GameObject* parent,
+                                          const std::string& hint, const std::string& offerName) {
+    auto* dialog = ui::Panel(rt, parent, "ShortOfFundsDialog", ui::Fill(), ui::theme().dim);
+    engine::Color face = ui::theme().panel;
+    face.a = 1;
+    auto* card = ui::Panel(rt, dialog, "ShortOfFundsCard", ui::Centered(0, 0, 620, 300), face);
+    ui::Label(rt, card, "ShortOfFundsTitle", ui::Centered(0, 100, 560, 50), "Not enough to buy it",
+              32, ui::theme().gold);
+    auto* message = ui::Label(rt, card, "ShortOfFundsText", ui::Centered(0, 40, 580, 36), "", 21);
+    ui::Label(rt, card, "ShortOfFundsHint", ui::Centered(0, -6, 580, 30), hint, 17,
+              {0.75f, 0.8f, 0.88f, 1});
+    auto* notice = rt.CreateObject("ShortOfFundsNotice")->AddComponent<game::ShortOfFundsNotice>();
+    notice->dialog = dialog;
+    notice->message = message;
+    ui::OnClick(ui::Button(rt, card, "ShortOfFundsOkButton", ui::Centered(-120, -90, 200, 56), "OK",
+                           ui::theme().quietButton),
+                notice, "Close");
+    auto* free = ui::Button(rt, card, "ShortOfFundsFreeCoinsButton",
+                            ui::Centered(120, -90, 200, 56), "Free coins");
+    ui::OnClick(free, notice, "Close");
+    if (engine::GameObject* video = rt.FindAny(offerName + "Video"))
+        if (auto* watcher = video->GetComponent<game::WatchVideoGetCoins>())
+            free->onClick.AddListener(engine::BindOperation(watcher, "WatchVideoAndGetCoins"));
+    dialog->SetActive(false);
+    return dialog;
 }
 
 }  // namespace content

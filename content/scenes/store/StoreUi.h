@@ -20,6 +20,12 @@ std::shared_ptr<engine::Sprite> DiamondsIcon(engine::Runtime& rt);
 // "Coins" and "Gems" counters of the wallet, following every change.
 engine::GameObject* AddWalletCounter(engine::Runtime& rt, engine::GameObject* parent, Spot at);
 // A button that plays a rewarded video for 1000 coins; hidden while no video is ready.
+// The dialog a refused purchase opens ("ShortOfFundsDialog"): what it costs, what the player
+// has, `hint` below, OK, and "Free coins", which closes it and runs the free-coins offer named
+// `offerName` (made by AddFreeCoinsButton).
+engine::GameObject* AddShortOfFundsNotice(engine::Runtime& rt, engine::GameObject* parent,
+                                          const std::string& hint, const std::string& offerName);
+
 engine::GameObject* AddFreeCoinsButton(engine::Runtime& rt, engine::GameObject* parent,
                                        const std::string& name, Spot at);
 

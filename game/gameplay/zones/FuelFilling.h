@@ -1,6 +1,7 @@
 #pragma once
 // The fuel-station goal of a level: park at the pump, watch the refuelling cut-scene, and the
-// mission completes. There is no fuel gauge; refuelling is only ever a goal.
+// mission completes. Refuelling here is the level's goal; the pumps on the way (RefillPump)
+// only fill the tank.
 #include "game/gameplay/zones/CutSceneZone.h"
 
 namespace game {

@@ -60,7 +60,9 @@ int MissionChoice::Truck() const {
 }
 
 void MissionChoice::ChooseTruck(int truck) {
+    // The garage shows the truck the missions spawn as its chosen one.
     engine::RT().prefs().SetInt(PrefKeys::SelectedBus, truck);
+    engine::RT().prefs().SetInt(PrefKeys::SelectedVehicleNum, truck);
 }
 
 int MissionChoice::Road() const {

@@ -27,6 +27,8 @@ public:
     void ResumeMission();
 
     int Truck() const;
+    // Stores the truck for the missions ("SelectedBus") and as the garage's choice
+    // ("SelectedVehicleNum").
     void ChooseTruck(int truck);
     int Road() const;
     void ChooseRoad(int road);

@@ -1,5 +1,6 @@
 #include "game/progress/store/Purchase.h"
 
+#include "engine/Runtime.h"
 #include "game/progress/store/CoinsManager.h"
 #include "game/progress/store/MissionCoins.h"
 
@@ -31,7 +32,22 @@ bool Purchase(Currency currency, int price, const std::function<void()>& grant) 
             break;
     }
     if (paid && grant) grant();
+    if (!paid && price > Balance(currency)) ReportShortOfFunds(currency, price);
     return paid;
+}
+
+namespace {
+struct ShortOfFundsState {
+    engine::Event<Currency, int> event;
+};
+}  // namespace
+
+engine::Event<Currency, int>& OnShortOfFunds() {
+    return engine::RT().State<ShortOfFundsState>().event;
+}
+
+void ReportShortOfFunds(Currency currency, int price) {
+    OnShortOfFunds().Invoke(currency, price);
 }
 
 }  // namespace game

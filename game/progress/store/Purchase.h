@@ -4,6 +4,8 @@
 // coins spent without the item, or the item without the payment.
 #include <functional>
 
+#include "engine/Event.h"
+
 namespace game {
 
 enum class Currency { Coins, Diamonds, MissionCoins };
@@ -13,5 +15,10 @@ int Balance(Currency currency);
 // False, and nothing spent or granted, when the balance is short or the price negative.
 // Otherwise takes the price, then runs `grant`.
 bool Purchase(Currency currency, int price, const std::function<void()>& grant);
+
+// A purchase refused because the balance is short of the price: the screens that sell say so.
+// Purchase reports its own refusals; a seller that checks the balance first reports here.
+void ReportShortOfFunds(Currency currency, int price);
+engine::Event<Currency, int>& OnShortOfFunds();
 
 }  // namespace game
