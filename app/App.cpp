@@ -15,9 +15,11 @@
 #include "app/DataFolderLock.h"
 #include "app/QuitSignals.h"
 #include "app/Runner.h"
+#include "app/RunnerCommands.h"
 #include "app/RunnerNotifications.h"
 #include "app/Window.h"
 #include "frontend/Capture.h"
+#include "frontend/PictureDecode.h"
 #include "frontend/Offscreen.h"
 #include "content/Scenes.h"
 #include "content/ui/SaveNotice.h"
@@ -187,6 +189,9 @@ int RunHeadless(const CommandLine& cl, const std::string& dataDir) {
     Runner runner(rt, cl.fps, std::cout, std::cerr);
     rt.SetDataFolder(dataDir);
     frontend::InstallScreenCapture(rt);
+    frontend::InstallPictureDecoder(rt);
+    // A banner that comes or goes changes the room below it: the layout is fitted again.
+    rt.State<engine::ScreenBands>().onChanged = [&rt] { commands::FitLayoutScreen(rt); };
     content::RegisterContent(rt);
     if (cl.tools) content::AddMakersTools(rt);
     if (!cl.clock.empty())

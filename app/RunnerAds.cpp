@@ -1,4 +1,6 @@
 // The runner's ad commands: scripting the scriptable network's answers, and what was shown.
+#include <cmath>
+#include <cstdio>
 #include <memory>
 
 #include "app/RunnerCommands.h"
@@ -6,6 +8,7 @@
 #include "kits/adsdk/AdSdk.h"
 #include "kits/adsdk/HouseNetwork.h"
 #include "kits/adsdk/ScriptedNetwork.h"
+#include "kits/vehicle/VehicleController.h"
 
 namespace app::commands {
 
@@ -13,10 +16,45 @@ namespace {
 
 using kits::AdFormat;
 
-// Where `expect ad` looked last in the SDK's list of displayed ads.
+// A full-screen ad as the player met it: when, where, and how fast the truck was going.
+struct MetAd {
+    AdFormat format;
+    double at;  // seconds of real time since the start
+    std::string scene;
+    float kmh;  // negative: no truck
+};
+
+// Where `expect ad` looked last in the SDK's list of displayed ads; the ads met since the ad
+// commands first ran.
 struct RunnerAdsState {
     size_t seen = 0;
+    bool listening = false;
+    std::vector<MetAd> met;
 };
+
+void ListenForAds(Runner& r) {
+    auto& state = r.rt().State<RunnerAdsState>();
+    if (state.listening) return;
+    state.listening = true;
+    auto& sdk = kits::AdSdk::Instance();
+    for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen}) {
+        sdk.Events(f).OnAdDisplayedEvent.AddListener(
+            [&r, f](const std::string&, const kits::AdInfo&) {
+                auto& rt = r.rt();
+                float kmh = -1;
+                if (engine::GameObject* truck = r.Player())
+                    if (auto* c = truck->GetComponent<kits::VehicleController>())
+                        kmh = std::fabs(c->speedKmh());
+                rt.State<RunnerAdsState>().met.push_back(
+                    {f, rt.time().unscaledTime, rt.scenes().currentSceneName(), kmh});
+            });
+    }
+}
+
+// Interstitials and app-open ads: the ones the player did not ask for.
+bool Forced(AdFormat f) {
+    return f == AdFormat::Interstitial || f == AdFormat::AppOpen;
+}
 
 bool Format(const std::string& s, AdFormat& f) {
     return kits::ParseAdFormat(s, f);
@@ -50,9 +88,23 @@ std::string AdsForm(const Args& a) {
         if (a.size() == 2 && (a[1] == "house" || a[1] == "scripted")) return {};
         return "expected 'ads network house' or 'ads network scripted'";
     }
+    if (a[0] == "close") {
+        if (a.size() == 1) return {};
+        return "expected 'ads close'";
+    }
+    if (a[0] == "report") {
+        if (a.size() == 1 || (a.size() == 3 && a[1] == "max" && IsInt(a[2]) && IntOf(a[2]) >= 0))
+            return {};
+        return "expected 'ads report' or 'ads report max N'";
+    }
     AdFormat f;
     if (!Format(a[0], f))
         return "'" + a[0] + "' is not an ad format (interstitial, rewarded, banner, appopen)";
+    if (a.size() < 2) return "expected 'ads " + a[0] + " load|show|reward ...'";
+    if (a[1] == "stray") {
+        if (f == AdFormat::Rewarded && a.size() == 2) return {};
+        return "expected 'ads rewarded stray'";
+    }
     if (a[1] == "load") {
         if (a.size() >= 3 && a[2] == "ok" && AfterForm(a, 3)) return {};
         if (a.size() >= 4 && a[2] == "fail" && IsInt(a[3]) && AfterForm(a, 4)) return {};
@@ -84,14 +136,66 @@ std::string ShownHidden(const Args& a) {
                                                : "'" + a[0] + "' is neither shown nor hidden";
 }
 
+Outcome AdsReport(Runner& r, const Args& a) {
+    const auto& met = r.rt().State<RunnerAdsState>().met;
+    int forced = 0, moving = 0;
+    for (const MetAd& m : met) {
+        if (!Forced(m.format)) continue;
+        ++forced;
+        if (m.kmh > 1) ++moving;
+    }
+    const int played = static_cast<int>(r.rt().time().unscaledTime);
+    std::printf("Forced full-screen ads met in %02d:%02d of play: %d (%d with the truck moving)\n",
+                played / 60, played % 60, forced, moving);
+    for (const MetAd& m : met) {
+        const int s = static_cast<int>(m.at);
+        char when[32];
+        std::snprintf(when, sizeof when, "%02d:%02d", s / 60, s % 60);
+        std::string truck = m.kmh < 0 ? "no truck"
+                            : m.kmh > 1
+                                ? "truck moving at " + std::to_string(std::lround(m.kmh)) + " km/h"
+                                : "truck standing";
+        std::printf("  %s %s%s in %s, %s\n", when, std::string(kits::ToString(m.format)).c_str(),
+                    Forced(m.format) ? "" : " (asked for)", m.scene.c_str(), truck.c_str());
+    }
+    std::fflush(stdout);
+    if (a.size() == 3 && forced > IntOf(a[2]))
+        return Outcome::Failed("at most " + a[2] + " forced full-screen ads",
+                               std::to_string(forced));
+    return Outcome::Ok();
+}
+
 Outcome Ads(Runner& r, const Command& c) {
     auto& sdk = kits::AdSdk::Instance();
     const Args& a = c.args;
+    ListenForAds(r);
+    if (a[0] == "report") return AdsReport(r, a);
+    if (a[0] == "close") {
+        // What a player does with the house ads: looks at the screen for a second, and closes
+        // each ad that comes meanwhile as soon as it can be closed (a rewarded video after its
+        // countdown).
+        auto* house = sdk.networkAs<kits::HouseNetwork>();
+        if (!house) return Outcome::Error("the ad network is not the house network");
+        for (int frame = 0; frame < r.fps(); ++frame) {
+            for (int wait = 0; sdk.AnyFullScreenOpen() && wait < 12 * r.fps(); ++wait) {
+                house->Close(sdk);
+                if (sdk.AnyFullScreenOpen()) r.RunFrames(1);
+            }
+            if (sdk.AnyFullScreenOpen()) return Outcome::Error("the ad on screen cannot be closed");
+            r.RunFrames(1);
+        }
+        return Outcome::Ok();
+    }
     if (a[0] == "network") {
         if (a[1] == "house")
             sdk.UseNetwork(std::make_unique<kits::HouseNetwork>());
         else
             sdk.UseNetwork(std::make_unique<kits::ScriptedNetwork>());
+        return Outcome::Ok();
+    }
+    if (a[1] == "stray") {
+        // A reward notification that no open show sent (a late or repeated one): any network.
+        sdk.DeliverReward(AdFormat::Rewarded);
         return Outcome::Ok();
     }
     auto* net = sdk.networkAs<kits::ScriptedNetwork>();

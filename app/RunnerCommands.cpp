@@ -191,6 +191,28 @@ Outcome Resume(Runner& r, const Command&) {
     return Outcome::Ok();
 }
 
+}  // namespace
+
+void FitLayoutScreen(engine::Runtime& rt) {
+    const auto& window = rt.State<LayoutWindow>();
+    const engine::Screen fit =
+        frontend::FitScreen(window.width, window.height, rt.State<engine::ScreenBands>().top);
+    rt.screen().width = fit.width;
+    rt.screen().height = fit.height;
+}
+
+namespace {
+
+// The window's focus, apart from the application's pause: what a click outside the window does.
+Outcome Focus(Runner& r, const Command& c) {
+    r.rt().app().isFocused = c.args[0] == "gained";
+    return Outcome::Ok();
+}
+
+std::string FocusForm(const Args& a) {
+    return a[0] == "lost" || a[0] == "gained" ? std::string() : "expected 'focus lost|gained'";
+}
+
 Outcome Quit(Runner& r, const Command&) {
     r.Finish();
     return Outcome::Stop();
@@ -410,12 +432,10 @@ Outcome Call(Runner& r, const Command& c) {
 
 // The game laid out as in a window of that many pixels, as the windowed game would lay it out.
 Outcome Window(Runner& r, const Command& c) {
-    int w = 0, h = 0;
-    TryParseInt(c.args[0], w);
-    TryParseInt(c.args[1], h);
-    const engine::Screen fit = frontend::FitScreen(w, h);
-    r.rt().screen().width = fit.width;
-    r.rt().screen().height = fit.height;
+    auto& window = r.rt().State<LayoutWindow>();
+    TryParseInt(c.args[0], window.width);
+    TryParseInt(c.args[1], window.height);
+    FitLayoutScreen(r.rt());
     return Outcome::Ok();
 }
 
@@ -440,6 +460,7 @@ const std::vector<CommandSpec>& CommandTable() {
         {"scene", 1, 1, nullptr, Scene},
         {"pause", 0, 0, nullptr, Pause},
         {"resume", 0, 0, nullptr, Resume},
+        {"focus", 1, 1, FocusForm, Focus},
         {"quit", 0, 0, nullptr, Quit},
         {"echo", 1, 64, nullptr, Echo},
         // State
@@ -471,7 +492,7 @@ const std::vector<CommandSpec>& CommandTable() {
         {"teleport", 1, 1, nullptr, Teleport},
         {"drive-to", 1, 1, nullptr, DriveTo},
         // Ads (scriptable network)
-        {"ads", 2, 6, AdsForm, Ads},
+        {"ads", 1, 6, AdsForm, Ads},
         // Expectations
         {"expect log", 1, 1, nullptr, ExpectLog},
         {"expect nolog", 1, 1, nullptr, ExpectNoLog},
@@ -487,6 +508,7 @@ const std::vector<CommandSpec>& CommandTable() {
         {"expect ad", 1, 2, ExpectAdForm, ExpectAd},
         {"expect banner", 1, 1, ShownHidden, ExpectBanner},
         {"expect notification", 1, 1, nullptr, ExpectNotification},
+        {"expect same-picture", 2, 2, nullptr, ExpectSamePicture},
         // Dumps
         {"dump prefs", 0, 0, nullptr, DumpPrefs},
         {"dump tree", 0, 0, nullptr, DumpTree},

@@ -10,6 +10,14 @@ namespace app::commands {
 
 using Args = std::vector<std::string>;
 
+// The window the headless game lays out for (`window W H`), and the layout screen fitted to it
+// below any band the ads keep.
+struct LayoutWindow {
+    int width = 1280;
+    int height = 720;
+};
+void FitLayoutScreen(engine::Runtime& rt);
+
 // "no object matches PATH" as an error outcome.
 Outcome NoMatch(const std::string& path);
 // Lines that later builds add: they parse, then stop the script with a clear reason.
@@ -50,6 +58,7 @@ Outcome ExpectBanner(Runner& r, const Command& c);
 Outcome DumpPrefs(Runner& r, const Command& c);
 Outcome DumpTree(Runner& r, const Command& c);
 Outcome Screenshot(Runner& r, const Command& c);
+Outcome ExpectSamePicture(Runner& r, const Command& c);
 // The text of `dump prefs` and `dump tree`, without the final line break.
 std::string PrefsJson(engine::Runtime& rt);
 std::string TreeText(engine::Runtime& rt);

@@ -4,6 +4,7 @@
 
 #include "app/RunnerCommands.h"
 #include "frontend/Offscreen.h"
+#include "frontend/PictureCompare.h"
 #include "engine/Text.h"
 
 namespace app::commands {
@@ -113,6 +114,12 @@ Outcome Screenshot(Runner& r, const Command& c) {
     if (!frontend::SaveScreenshot(r.rt(), c.args[0]))
         return Outcome::Error("the screenshot " + c.args[0] + " could not be saved");
     return Outcome::Ok();
+}
+
+Outcome ExpectSamePicture(Runner&, const Command& c) {
+    std::string why;
+    if (frontend::SamePicture(c.args[0], c.args[1], why)) return Outcome::Ok();
+    return Outcome::Failed("the same picture in " + c.args[0] + " and " + c.args[1], why);
 }
 
 }  // namespace app::commands

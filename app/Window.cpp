@@ -24,6 +24,7 @@
 #include "engine/Log.h"
 #include "frontend/AudioPlayer.h"
 #include "frontend/Capture.h"
+#include "frontend/PictureDecode.h"
 #include "frontend/EngineVoice.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/Gamepad.h"
@@ -104,7 +105,7 @@ float FitToWindow(engine::Runtime& rt, WindowParts& parts) {
         pixelsW = w;
         pixelsH = h;
     }
-    engine::Screen fit = frontend::FitScreen(w, h);
+    engine::Screen fit = frontend::FitScreen(w, h, rt.State<engine::ScreenBands>().top);
     rt.screen().width = fit.width;
     rt.screen().height = fit.height;
     rt.screen().dpi = w > 0 && pixelsW > 0 ? 96.0f * pixelsW / w : 96.0f;
@@ -163,6 +164,7 @@ int RunWindow(const WindowOptions& options) {
         engine::Runtime rt(engine::RuntimeOptions{dataDir, AssetsRoot(), options.seed});
         rt.log().AddSink(std::make_shared<engine::ConsoleSink>(engine::LogLevel::Info));
         frontend::InstallScreenCapture(rt);
+        frontend::InstallPictureDecoder(rt);
         content::RegisterContent(rt);
         if (options.tools) content::AddMakersTools(rt);
         engine::Ref<content::SaveNotice> notice(content::AddSaveNotice(rt));
@@ -184,6 +186,10 @@ int RunWindow(const WindowOptions& options) {
             frontend::Gamepad pad(rt);
             pad.Open();
             float pixelScale = FitToWindow(rt, parts);
+            // A banner that comes or goes changes the room below it: the layout is fitted again.
+            rt.State<engine::ScreenBands>().onChanged = [&] {
+                pixelScale = FitToWindow(rt, parts);
+            };
             frontend::AudioPlayer audio;
             audio.Open();
             // After the player, so it is gone before the audio device closes.
@@ -225,8 +231,9 @@ int RunWindow(const WindowOptions& options) {
             SDL_Event e;
             while (!rt.app().quitRequested()) {
                 if (HandleQuitSignal(rt)) break;
-                if (rt.applicationPaused()) {
-                    // A paused game does not run; it only redraws and waits for focus.
+                if (rt.applicationPaused() || !rt.app().isFocused) {
+                    // A paused game, or one whose player is away, does not run; it only redraws
+                    // and waits.
                     if (SDL_WaitEventTimeout(&e, 100)) handle(e);
                     while (SDL_PollEvent(&e)) handle(e);
                     frame->painter().SetPixelScale(pixelScale);
@@ -282,6 +289,7 @@ int RunWindow(const WindowOptions& options) {
                 if (!SaveAtQuit(rt, tell)) code = kExitNotSaved;
             }
             rt.onRender = nullptr;
+            rt.State<engine::ScreenBands>().onChanged = nullptr;
         }
     }
     frontend::QuitVideo();

@@ -3,6 +3,7 @@
 // (bots and tests play many), and no scene may take a visible hitch to build.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <sstream>
@@ -63,10 +64,39 @@ int BusiestLevel() {
     return busiest;
 }
 
-// A frame of the mission with the truck under way: it drives in wide circles round the start,
-// so the vehicle, the distance counter, the camera, the zones and the physics all work. The
-// mission is set up afresh (off the clock) well before its countdown could end it: a failed
-// mission's frames cost next to nothing and would flatter the median.
+// Where the truck can circle clear of everything solid: the nearest spot to the start whose
+// circle (about 20 m round a point 18 m to its right, wider as it gathers speed) has nothing
+// within reach. The level's scenery and
+// colliders all stay in the world, so the frame still pays for them.
+bool OpenGround(engine::Runtime& rt, engine::GameObject& truck) {
+    constexpr float kRadius = 18.0f, kClear = 40.0f;
+    const engine::Vec3 start = truck.transform().position();
+    auto* body = truck.GetComponent<engine::Rigidbody>();
+    for (float ring = 0; ring <= 200; ring += 10)
+        for (int k = 0; k < (ring > 0 ? 16 : 1); ++k) {
+            const float a = static_cast<float>(k) * engine::kPi / 8;
+            const engine::Vec3 p = start + engine::Vec3{std::sin(a), 0, std::cos(a)} * ring;
+            const engine::Vec3 centre = p + engine::Vec3{kRadius, 0, 0};
+            bool clear = true;
+            // Rays close enough together that not even a lamp post stands between two of them.
+            for (int d = 0; d < 160 && clear; ++d) {
+                const float b = static_cast<float>(d) * engine::kPi / 80;
+                engine::RaycastHit hit;
+                clear =
+                    !rt.physics().Raycast(centre, {std::sin(b), 0, std::cos(b)}, kClear, hit, body);
+            }
+            if (!clear) continue;
+            truck.transform().set_position(p);
+            truck.transform().set_rotation(engine::Quat::Euler(0, 0, 0));
+            return true;
+        }
+    return false;
+}
+
+// A frame of the mission with the truck under way: it drives in wide circles on open ground
+// near the start, so the vehicle, the distance counter, the camera, the zones and the physics
+// all work. The mission is set up afresh (off the clock) well before its countdown could end
+// it: a failed mission's frames cost next to nothing and would flatter the median.
 struct DrivingMission {
     std::unique_ptr<engine::Runtime> rt;
     kits::VehicleController* drive = nullptr;
@@ -76,6 +106,10 @@ struct DrivingMission {
         auto* truck = rt->FindWithTag("Player");
         drive = truck ? truck->GetComponent<kits::VehicleController>() : nullptr;
         if (!drive) return false;
+        // The roadside is dressed on the first frame; its colliders join the world on the next.
+        for (int i = 0; i < 3; ++i) rt->Step(kFrame);
+        if (!OpenGround(*rt, *truck)) return false;
+        drive->StopAtOnce();
         drive->SetThrottle(0.6f);
         drive->SetSteer(0.4f);
         for (int i = 0; i < 300; ++i) rt->Step(kFrame);  // under way, past the start-up steps

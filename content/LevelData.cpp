@@ -1,5 +1,6 @@
 #include "content/LevelData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -230,6 +231,55 @@ JobData ReadJob(const json& j, const std::string& where) {
     return job;
 }
 
+struct SceneryName {
+    const char* name;
+    SceneryKind kind;
+};
+constexpr SceneryName kSceneryNames[] = {
+    {"tree", SceneryKind::Tree},     {"car", SceneryKind::ParkedCar},
+    {"prop", SceneryKind::Prop},     {"fence", SceneryKind::Fence},
+    {"lamp", SceneryKind::Lamp},     {"bollard", SceneryKind::Bollard},
+    {"tuft", SceneryKind::Tuft},     {"puddle", SceneryKind::Puddle},
+    {"mark", SceneryKind::RoadMark},
+};
+
+// An entry of an unknown kind is left out with a warning: the rest of the level still plays.
+void ReadScenery(const json& j, LevelData& level, const std::string& where) {
+    const json* list = Array(j, "scenery", where);
+    if (!list) return;
+    for (size_t i = 0; i < list->size(); ++i) {
+        const std::string at = where + ".scenery[" + std::to_string(i) + "]";
+        const json& e = (*list)[i];
+        if (!e.is_object()) Fail(at, "not an object");
+        const std::string kind = String(e, "kind", at, true);
+        const SceneryName* known = nullptr;
+        for (const auto& n : kSceneryNames)
+            if (kind == n.name) known = &n;
+        if (!known) {
+            level.warnings.push_back(at + ": unknown \"kind\" \"" + kind + "\"; left out");
+            continue;
+        }
+        SceneryData s;
+        s.kind = known->kind;
+        s.x = Number(e, "x", at, 0, true);
+        s.z = Number(e, "z", at, 0, true);
+        s.yaw = Number(e, "yaw", at, 0);
+        s.model = static_cast<int>(std::clamp(Number(e, "model", at, 0), 0.0f, 9.0f));
+        s.solid = Bool(e, "solid", at, !DrivenOver(s.kind));
+        level.scenery.push_back(s);
+    }
+}
+
+void ReadIntegrity(const json& j, LevelData& level, const std::string& where) {
+    const float points = Number(j, "integrity", where, static_cast<float>(level.integrity));
+    if (points >= 1 && points <= 9 && points == std::floor(points)) {
+        level.integrity = static_cast<int>(points);
+        return;
+    }
+    level.warnings.push_back("\"integrity\" must be a whole number from 1 to 9; the rig has " +
+                             std::to_string(level.integrity) + " points");
+}
+
 void ReadLevel(const json& j, LevelData& level) {
     const std::string where = "level";
     if (!j.is_object()) Fail(where, "the file is not a JSON object");
@@ -251,6 +301,8 @@ void ReadLevel(const json& j, LevelData& level) {
             level.roads.push_back(
                 ReadRoad((*roads)[i], where + ".roads[" + std::to_string(i) + "]"));
     level.barriers = ReadAreas(j, "barriers", where);
+    ReadScenery(j, level, where);
+    ReadIntegrity(j, level, where);
 
     if (const json* cities = Array(j, "cities", where)) {
         for (size_t i = 0; i < cities->size(); ++i) {
@@ -361,6 +413,11 @@ const char* WeatherName(engine::Weather weather) {
             return "fog";
     }
     return "clear";
+}
+
+bool DrivenOver(SceneryKind kind) {
+    return kind == SceneryKind::Tuft || kind == SceneryKind::Puddle ||
+           kind == SceneryKind::RoadMark;
 }
 
 const char* RegionName(Region region) {

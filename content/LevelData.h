@@ -68,6 +68,21 @@ struct JobData {
     std::vector<GroundPoint> route;  // map markers from the coupling spot to the delivery
 };
 
+// Something standing in the level beyond its roads and buildings. Solid things are colliders a
+// truck stops against; the rest (grass tufts, puddles, road marks) are driven over. A level file
+// lists its own ("scenery"); the roadsides of every level are also dressed from its roads.
+enum class SceneryKind { Tree, ParkedCar, Prop, Fence, Lamp, Bollard, Tuft, Puddle, RoadMark };
+
+struct SceneryData {
+    SceneryKind kind = SceneryKind::Tree;
+    int model = 0;
+    float x = 0, z = 0, yaw = 0;
+    bool solid = true;  // "solid" in the file; by default every kind but the drive-over ones
+};
+
+// Whether a kind is driven over unless the file says otherwise.
+bool DrivenOver(SceneryKind kind);
+
 struct LevelData {
     int index = 0;
     std::string name;
@@ -90,6 +105,10 @@ struct LevelData {
     std::vector<CityData> cities;
     std::vector<CitySwitchData> citySwitches;
     std::vector<Area> barriers;
+    std::vector<SceneryData> scenery;
+    // The rig's integrity points for this mission ("integrity", 1 to 9): the load arrives whole
+    // with all of them kept, and each hard hit costs one.
+    int integrity = 4;
 
     // Job missions.
     Area pickup;

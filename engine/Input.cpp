@@ -72,6 +72,7 @@ bool Input::GetMouseButtonUp(int b) const {
 }
 
 float Input::GetAxis(Axis axis) const {
+    if (muted_) return 0;
     switch (axis) {
         case Axis::Horizontal: {
             float v = 0;

@@ -71,6 +71,10 @@ public:
     // An analog device's part of "Horizontal" or "Vertical" (-1..1; NaN counts as 0). It is
     // held until set again, as a stick stays where it is left.
     void SetAnalogAxis(std::string_view axis, float value);
+    // While muted, keys and axes read as idle (what is held stays recorded, so a key still down
+    // afterwards reads as held again); the pointer still reaches the controls.
+    void SetMuted(bool muted) { muted_ = muted; }
+    bool muted() const { return muted_; }
     // Clears this frame's edges; called once a frame has run.
     void EndFrame();
 
@@ -81,7 +85,7 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    uint8_t State(KeyId key) const { return key < state_.size() ? state_[key] : 0; }
+    uint8_t State(KeyId key) const { return !muted_ && key < state_.size() ? state_[key] : 0; }
     KeyId Find(std::string_view key) const;
 
     std::unordered_map<std::string, KeyId, NameHash, std::equal_to<>> ids_;
@@ -93,6 +97,7 @@ private:
     float scroll_ = 0;
     std::vector<Touch> touches_;
     float analogHorizontal_ = 0, analogVertical_ = 0;
+    bool muted_ = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 // model and paint, and for vehicles the state their lights and wheels show. Content attaches a
 // Look to an object; game code may update the live parts (lights, a zone's hold). The light and
 // weather of the scene are one process-wide Atmosphere.
+#include <cstdint>
+#include <vector>
+
 #include "engine/Math.h"
 #include "engine/Object.h"
 
@@ -22,6 +25,8 @@ enum class LookKind {
     Depot,        // the job board's yard
     FuelStation,  // pumps under a canopy
     Checkpoint,   // a gate across the road
+    Decal,        // driven over; model: 0 grass tuft, 1 puddle, 2 road mark
+    Office,       // the haulier's office beside the jobs yard
     Hidden,       // drawn by the Look of another object
 };
 
@@ -30,6 +35,9 @@ public:
     LookKind kind = LookKind::Hidden;
     int model = 0;
     Color paint = Color::White();
+    // Picks among a kind's looks (roof colours, crowns): set from the thing's place in its level,
+    // so it looks the same whatever else is in the scene. 0 lets the front end take its position.
+    uint32_t variant = 0;
     // Vehicles.
     bool headlights = false;
     bool braking = false;
@@ -49,6 +57,16 @@ enum class Weather { Clear, Rain, Storm, Fog };
 struct Atmosphere {
     TimeOfDay time = TimeOfDay::Noon;
     Weather weather = Weather::Clear;
+};
+
+// Where the mission wants the driver to go next, for the guidance arrow and the minimap: the next
+// target and the corners of the way there by road, in order. Scenes without a mission leave it
+// unset; the corners the truck has passed are counted, never removed.
+struct Guidance {
+    bool set = false;
+    Vec3 target{};
+    std::vector<Vec3> route;  // corners between the truck's start of this leg and the target
+    size_t passed = 0;        // corners of `route` already behind the truck
 };
 
 }  // namespace engine

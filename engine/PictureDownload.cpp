@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -141,9 +142,60 @@ void PictureDownloads::Worker() {
     }
 }
 
+void PictureDownloads::SetDecoder(PictureDecoder decoder) {
+    std::lock_guard lock(mutex_);
+    decoder_ = std::move(decoder);
+}
+
+bool PictureDownloads::CheckPngChunks(const std::string& b, std::string& error) {
+    static const auto table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t n = 0; n < 256; ++n) {
+            uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    size_t at = 8;
+    bool first = true, data = false;
+    while (at + 12 <= b.size()) {
+        const uint32_t len = Be32(b, at);
+        if (len > b.size() - at - 12) break;
+        const std::string type = b.substr(at + 4, 4);
+        uint32_t crc = 0xFFFFFFFFu;
+        for (size_t i = at + 4; i < at + 8 + len; ++i)
+            crc = table[(crc ^ static_cast<unsigned char>(b[i])) & 0xFF] ^ (crc >> 8);
+        if ((crc ^ 0xFFFFFFFFu) != Be32(b, at + 8 + len)) {
+            error = "a damaged PNG (chunk " + type + " fails its check)";
+            return false;
+        }
+        if (first && type != "IHDR") break;
+        first = false;
+        if (type == "IDAT") data = true;
+        if (type == "IEND") {
+            if (data) return true;
+            break;
+        }
+        at += 12 + len;
+    }
+    error = "a damaged PNG (chunks missing or cut short)";
+    return false;
+}
+
 void PictureDownloads::Finish(PictureRequest& r, std::string bytes, std::string error) {
     if (error.empty() && !Sniff(bytes, r.format_, r.width_, r.height_))
         error = "not a PNG or JPEG picture";
+    if (error.empty() && r.format_ == "png") CheckPngChunks(bytes, error);
+    if (error.empty()) {
+        PictureDecoder decode;
+        {
+            std::lock_guard lock(mutex_);
+            decode = decoder_;
+        }
+        std::string why;
+        if (decode && !decode(bytes, why)) error = "the picture does not decode: " + why;
+    }
     if (error.empty()) r.bytes_ = std::move(bytes);
     r.error_ = std::move(error);
     r.done_.store(true, std::memory_order_release);
@@ -206,6 +258,13 @@ std::shared_ptr<Sprite> PictureRequest::MakeSprite(const std::string& folder) co
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path dir = fs::path(folder) / "PictureCache";
+    // The cache is a folder of ours: one planted as a link (or a file in its place) would carry
+    // the pictures somewhere else, so it is refused, never followed.
+    const fs::file_status st = fs::symlink_status(dir, ec);
+    if (fs::is_symlink(st) || (fs::exists(st) && !fs::is_directory(st))) {
+        LogWarning("Picture not cached: " + dir.string() + " is not a folder of the game's");
+        return nullptr;
+    }
     fs::create_directories(dir, ec);
     const size_t key = std::hash<std::string>{}(bytes_);
     const fs::path file = dir / (std::to_string(key) + (format_ == "png" ? ".png" : ".jpg"));

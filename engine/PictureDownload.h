@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -16,6 +17,15 @@
 namespace engine {
 
 struct Sprite;
+
+// Decodes a picture's bytes as the platform draws them; false (and `error` set) when they do not
+// decode. Installed by the front end; without one only the file's structure is checked.
+using PictureDecoder = std::function<bool(const std::string& bytes, std::string& error)>;
+
+// The platform's decoder, for whoever starts downloads.
+struct PictureDecoding {
+    PictureDecoder decode;
+};
 
 class PictureRequest {
 public:
@@ -61,20 +71,27 @@ public:
 
     // Where "app://" addresses are looked up (the assets root).
     void SetAppRoot(std::string root);
+    // A picture that does not decode is a failed download, not a blank one. Called on the
+    // download's thread.
+    void SetDecoder(PictureDecoder decoder);
     std::shared_ptr<PictureRequest> Get(const std::string& url);
 
     // The picture format of `bytes` by content, with its size; false when it is none.
     static bool Sniff(const std::string& bytes, std::string& format, int& width, int& height);
+    // A PNG's chunks: IHDR first, each chunk's CRC right, image data, and IEND at the end. Catches
+    // a body damaged past a good header without decoding it.
+    static bool CheckPngChunks(const std::string& bytes, std::string& error);
 
 private:
     void Worker();
     void Run(PictureRequest& r);
-    static void Finish(PictureRequest& r, std::string bytes, std::string error);
+    void Finish(PictureRequest& r, std::string bytes, std::string error);
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::shared_ptr<PictureRequest>> queue_;
     std::string appRoot_;
+    PictureDecoder decoder_;
     std::atomic<bool> stopping_{false};
     std::thread worker_;
 };

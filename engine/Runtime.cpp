@@ -124,6 +124,7 @@ void Runtime::Step(float dt) {
     // 1. Time. Every step of the frame reads this frame's times, so they are set before any runs.
     if (!(dt >= 0)) dt = 0;  // NaN or negative frame times count as zero
     float scale = std::isfinite(time_.timeScale) && time_.timeScale > 0 ? time_.timeScale : 0.0f;
+    if (suspended_) scale = 0;
     time_.unscaledDeltaTime = dt;
     time_.deltaTime = dt * scale;
     time_.unscaledTime += dt;
@@ -233,6 +234,11 @@ void Runtime::SetApplicationPause(bool paused) {
     // A paused game may be killed without another word (as phones do): what it kept must be
     // on disk before the pause returns, so this one waits for the writer.
     if (paused) prefs_.Flush();
+}
+
+void Runtime::SetGameSuspended(bool suspended) {
+    suspended_ = suspended;
+    input_.SetMuted(suspended);
 }
 
 void Runtime::Quit() {

@@ -142,6 +142,12 @@ public:
     std::function<void()> onRender;
     void SetApplicationPause(bool paused);
     bool applicationPaused() const { return paused_; }
+    // The game under a full-screen overlay it does not own (an ad): as a phone suspends a game
+    // behind another app, no scaled time reaches it (no physics step, no scheduled call or timed
+    // wait falls due) and its key and axis input reads as idle. The time scale is left as the
+    // game set it, so whatever phase the game was in resumes as it was.
+    void SetGameSuspended(bool suspended);
+    bool gameSuspended() const { return suspended_; }
     // Tells every component the application quits and commits the preference store.
     void Quit();
 
@@ -248,6 +254,7 @@ private:
     int buildDepth_ = 0;
     uint64_t nextId_ = 0;
     bool paused_ = false;
+    bool suspended_ = false;
     bool tearingDown_ = false;
     bool inRoutinePass_ = false;
 };

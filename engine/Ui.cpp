@@ -8,14 +8,24 @@
 
 namespace engine {
 
+Rect Canvas::Area() const {
+    const auto& screen = runtime().screen();
+    const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+    if (ignoresScreenBands) return {0, 0, w, h};
+    const float top = std::clamp(runtime().State<ScreenBands>().top, 0.0f, h);
+    return {0, 0, w, h - top};
+}
+
 Rect RectTransform::ScreenRect() const {
+    if (auto* canvas = gameObject().GetComponent<Canvas>()) return canvas->Area();
     Rect parent{0, 0, static_cast<float>(runtime().screen().width),
                 static_cast<float>(runtime().screen().height)};
-    if (Transform* p = transform().parent())
-        if (auto* prt = p->gameObject().GetComponent<RectTransform>();
-            prt && !gameObject().GetComponent<Canvas>())
+    if (Transform* p = transform().parent()) {
+        if (auto* prt = p->gameObject().GetComponent<RectTransform>())
             parent = prt->ScreenRect();
-    if (gameObject().GetComponent<Canvas>()) return parent;
+        else if (auto* pc = p->gameObject().GetComponent<Canvas>())
+            parent = pc->Area();
+    }
     float minX = parent.x + parent.width * anchorMin.x;
     float maxX = parent.x + parent.width * anchorMax.x;
     float minY = parent.y + parent.height * anchorMin.y;

@@ -23,7 +23,7 @@ public:
     Vec2 anchoredPosition{};
     Vec2 sizeDelta{100, 100};
     // The rectangle in screen pixels (origin bottom-left), from the parents' rectangles up to
-    // the canvas, which covers the screen.
+    // the canvas, which covers the screen below any reserved band (see ScreenBands).
     Rect ScreenRect() const;
     Vec2 size() const { return {ScreenRect().width, ScreenRect().height}; }
     // Sets anchors to stretch over the whole parent.
@@ -32,10 +32,24 @@ public:
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
+// Bands of the screen that something outside the game's UI covers (a banner ad at the top), in
+// layout pixels. Canvases lay out in what is left, so no control is drawn under them.
+struct ScreenBands {
+    float top = 0;
+    // Called when a band changes: the platform fits its layout screen again, so the game's
+    // reference layout still fits below the band.
+    std::function<void()> onChanged;
+};
+
 class Canvas : public Component {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
+    // The canvas covers the whole screen, bands included: for what covers the bands itself (the
+    // banner, a full-screen ad).
+    bool ignoresScreenBands = false;
+    // The rectangle the canvas lays its children out in.
+    Rect Area() const;
 };
 
 class CanvasGroup : public Component {

@@ -90,8 +90,9 @@ void AudioPlayer::Stop(Voice& v) {
 
 void AudioPlayer::Update(engine::Runtime& rt) {
     if (!open_) return;
-    if (rt.applicationPaused() != paused_) {
-        paused_ = rt.applicationPaused();
+    const bool paused = rt.applicationPaused() || !rt.app().isFocused;
+    if (paused != paused_) {
+        paused_ = paused;
         if (paused_)
             Mix_Pause(-1);
         else

@@ -71,6 +71,29 @@ void ReportUiOutside(engine::Runtime& rt, const SDL_FRect& ui) {
     engine::LogWarning(line);
 }
 
+// A banner's band is the banner's: a control reaching into it is one the player cannot press.
+void ReportControlsUnderTheBand(engine::Runtime& rt) {
+    const float band = rt.State<engine::ScreenBands>().top;
+    if (!(band > 0)) return;
+    const float bandBottom = static_cast<float>(rt.screen().height) - band;
+    constexpr float kSlack = 1;
+    for (engine::Selectable* s : rt.FindObjectsOfType<engine::Selectable>()) {
+        if (!s->isActiveAndEnabled()) continue;
+        auto* canvas = s->gameObject().GetComponentInParent<engine::Canvas>();
+        if (!canvas || canvas->ignoresScreenBands) continue;
+        auto* r = s->gameObject().GetComponent<engine::RectTransform>();
+        if (!r) continue;
+        const engine::Rect rect = r->ScreenRect();
+        if (!(rect.width > 0) || !(rect.height > 0) || rect.y + rect.height <= bandBottom + kSlack)
+            continue;
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "A control lies under the banner: %s (its top at %.0f, the band from %.0f)",
+                      s->gameObject().name().c_str(), rect.y + rect.height, bandBottom);
+        engine::LogWarning(line);
+    }
+}
+
 void DrawCameraOnly(engine::Runtime& rt, SDL_Renderer* renderer,
                     const engine::CaptureRequest& request) {
     Painter painter(renderer);
@@ -106,6 +129,7 @@ bool RenderCapture(engine::Runtime& rt, const engine::CaptureRequest& request,
             frame.painter().SetPixelScale(static_cast<float>(request.scale));
             frame.Draw(rt);
             ReportUiOutside(rt, frame.uiBounds());
+            ReportControlsUnderTheBand(rt);
         } else {
             DrawCameraOnly(rt, renderer, request);
         }

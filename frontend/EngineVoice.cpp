@@ -157,7 +157,8 @@ bool EngineVoice::Attach() {
 }
 
 void EngineVoice::Update(engine::Runtime& rt, const DriveSound& sound, float dt) {
-    const bool heard = sound.driving && !rt.applicationPaused();
+    const bool heard =
+        sound.driving && !rt.applicationPaused() && rt.app().isFocused && !rt.gameSuspended();
     const float volume = heard ? EffectsGain(rt) : 0.0f;
     const float throttle = Unit(sound.throttle);
     pitch_.store(EnginePitch(sound.speedShare, throttle), std::memory_order_relaxed);

@@ -79,11 +79,16 @@ void InputRouter::Handle(const SDL_Event& e) {
             break;
         }
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !rt_.applicationPaused()) {
+            // A click outside the window only takes the focus (the window loop holds play while
+            // the player is away); minimising and restoring are the application's pause and
+            // resume, as a phone's home button and return are.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 rt_.app().isFocused = false;
-                rt_.SetApplicationPause(true);
-            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && rt_.applicationPaused()) {
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 rt_.app().isFocused = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !rt_.applicationPaused()) {
+                rt_.SetApplicationPause(true);
+            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED && rt_.applicationPaused()) {
                 rt_.SetApplicationPause(false);
             } else if (e.window.event == SDL_WINDOWEVENT_CLOSE && !rt_.app().quitRequested()) {
                 rt_.Quit();

@@ -5,15 +5,19 @@
 
 namespace frontend {
 
-engine::Screen FitScreen(int width, int height) {
+engine::Screen FitScreen(int width, int height, float reservedTop) {
+    const int band = std::isfinite(reservedTop) && reservedTop > 0
+                         ? static_cast<int>(std::lround(std::min(reservedTop, 720.0f)))
+                         : 0;
+    const int referenceHeight = kReferenceHeight + band;
     engine::Screen s;
     s.width = kReferenceWidth;
-    s.height = kReferenceHeight;
+    s.height = referenceHeight;
     if (width <= 0 || height <= 0) return s;
     const double aspect = std::clamp(static_cast<double>(width) / height, 0.25, 4.0);
-    const double reference = static_cast<double>(kReferenceWidth) / kReferenceHeight;
+    const double reference = static_cast<double>(kReferenceWidth) / referenceHeight;
     if (aspect >= reference)
-        s.width = static_cast<int>(std::lround(kReferenceHeight * aspect));
+        s.width = static_cast<int>(std::lround(referenceHeight * aspect));
     else
         s.height = static_cast<int>(std::lround(kReferenceWidth / aspect));
     return s;

@@ -12,8 +12,9 @@ inline constexpr int kReferenceHeight = 720;
 
 // The screen the UI lays out on for a window of `width` x `height`. Sizes that are not
 // positive give the reference screen; shapes beyond 4:1 either way are kept to 4:1 (the
-// renderer letterboxes the rest).
-engine::Screen FitScreen(int width, int height);
+// renderer letterboxes the rest). A band reserved at the top (a banner's, in layout pixels) is
+// added above the reference, so the whole reference layout still fits below it.
+engine::Screen FitScreen(int width, int height, float reservedTop = 0);
 
 // Drawable pixels per layout pixel when `layout` is scaled to fit a drawable of
 // `drawableWidth` x `drawableHeight` (the renderer keeps the shape, so the smaller ratio wins):

@@ -119,6 +119,20 @@ int LayerOf(GameObject& o, const engine::Transform* player) {
     return o.GetComponentInParent<engine::Rigidbody>() ? kVehicles : kScenery;
 }
 
+// A thing without a variant of its own takes one from where it stands: its place, unlike its
+// rank among the objects drawn, does not change when a menu opens over it.
+uint32_t PlaceVariant(Vec3 p) {
+    const auto cm = [](float v) {
+        return std::isfinite(v) ? static_cast<uint32_t>(static_cast<int32_t>(
+                                      std::lround(std::clamp(v, -1e6f, 1e6f) * 100)))
+                                : 0u;
+    };
+    uint32_t h = cm(p.x) * 0x9E3779B1u ^ cm(p.z) * 0x85EBCA77u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    return (h ^ (h >> 12)) | 1u;
+}
+
 // A Look's footprint: its solid box (enabled or not: a truck on show has its box switched
 // off), else its trigger box (a zone), else its scale.
 LookItem LookOf(engine::Look& look, GameObject& o, size_t order) {
@@ -135,6 +149,7 @@ LookItem LookOf(engine::Look& look, GameObject& o, size_t order) {
     if (it.halfLength > 0) it.forward = s.halfZ * (1 / it.halfLength);
     it.height = std::fabs(o.transform().lossyScale().y);
     it.order = order;
+    it.variant = look.variant ? look.variant : PlaceVariant(o.transform().position());
     it.solid = solid && solid->enabled();
     return it;
 }

@@ -193,8 +193,9 @@ bool WorldArt::Shows(const LookItem& it) const {
         case LookKind::ParkedCar:
         case LookKind::Prop:
         case LookKind::Tree:
+        case LookKind::Decal:
             if (it.solid || detail_ >= 2) return true;
-            return detail_ == 1 && Hash(it.order + 3) % 3 != 0;
+            return detail_ == 1 && Hash(it.variant + 3) % 3 != 0;
         default:
             return true;
     }
@@ -336,9 +337,32 @@ void WorldArt::Vehicle(Painter& p, const WorldView& v, const LookItem& it) {
                  it.right * 0.25f, it.forward * 0.1f, {1, 1, 0.85f, 1});
 }
 
+// What a truck drives over: a tuft of grass, a puddle, a painted mark.
+void WorldArt::Decal(Painter& p, const WorldView& v, const LookItem& it) {
+    const Vec3 r = it.right * it.halfWidth, f = it.forward * it.halfLength;
+    switch (it.look->model) {
+        case 1:
+            Disc(p, v, it.centre, std::max(it.halfWidth, it.halfLength),
+                 Shade({0.3f, 0.36f, 0.42f, 0.55f}), 16);
+            break;
+        case 2:
+            Quad(p, v, it.centre, r, f, Shade(Alpha(kPaint, 0.8f)));
+            break;
+        default:
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t h = Hash(it.variant + static_cast<uint32_t>(k));
+                const float dx = (static_cast<float>(h % 100) / 100 - 0.5f) * it.halfWidth;
+                const float dz = (static_cast<float>((h >> 8) % 100) / 100 - 0.5f) * it.halfLength;
+                Disc(p, v, it.centre + it.right * dx + it.forward * dz, 0.35f * it.halfWidth,
+                     Shade({0.26f, 0.4f, 0.2f, 1}), 8);
+            }
+            break;
+    }
+}
+
 void WorldArt::Building(Painter& p, const WorldView& v, const LookItem& it) {
     const int theme = std::clamp(it.look->model, 0, 3);
-    const uint32_t h = Hash(it.order);
+    const uint32_t h = Hash(it.variant);
     const Color roof = Shade(Mul(kRoofs[theme][h % 3], it.look->paint));
     const Vec3 r = it.right * it.halfWidth, f = it.forward * it.halfLength;
     if (shadows_) Quad(p, v, it.centre + kShadowDir * (0.35f * it.height), r, f, {0, 0, 0, 0.3f});
@@ -598,28 +622,46 @@ void WorldArt::Guides(engine::Runtime& rt, Painter& p, const WorldView& v,
     const Vec3 me = player->transform().position();
     Vec3 fwd = player->transform().forward();
     fwd.y = 0;
-    // The targets are the map points the mission shows: the nearest one is where to go.
+    // The mission's guidance names the next target and the way by road; without it (a scene
+    // with no mission) the nearest map point is where to go.
     std::vector<Vec3> targets;
     for (engine::SpriteRenderer* s : rt.FindObjectsOfType<engine::SpriteRenderer>())
         if (s->sprite && s->sprite->name == "map_marker")
             targets.push_back(s->transform().position());
-    const Vec3* nearest = nullptr;
+    const engine::Guidance& guide = rt.State<engine::Guidance>();
+    Vec3 next{};
+    bool haveNext = false;
     float best = 1e30f;
-    for (const Vec3& t : targets) {
-        const float d = (t - me).SqrLength();
-        if (d < best) {
-            best = d;
-            nearest = &t;
+    if (guide.set) {
+        next = guide.target;
+        haveNext = true;
+        best = (next - me).SqrLength();
+    } else {
+        for (const Vec3& t : targets) {
+            const float d = (t - me).SqrLength();
+            if (d < best) {
+                best = d;
+                next = t;
+                haveNext = true;
+            }
         }
     }
-    if (nearest && best > 18 * 18) {
-        Vec3 d = *nearest - me;
+    // The way still to go: the corners not yet passed, then the target.
+    std::vector<Vec3> way;
+    if (guide.set)
+        for (size_t k = guide.passed; k < guide.route.size(); ++k) way.push_back(guide.route[k]);
+    if (haveNext) way.push_back(next);
+    if (haveNext && best > 18 * 18 && fwd.SqrLength() > 0) {
+        // The arrow stands ahead of the cab, pointing along the way: never behind the truck,
+        // never under its trailer.
+        Vec3 d = way.front() - me;
         d.y = 0;
         d = d.Normalized();
+        const Vec3 ahead = me + fwd.Normalized() * 6.5f;
         const Vec3 side{d.z, 0, -d.x};
-        const Vec3 tip = me + d * 12.0f, base = me + d * 8.5f;
+        const Vec3 tip = ahead + d * 2.5f, base = ahead - d * 1.0f;
         const Color g{0.35f, 1.0f, 0.5f, 0.85f};
-        p.FillPolygon({v.Project(tip), v.Project(base + side * 2.0f), v.Project(me + d * 9.4f),
+        p.FillPolygon({v.Project(tip), v.Project(base + side * 2.0f), v.Project(ahead - d * 0.1f),
                        v.Project(base - side * 2.0f)},
                       g);
     }
@@ -646,7 +688,31 @@ void WorldArt::Guides(engine::Runtime& rt, Painter& p, const WorldView& v,
         SDL_FPoint q = map(t);
         q.x = std::clamp(q.x, box.x + 5, box.x + box.w - 5);
         q.y = std::clamp(q.y, box.y + 5, box.y + box.h - 5);
-        p.FillRect({q.x - 4, q.y - 4, 8, 8}, {1, 0.82f, 0.2f, 1});
+        p.FillRect({q.x - 3, q.y - 3, 6, 6}, {1, 0.82f, 0.2f, 0.8f});
+    }
+    // The way to the next target as a band along the roads, and the target itself marked
+    // larger than any other point.
+    const Color route{0.35f, 1.0f, 0.5f, 0.9f};
+    Vec3 from = me;
+    for (const Vec3& to : way) {
+        const SDL_FPoint a = map(from), b = map(to);
+        const float dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
+        if (len > 0.5f) {
+            const float nx = -dy / len * 1.8f, ny = dx / len * 1.8f;
+            p.FillPolygon({{a.x + nx, a.y + ny},
+                           {b.x + nx, b.y + ny},
+                           {b.x - nx, b.y - ny},
+                           {a.x - nx, a.y - ny}},
+                          route);
+        }
+        from = to;
+    }
+    if (haveNext) {
+        SDL_FPoint q = map(next);
+        q.x = std::clamp(q.x, box.x + 7, box.x + box.w - 7);
+        q.y = std::clamp(q.y, box.y + 7, box.y + box.h - 7);
+        p.FillRect({q.x - 7, q.y - 7, 14, 14}, {0.05f, 0.05f, 0.05f, 1});
+        p.FillRect({q.x - 5, q.y - 5, 10, 10}, route);
     }
     if (fwd.SqrLength() > 0) {
         fwd = fwd.Normalized();
@@ -676,6 +742,9 @@ void WorldArt::DrawAbove(engine::Runtime& rt, Painter& p, const WorldView& v,
                     for (float t = -it.halfLength; t <= it.halfLength; t += 2.0f)
                         Quad(p, v, it.centre + it.forward * t, it.right * 0.15f, it.forward * 0.15f,
                              Shade({0.35f, 0.28f, 0.2f, 1}));
+                    break;
+                case LookKind::Decal:
+                    if (pass == 0) Decal(p, v, it);
                     break;
                 case LookKind::ParkedCar: {
                     if (pass != 0) break;
@@ -735,15 +804,11 @@ void WorldArt::DrawAbove(engine::Runtime& rt, Painter& p, const WorldView& v,
                     Quad(p, v, at, it.right * 2.2f, it.forward * 0.3f, Shade(Alpha(l.paint, 0.9f)));
                     break;
                 }
-                case LookKind::Depot: {
+                case LookKind::Office: {
                     if (pass != 2) break;
-                    // The haulier's office at the side of the yard.
-                    const Vec3 at = it.centre + it.right * (it.halfWidth + 3.0f);
-                    if (shadows_)
-                        Quad(p, v, at + kShadowDir * 1.2f, it.right * 2.2f, f * 0.5f,
-                             {0, 0, 0, 0.3f});
-                    Quad(p, v, at, it.right * 2.2f, f * 0.5f, Shade({0.3f, 0.4f, 0.55f, 1}));
-                    Quad(p, v, at, it.right * 1.8f, f * 0.42f, Shade({0.42f, 0.52f, 0.68f, 1}));
+                    if (shadows_) Quad(p, v, it.centre + kShadowDir * 1.2f, r, f, {0, 0, 0, 0.3f});
+                    Quad(p, v, it.centre, r, f, Shade({0.3f, 0.4f, 0.55f, 1}));
+                    Quad(p, v, it.centre, r * 0.82f, f * 0.84f, Shade({0.42f, 0.52f, 0.68f, 1}));
                     break;
                 }
                 case LookKind::Checkpoint:

@@ -5,6 +5,7 @@
 // what it remembers between frames (skid marks, exhaust puffs) is only how it looks.
 #include <SDL.h>
 
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct LookItem {
     engine::Vec3 centre{}, right{1, 0, 0}, forward{0, 0, 1};
     float halfWidth = 1, halfLength = 1, height = 1;
     size_t order = 0;
+    uint32_t variant = 1;  // picks among a kind's looks; stable for the thing, whatever else shows
     bool player = false;
     bool solid = false;  // it has a box a vehicle hits
 };
@@ -56,6 +58,7 @@ private:
     bool Shows(const LookItem& it) const;
     void Vehicle(Painter& p, const WorldView& v, const LookItem& it);
     void Building(Painter& p, const WorldView& v, const LookItem& it);
+    void Decal(Painter& p, const WorldView& v, const LookItem& it);
     bool BeginLightMap(SDL_Renderer* sdl, const WorldView& v);
     void Lights(Painter& p, const WorldView& v, const std::vector<LookItem>& items);
     void Weather(Painter& p, const WorldView& v);

@@ -1,13 +1,11 @@
 #include "game/ads/AdvertisementHandler.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "engine/Runtime.h"
+#include "engine/SafeFile.h"
+#include "game/ads/AdDocumentCheck.h"
 #include "game/ads/AdInitializer.h"
 #include "game/ads/KELDSettings.h"
 #include "game/progress/store/PrefKeys.h"
@@ -22,13 +20,38 @@ struct HandlerHolder {
 
 constexpr const char* kFallbackFileName = "ads_configuration";
 
-bool ReadWholeFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return static_cast<bool>(in) || in.eof();
+// A configuration file: a regular file of at most the documents' size, never through a link
+// (a FIFO planted there would hang the start, a device would be read until memory runs out).
+// Each refusal but a missing file gets its line.
+bool ReadConfigurationFile(const std::string& path, std::string& out, bool followLinks) {
+    std::string error;
+    engine::ReadLimits limits;
+    limits.maxBytes = kAdDocumentMaxBytes;
+    limits.followLinks = followLinks;
+    auto text = engine::ReadFileLimited(path, error, limits);
+    if (!text) {
+        if (error.rfind("no file", 0) != 0)
+            engine::LogWarning("The ad configuration " + path + " is not read: " + error);
+        return false;
+    }
+    out = std::move(*text);
+    return true;
+}
+
+// A stored copy that does not parse would be met again by every start: it goes aside, kept for
+// whoever looks into it, and the next start reads the shipped document instead.
+void MoveAside(const std::string& path, const std::string& why) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string aside = path + ".broken";
+    fs::rename(path, aside, ec);
+    if (ec) {
+        fs::remove(path, ec);
+        engine::LogError("The stored ad configuration does not parse (" + why + "); removed");
+    } else {
+        engine::LogError("The stored ad configuration does not parse (" + why +
+                         "); moved aside to " + aside);
+    }
 }
 
 // Letters, digits, '_' and '.', no "..": what a package identifier is, and a safe file name.
@@ -113,14 +136,14 @@ void AdvertisementHandler::StartupLoad() {
 
     std::string text;
     bool ok = false;
-    if (!PersistanceStoragePath.empty() && ReadWholeFile(persisted, text)) {
-        storedText_ = text;
-        storedKnown_ = true;
+    if (!PersistanceStoragePath.empty() && ReadConfigurationFile(persisted, text, false)) {
         try {
             ParseConfigurationText(text);
             ok = true;
+            storedText_ = text;
+            storedKnown_ = true;
         } catch (const AdConfigError& e) {
-            engine::LogDebug(e.what());
+            MoveAside(persisted, e.what());
         }
     }
     if (ok) {
@@ -130,7 +153,7 @@ void AdvertisementHandler::StartupLoad() {
             "No File Found At Persistance Storage... Trying To Save Assets File To Storage");
         const std::string manual = GetAdSettingsAssetsFilePath();
         engine::LogDebug("Trying to Read " + manual);
-        if (ReadWholeFile(manual, text)) {
+        if (ReadConfigurationFile(manual, text, false)) {
             try {
                 ParseConfigurationText(text);
                 ok = true;
@@ -163,27 +186,11 @@ bool AdvertisementHandler::ReplaceLocalXMLFileWithFileData(const std::string& te
     // unchanged copy stays as it is.
     if (storedKnown_ && storedText_ == text) return true;
     engine::LogDebug("File write Start");
-    namespace fs = std::filesystem;
-    const fs::path target = GetAdSettingsPersistanceSotorageLocalFilePath();
-    const fs::path temp = target.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            engine::LogError("Cannot write the ad configuration to " + temp.string() + " (" +
-                             std::strerror(errno) + "); the stored copy is kept");
-            std::error_code ec;
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) {
-        engine::LogError("Cannot replace " + target.string() + " (" + ec.message() +
+    const std::string target = GetAdSettingsPersistanceSotorageLocalFilePath();
+    std::string error;
+    if (!engine::WriteFileAtomic(target, text, error)) {
+        engine::LogError("Cannot write the ad configuration to " + target + " (" + error +
                          "); the stored copy is kept");
-        fs::remove(temp, ec);
         return false;
     }
     engine::LogDebug("File written.");

@@ -7,6 +7,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/Text.h"
+#include "game/ads/AdDocumentCheck.h"
 #include "game/ads/AdLogText.h"
 #include "game/ads/AdsState.h"
 #include "game/ads/AdvertisementHandler.h"
@@ -18,27 +19,32 @@ namespace {
 
 using Elements = std::vector<pugi::xml_node>;
 
-void Collect(pugi::xml_node node, const char* name, Elements& out) {
-    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element) continue;
-        if (std::string_view(c.name()) == name) out.push_back(c);
-        Collect(c, name, out);
+// The node after `n` in document order that still lies below `root`. The walks go this way, not
+// by recursion, so no document can make them run out of stack.
+pugi::xml_node NextBelow(pugi::xml_node n, pugi::xml_node root) {
+    if (pugi::xml_node c = n.first_child()) return c;
+    while (n && n != root) {
+        if (pugi::xml_node s = n.next_sibling()) return s;
+        n = n.parent();
     }
+    return {};
+}
+
+bool IsElementNamed(pugi::xml_node n, const char* name) {
+    return n.type() == pugi::node_element && std::string_view(n.name()) == name;
 }
 
 // Every element named `name` below `node`, in document order.
 Elements ByTag(pugi::xml_node node, const char* name) {
     Elements out;
-    Collect(node, name, out);
+    for (pugi::xml_node n = NextBelow(node, node); n; n = NextBelow(n, node))
+        if (IsElementNamed(n, name)) out.push_back(n);
     return out;
 }
 
 pugi::xml_node FirstByTag(pugi::xml_node node, const char* name) {
-    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element) continue;
-        if (std::string_view(c.name()) == name) return c;
-        if (auto d = FirstByTag(c, name)) return d;
-    }
+    for (pugi::xml_node n = NextBelow(node, node); n; n = NextBelow(n, node))
+        if (IsElementNamed(n, name)) return n;
     return {};
 }
 
@@ -59,12 +65,8 @@ std::string Attr(pugi::xml_node node, const char* name) {
 }
 
 void InnerText(pugi::xml_node node, std::string& out) {
-    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
-        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata)
-            out += c.value();
-        else if (c.type() == pugi::node_element)
-            InnerText(c, out);
-    }
+    for (pugi::xml_node n = NextBelow(node, node); n; n = NextBelow(n, node))
+        if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) out += n.value();
 }
 
 std::string ChildText(pugi::xml_node node, const char* name) {
@@ -153,13 +155,11 @@ void ReadIcons(pugi::xml_node icons, AdsState& ads) {
             RequireElementChildren(c);
             std::vector<IconAd> list;
             for (pugi::xml_node icon = c.first_child(); icon; icon = icon.next_sibling()) {
+                // An absent element gives an empty value; one without its Value is broken.
                 IconAd ad;
-                auto pic = FirstByTag(icon, "Icon");
-                auto store = FirstByTag(icon, "PlayStoreURL");
-                if (!pic) Fail("an icon has no Icon element");
-                if (!store) Fail("an icon has no PlayStoreURL element");
-                ad.IconURL = Attr(pic, "Value");
-                ad.PlayStoreURL = Attr(store, "Value");
+                if (auto pic = FirstByTag(icon, "Icon")) ad.IconURL = Attr(pic, "Value");
+                if (auto store = FirstByTag(icon, "PlayStoreURL"))
+                    ad.PlayStoreURL = Attr(store, "Value");
                 engine::LogDebug("Icon " + ad.IconURL);
                 engine::LogDebug("URL " + ad.PlayStoreURL);
                 list.push_back(std::move(ad));
@@ -297,14 +297,25 @@ void ReadDialogues(pugi::xml_node root, AdsState& ads) {
     }
 }
 
-constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_comments | pugi::parse_pi;
+// As a fragment, so that text beside the root reaches the tree and the check that refuses it.
+constexpr unsigned kParseOptions =
+    pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_fragment;
+
+// A document that is not well-formed XML is refused whole: nothing of it takes effect.
+void LoadDocument(pugi::xml_document& doc, const std::string& text, const char* what) {
+    if (std::string why = CheckAdDocumentText(text); !why.empty())
+        Fail(std::string(what) + ": " + why);
+    auto result = doc.load_buffer(text.data(), text.size(), kParseOptions);
+    if (!result) Fail(std::string(what) + ": " + result.description());
+    if (std::string why = CheckAdDocumentTree(doc); !why.empty())
+        Fail(std::string(what) + ": " + why);
+}
 
 }  // namespace
 
 void AdvertisementHandler::ParseConfigurationText(const std::string& text) {
     pugi::xml_document doc;
-    auto result = doc.load_buffer(text.data(), text.size(), kParseOptions);
-    if (!result) throw AdConfigError(std::string("configuration XML: ") + result.description());
+    LoadDocument(doc, text, "configuration XML");
     LoadAdsSettingsFromXMLDocument(doc);
 }
 
@@ -337,8 +348,7 @@ void AdvertisementHandler::LoadAdsSettingsFromXMLDocument(const pugi::xml_docume
 void AdvertisementHandler::LoadBrandSettingsFromXMLData(const std::string& text,
                                                         const std::string& brandName) {
     pugi::xml_document doc;
-    auto result = doc.load_buffer(text.data(), text.size(), kParseOptions);
-    if (!result) throw AdConfigError(std::string("brand XML: ") + result.description());
+    LoadDocument(doc, text, "brand XML");
     pugi::xml_node brands = FirstByTag(doc, "Brands");
     if (!brands) return;
     RequireElementChildren(brands);

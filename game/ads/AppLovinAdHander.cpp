@@ -81,6 +81,11 @@ bool AppLovinAdHander::IsInterstitialReady() const {
 }
 
 void AppLovinAdHander::LoadInterstitial() {
+    // The ad on screen keeps its state (the app-open rule reads it); it reloads when it closes.
+    if (interStatus == AdStatus::Shown) {
+        engine::LogDebug("Interstitial on screen, load waits for its close");
+        return;
+    }
     interStatus = AdStatus::Loading;
     AdSdk::Instance().LoadInterstitial(InterstitialAdUnitId);
 }
@@ -89,6 +94,10 @@ void AppLovinAdHander::ShowInterstitial() {
     engine::LogDebug("Trying To Show Inter");
     if (!IsInterstitialReady()) {
         engine::LogDebug("Inter Add Not Ready");
+        return;
+    }
+    if (AnyFullScreenOpen()) {
+        engine::LogDebug("Inter Add Not Shown, another ad is on screen");
         return;
     }
     engine::LogDebug("Inter Add Ready");
@@ -113,6 +122,9 @@ void AppLovinAdHander::InitializeRewardedAds() {
         [](const std::string&, const kits::ErrorInfo& e, const kits::AdInfo&) {
             auto& h = Instance();
             h.rewardedStatus = AdStatus::DisplayFailed;
+            // A show that never played earns nothing, whatever arrives later.
+            h.rewardShowOpen_ = false;
+            h.rewardAdCallBack = nullptr;
             engine::LogDebug("Rewarded ad failed to display with error code: " + Code(e));
             h.LoadRewardedAd();
         });
@@ -123,6 +135,8 @@ void AppLovinAdHander::InitializeRewardedAds() {
     ev.OnAdHiddenEvent.AddListener([](const std::string&, const kits::AdInfo&) {
         auto& h = Instance();
         h.rewardedStatus = AdStatus::Closed;
+        h.rewardShowOpen_ = false;
+        h.rewardClosedFrame_ = engine::RT().time().frameCount;
         engine::LogDebug("Rewarded ad dismissed");
         h.LoadRewardedAd();
     });
@@ -134,7 +148,17 @@ void AppLovinAdHander::InitializeRewardedAds() {
     LoadRewardedAd();
 }
 
+bool AppLovinAdHander::RewardMayArrive() const {
+    return rewardShowOpen_ || rewardClosedFrame_ == engine::RT().time().frameCount;
+}
+
 void AppLovinAdHander::GrantReward() {
+    if (!RewardMayArrive()) {
+        // A late or stray notification: the show it belonged to is over.
+        rewardAdCallBack = nullptr;
+        engine::LogWarning("Rewarded ad reward with no show open; nothing paid");
+        return;
+    }
     if (!rewardAdCallBack) return;
     // Cleared first: a second reward notification of the same show, or a callback that starts a
     // new show, must not pay twice.
@@ -152,6 +176,10 @@ void AppLovinAdHander::LoadRewardedAd() {
         engine::LogDebug(" Rewarded Not Initialized, Cannot Load ");
         return;
     }
+    if (rewardedStatus == AdStatus::Shown) {
+        engine::LogDebug("Rewarded ad on screen, load waits for its close");
+        return;
+    }
     rewardedStatus = AdStatus::Loading;
     AdSdk::Instance().LoadRewardedAd(RewardedAdUnitId);
 }
@@ -162,9 +190,14 @@ void AppLovinAdHander::ShowRewardedAd(OnSuccessfullRewardedAd callback) {
         engine::LogDebug("Rewarded Add Not Ready");
         return;
     }
+    if (AnyFullScreenOpen()) {
+        engine::LogDebug("Rewarded Add Not Shown, another ad is on screen");
+        return;
+    }
     rewardAdCallBack = std::move(callback);
     engine::LogDebug("Rewarded Add Ready");
     rewardedStatus = AdStatus::Shown;
+    rewardShowOpen_ = true;
     AdSdk::Instance().ShowRewardedAd(RewardedAdUnitId);
 }
 
@@ -252,6 +285,10 @@ void AppLovinAdHander::InitializeAppOpenAds() {
 }
 
 void AppLovinAdHander::LoadAppOpenInterstitial() {
+    if (appOpenStatus == AdStatus::Shown) {
+        engine::LogDebug("AppOpen on screen, load waits for its close");
+        return;
+    }
     engine::LogDebug("Loading AppOpen");
     appOpenStatus = AdStatus::Loading;
     AdSdk::Instance().LoadAppOpenAd(AppOpenAdUnitId);
@@ -264,6 +301,10 @@ bool AppLovinAdHander::CanShowAppOpenAd() const {
     }
     if (rewardedStatus == AdStatus::Shown) {
         engine::LogDebug(" Cannot Show AppOpen Ad This Time, Rewarded already showing ");
+        return false;
+    }
+    if (AnyFullScreenOpen()) {
+        engine::LogDebug(" Cannot Show AppOpen Ad This Time, another ad already showing ");
         return false;
     }
     if (AdSdk::Instance().IsAppOpenAdReady(AppOpenAdUnitId)) {
@@ -282,6 +323,11 @@ void AppLovinAdHander::ShowAppOpenAd() {
     engine::LogDebug("AppOpen Add Showing");
     appOpenStatus = AdStatus::Shown;
     AdSdk::Instance().ShowAppOpenAd(AppOpenAdUnitId);
+}
+
+bool AppLovinAdHander::AnyFullScreenOpen() const {
+    // The SDK's own answer, as for readiness: a stored state can be stale after a network change.
+    return AdSdk::Instance().AnyFullScreenOpen();
 }
 
 void AppLovinAdHander::ApplicationPauseChanged(bool pauseStatus) {

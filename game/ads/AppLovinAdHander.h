@@ -66,6 +66,13 @@ public:
     bool isAppOpenAddLoaded() const { return appOpenStatus == AdStatus::Loaded; }
     bool isAppOpenAddLoadedFailed() const { return appOpenStatus == AdStatus::LoadedFailed; }
 
+    // A full-screen ad (interstitial, rewarded or app-open) was asked to show and has not ended:
+    // no other one starts meanwhile.
+    bool AnyFullScreenOpen() const;
+    // A reward may still be paid: its show is open, or it closed in this very frame (the network
+    // may report the reward just after the close).
+    bool RewardMayArrive() const;
+
     void ApplicationPauseChanged(bool pauseStatus);
     void ShowApplovinDubuger();
 
@@ -85,6 +92,8 @@ private:
     void GrantReward();
 
     bool sdkListening_ = false;
+    bool rewardShowOpen_ = false;
+    long long rewardClosedFrame_ = -1;
     OnSuccessfullRewardedAd rewardInterCallBack_;
 };
 

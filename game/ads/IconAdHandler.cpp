@@ -17,6 +17,7 @@ engine::Routine IconAdHandler::Rotate() {
     auto& rt = runtime();
     auto& downloads = rt.State<engine::PictureDownloads>();
     downloads.SetAppRoot(rt.resources().root());
+    downloads.SetDecoder(rt.State<engine::PictureDecoding>().decode);
     for (;;) {
         const auto& icons = AdsState::Get().Icons;
         if (icons.empty()) co_return;

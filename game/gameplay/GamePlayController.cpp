@@ -8,6 +8,7 @@
 #include "game/ads/AdInitializer.h"
 #include "game/progress/selection/MissionChoice.h"
 #include "game/gameplay/Timer.h"
+#include "game/gameplay/damage/CargoReward.h"
 #include "game/progress/store/GameIds.h"
 #include "game/progress/store/MissionCoins.h"
 #include "game/progress/store/PrefKeys.h"
@@ -222,25 +223,19 @@ void GamePlayController::ShowGameComplete() {
     auto& prefs = runtime().prefs();
     const std::string key = PrefKeys::Star(LevelNo);
     const int old = prefs.GetInt(key, 0);
+    const auto reward =
+        isCargoAuto ? CargoRewardFor(currenttarget, maxtarget) : std::optional<CargoReward>{};
     if (jobPayCollected_) {
-        // What the board and the delivery screen showed is what is paid.
-        earnedCoinCount = coins;
-        newStar = 3;
+        // The job's price, scaled by the share of the load that arrived whole: the delivery
+        // screen showed this same amount.
+        earnedCoinCount = reward ? ScaledJobPay(coins, *reward) : coins;
+        newStar = reward ? reward->stars : 3;
     } else if (!isCargoAuto) {
         earnedCoinCount = 300;
         newStar = 3;
-    } else if (maxtarget > 0) {
-        const double p = static_cast<double>(currenttarget) / maxtarget * 100.0;
-        if (p == 100.0) {
-            earnedCoinCount = 200;
-            newStar = 3;
-        } else if (p >= 50.0 && p < 100.0) {
-            earnedCoinCount = 150;
-            newStar = 2;
-        } else if (p > 0.0 && p < 50.0) {
-            earnedCoinCount = 100;
-            newStar = 1;
-        }
+    } else if (reward) {
+        earnedCoinCount = reward->coins;
+        newStar = reward->stars;
     }
     SetText(EarnedCoinText, std::to_string(earnedCoinCount));
     MissionCoins::Instance().Earn(earnedCoinCount);

@@ -5,8 +5,14 @@
 
 namespace game {
 
+void RatingDialogueHandler::Awake() {
+    foundTimeScale_ = runtime().time().timeScale;
+}
+
+// The prompt can open over a complete or fail screen; closing it must not set that screen's
+// slowed game running again, so it gives back the scale it found.
 void RatingDialogueHandler::DoneRating() {
-    runtime().time().timeScale = 1;
+    runtime().time().timeScale = foundTimeScale_;
     runtime().Destroy(&gameObject());
 }
 
@@ -48,7 +54,7 @@ void RatingDialogueHandler::RemindMeLatterButtonPressed() {
 
 void RatingDialogueHandler::OnDestroy() {
     engine::LogDebug("Script was destroyed");
-    runtime().time().timeScale = 1;
+    runtime().time().timeScale = foundTimeScale_;
 }
 
 const engine::OperationTable* RatingDialogueHandler::Operations() const {

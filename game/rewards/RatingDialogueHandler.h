@@ -13,11 +13,13 @@ public:
     void NotNowButtonPressed();
     void RemindMeLatterButtonPressed();
     void DoneRating();
+    void Awake() override;
     void OnDestroy() override;
     const engine::OperationTable* Operations() const override;
 
 private:
     bool answered_ = false;  // a second press in the frame of the first does nothing
+    float foundTimeScale_ = 1;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/rewards/RewardedVideoAds.h"
 
 #include "game/ads/AdInitializer.h"
+#include "game/ads/AppLovinAdHander.h"
 
 namespace game::rewardedvideo {
 
@@ -21,6 +22,8 @@ bool CanShow(Network n) {
 }
 
 void Load(Network n) {
+    // The offers re-check once a second; a video on screen is not to be disturbed by a reload.
+    if (AppLovinAdHander::Instance().AnyFullScreenOpen()) return;
     switch (n) {
         case Network::UnityAds:
             AdInitializer::LoadUnityAdIncentivized();

@@ -1,5 +1,6 @@
 #include "game/rewards/WatchVideoHandler.h"
 
+#include "game/ads/AppLovinAdHander.h"
 #include "game/rewards/RewardedVideoAds.h"
 
 namespace game {
@@ -17,6 +18,12 @@ void WatchVideoHandler::WatchVideo() {
         ShowAppLovin([self] {
             if (auto* h = self.get()) h->VideoAdDidCompleted();
         });
+        // A show that did not start (another ad on screen) leaves nothing to be paid for.
+        if (!AppLovinAdHander::Instance().RewardMayArrive()) {
+            rewardPending_ = false;
+            engine::LogDebug("Rewarded video did not start");
+            return;
+        }
         isAdAvailable = true;
         return;
     }
@@ -42,6 +49,8 @@ void WatchVideoHandler::ReloadRewardedAd() {
 }
 
 void WatchVideoHandler::VideoAdDidCompleted() {
+    // A video that ended without its reward leaves nothing pending once its frame is over.
+    if (rewardPending_ && !AppLovinAdHander::Instance().RewardMayArrive()) rewardPending_ = false;
     if (!rewardPending_) {
         engine::LogWarning("Rewarded video reported a reward that was paid already; ignored");
         return;

@@ -68,6 +68,18 @@ void AdSdk::UseNetwork(std::unique_ptr<AdNetwork> network) {
         s.unit = unit;
         s.created = created;
     }
+    UpdateCover();
+}
+
+void AdSdk::UpdateCover() {
+    auto& rt = engine::RT();
+    const bool open = AnyFullScreenOpen();
+    if (open != rt.gameSuspended()) rt.SetGameSuspended(open);
+    auto& bands = rt.State<engine::ScreenBands>();
+    const float top = BannerOnScreen() ? network_->BannerBand() : 0;
+    if (top == bands.top) return;
+    bands.top = top;
+    if (bands.onChanged) bands.onChanged();
 }
 
 void AdSdk::EnsureTicker() {
@@ -118,6 +130,10 @@ void AdSdk::Show(AdFormat format, const std::string& unit) {
     auto& s = slots_[Index(format)];
     s.ready = false;
     ++s.shows;
+    if (format != AdFormat::Banner) {
+        s.open = true;
+        UpdateCover();
+    }
     network_->Show(*this, format);
 }
 
@@ -139,6 +155,7 @@ void AdSdk::ShowBanner(const std::string& unit) {
     if (!s.created || s.unit != unit) return;
     s.visible = true;
     network_->BannerVisibilityChanged(*this);
+    UpdateCover();
 }
 
 void AdSdk::HideBanner(const std::string& unit) {
@@ -146,11 +163,18 @@ void AdSdk::HideBanner(const std::string& unit) {
     if (!s.created || s.unit != unit) return;
     s.visible = false;
     network_->BannerVisibilityChanged(*this);
+    UpdateCover();
 }
 
 bool AdSdk::BannerOnScreen() const {
     const auto& s = slots_[Index(AdFormat::Banner)];
     return s.created && s.visible && s.ready;
+}
+
+bool AdSdk::AnyFullScreenOpen() const {
+    for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen})
+        if (slots_[Index(f)].open) return true;
+    return false;
 }
 
 bool AdSdk::AnyFullScreenOnScreen() const {
@@ -169,6 +193,7 @@ void AdSdk::DeliverLoaded(AdFormat format) {
     auto& s = slots_[Index(format)];
     s.loading = false;
     s.ready = true;
+    if (format == AdFormat::Banner) UpdateCover();
     Events(format).OnAdLoadedEvent.Invoke(s.unit, InfoOf(format));
 }
 
@@ -189,6 +214,8 @@ void AdSdk::DeliverDisplayed(AdFormat format) {
 void AdSdk::DeliverDisplayFailed(AdFormat format, int code) {
     auto& s = slots_[Index(format)];
     s.onScreen = false;
+    s.open = false;
+    UpdateCover();
     Events(format).OnAdDisplayFailedEvent.Invoke(s.unit, ErrorInfo{code, "display failed"},
                                                  InfoOf(format));
 }
@@ -203,8 +230,11 @@ void AdSdk::DeliverRevenuePaid(AdFormat format, double revenue) {
 
 void AdSdk::DeliverHidden(AdFormat format) {
     auto& s = slots_[Index(format)];
-    if (!s.onScreen) return;  // one hidden notification per display
+    // One hidden notification per show; an ad closed before its display was reported still ends.
+    if (!s.onScreen && !s.open) return;
     s.onScreen = false;
+    s.open = false;
+    UpdateCover();
     Events(format).OnAdHiddenEvent.Invoke(s.unit, InfoOf(format));
 }
 

@@ -60,6 +60,7 @@ struct AdSlot {
     bool loading = false;
     bool ready = false;     // loaded and not shown yet
     bool onScreen = false;  // displayed and not hidden yet
+    bool open = false;      // asked to show, and neither hidden nor failed yet
     int loadRequests = 0;
     int shows = 0;
     // Banner only.
@@ -81,6 +82,9 @@ public:
     virtual bool ReportsInitialised() const { return true; }
     virtual void Load(AdSdk& sdk, AdFormat format) = 0;
     virtual void Show(AdSdk& sdk, AdFormat format) = 0;
+    // The height of the band the network's banner covers at the top of the layout screen, while
+    // it is on screen; 0 for a network that draws none.
+    virtual float BannerBand() const { return 0; }
     // The banner was shown or hidden by the app.
     virtual void BannerVisibilityChanged(AdSdk&) {}
     virtual void Tick(AdSdk&) {}
@@ -169,6 +173,9 @@ public:
     const std::vector<AdFormat>& displayedLog() const { return displayed_; }
     // A full-screen ad is on screen now.
     bool AnyFullScreenOnScreen() const;
+    // A full-screen ad was asked to show and has not ended yet (displayed or about to be). The
+    // game under it is suspended for that long.
+    bool AnyFullScreenOpen() const;
 
 private:
     static int Index(AdFormat f) { return static_cast<int>(f); }
@@ -177,6 +184,9 @@ private:
     void Show(AdFormat format, const std::string& unit);
     AdInfo InfoOf(AdFormat format, double revenue = 0) const;
     void EnsureTicker();
+    // Tells the runtime what the ads now cover: the game suspended under a full-screen ad, the
+    // banner's band kept clear of the game's UI.
+    void UpdateCover();
     void RefreshDebugger();
 
     std::unique_ptr<AdNetwork> network_;

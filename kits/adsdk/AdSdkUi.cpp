@@ -1,6 +1,7 @@
 #include "kits/adsdk/AdSdkUi.h"
 
 #include "engine/Runtime.h"
+#include "kits/adsdk/HouseNetwork.h"
 
 namespace kits::adsdk_ui {
 
@@ -9,7 +10,10 @@ namespace {
 engine::GameObject* Canvas(engine::Runtime& rt, const std::string& name, int order) {
     auto* o = rt.CreateObject(name);
     o->AddComponent<engine::RectTransform>()->Stretch();
-    o->AddComponent<engine::Canvas>()->sortingOrder = order;
+    auto* canvas = o->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = order;
+    // What the SDK draws is what covers the screen's bands; it is not laid out below them.
+    canvas->ignoresScreenBands = true;
     rt.DontDestroyOnLoad(o);
     return o;
 }
@@ -91,7 +95,7 @@ engine::GameObject* MakeBanner(const std::string& sprite, engine::Color backgrou
     r->anchorMax = {1, 1};
     r->pivot = {0.5f, 1};
     r->anchoredPosition = {0, 0};
-    r->sizeDelta = {0, 90};
+    r->sizeDelta = {0, HouseNetwork::kBannerHeight};
     strip->AddComponent<engine::Image>()->color = background;
     auto* creative = rt.CreateObject("HouseBannerCreative", &strip->transform());
     Rect(creative, {0.5f, 0.5f}, {0, 0}, {728, 90});

@@ -53,6 +53,12 @@ void HouseNetwork::Show(AdSdk& sdk, AdFormat format) {
 void HouseNetwork::Close(AdSdk& sdk) {
     if (!onScreen_) return;
     if (showing_ == AdFormat::Rewarded && !rewardEarned_) return;  // the countdown still runs
+    if (displayPending_) {
+        // Closed in the frame it came up: it was displayed all the same.
+        displayPending_ = false;
+        sdk.DeliverDisplayed(showing_);
+        sdk.DeliverRevenuePaid(showing_, 0);
+    }
     onScreen_ = false;
     if (auto* o = overlay_.get()) engine::RT().Destroy(o);
     overlay_ = nullptr;

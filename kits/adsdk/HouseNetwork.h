@@ -16,8 +16,11 @@ public:
     // Seconds of real time before a rewarded ad may be closed.
     static constexpr float kRewardSeconds = 5.0f;
     static constexpr float kBannerRefreshSeconds = 30.0f;
+    // A leaderboard banner's height (728 x 90) on the layout screen.
+    static constexpr float kBannerHeight = 90.0f;
 
     std::string Name() const override { return "House"; }
+    float BannerBand() const override { return kBannerHeight; }
     void Load(AdSdk& sdk, AdFormat format) override;
     void Show(AdSdk& sdk, AdFormat format) override;
     void BannerVisibilityChanged(AdSdk& sdk) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kits/vehicle/RoutePlanner.h"
 #include "kits/vehicle/Trailer.h"
 #include "kits/vehicle/VehicleController.h"
 
@@ -17,6 +18,10 @@ constexpr float kArriveRadius = 3.0f;   // targets without a trigger collider
 constexpr float kRestSpeed = 0.2f;      // m/s
 constexpr float kStuckAfter = 2.5f;     // s of throttle without moving
 constexpr float kBackUpFor = 1.5f;      // s of reversing to get free
+constexpr float kCornerReach = 10.0f;   // m from a corner of the road where the turn begins
+constexpr float kCornerSpeed = 8.0f;    // m/s through a corner
+constexpr float kStopShort = 1.5f;      // m short of something solid across the way
+constexpr float kWaitAtMost = 4.0f;     // s of waiting at it before driving on regardless
 
 float FlatAngle(engine::Vec3 from, engine::Vec3 to) {
     // Signed yaw from `from` to `to`, degrees, positive to the right.
@@ -98,6 +103,10 @@ void Autopilot::SetTarget(engine::GameObject* target, bool reverseEntry) {
     stuckTime_ = 0;
     reverseTime_ = 0;
     threePoint_ = false;
+    corners_.clear();
+    corner_ = 0;
+    planned_ = false;
+    blockedFor_ = 0;
     if (!target) {
         if (auto* v = gameObject().GetComponent<VehicleController>()) {
             v->SetThrottle(0);
@@ -151,11 +160,34 @@ void Autopilot::FixedUpdate() {
     arrived_ = false;
     if (!v->engineRunning) v->StartStopEngine();
 
-    engine::Vec3 to = goal->transform().position() - pos;
-    to.y = 0;
-    const float dist = to.Length();
+    if (!planned_) {
+        corners_ = runtime().State<RoutePlanner>().Plan(pos, goal->transform().position());
+        corner_ = 0;
+        planned_ = true;
+    }
     engine::Vec3 fwd = t.forward();
     fwd.y = 0;
+    // A corner counts as passed once the truck is near it or has it beside or behind it.
+    while (corner_ < corners_.size()) {
+        engine::Vec3 c = corners_[corner_] - pos;
+        c.y = 0;
+        if (c.Length() > kCornerReach && std::fabs(FlatAngle(fwd, c)) < 80.0f) break;
+        ++corner_;
+    }
+    const bool cornering = corner_ < corners_.size();
+    const engine::Vec3 aim = cornering ? corners_[corner_] : goal->transform().position();
+    engine::Vec3 to = aim - pos;
+    to.y = 0;
+    // Braking is planned to the goal along the way still to go, not to the next corner.
+    float dist = to.Length();
+    if (cornering) {
+        engine::Vec3 last = corners_[corner_];
+        for (size_t k = corner_ + 1; k < corners_.size(); ++k) {
+            dist += (corners_[k] - last).Length();
+            last = corners_[k];
+        }
+        dist += (goal->transform().position() - last).Length();
+    }
     const float angle = FlatAngle(fwd, to);
 
     // Backing out of a jam: straight back with the wheels turned away from the target, which
@@ -177,7 +209,29 @@ void Autopilot::FixedUpdate() {
     if (!threePoint_ && std::fabs(angle) > 100.0f && dist < 2.0f * turnRadius) threePoint_ = true;
     if (threePoint_ && std::fabs(angle) < 40.0f) threePoint_ = false;
 
-    const float wanted = std::min(kCruise, std::sqrt(2.0f * kApproachDecel * dist));
+    float wanted = std::min(kCruise, std::sqrt(2.0f * kApproachDecel * dist));
+    // Round a corner at a speed the tyres hold, braking for it in good time.
+    if (cornering)
+        wanted = std::min(wanted, kCornerSpeed + std::sqrt(2.0f * kApproachDecel * to.Length()));
+    // Something solid across the way (a boom not yet lifted): stop short of it and wait, as a
+    // driver does, unless it stands beyond the goal or the truck has waited long enough.
+    if (!threePoint_ && blockedFor_ < kWaitAtMost) {
+        engine::Vec3 ahead = fwd.Normalized();
+        const float reach = std::min(dist, v->speed() * v->speed() / (2 * kApproachDecel) + 8.0f);
+        engine::RaycastHit hit;
+        auto* body = gameObject().GetComponent<engine::Rigidbody>();
+        if (ahead.SqrLength() > 0 &&
+            runtime().physics().Raycast(pos + ahead * 3.6f, ahead, reach, hit, body)) {
+            wanted = std::min(wanted, std::sqrt(2.0f * kApproachDecel *
+                                                std::max(0.0f, hit.distance - kStopShort)));
+            if (hit.distance < kStopShort + 1.0f) blockedFor_ += dt;
+        } else {
+            blockedFor_ = 0;
+        }
+    } else if (blockedFor_ >= kWaitAtMost) {
+        blockedFor_ += dt;
+        if (blockedFor_ > 2 * kWaitAtMost) blockedFor_ = 0;
+    }
     float cruise = wanted;
     // Slow into sharp turns so the truck does not run wide of a close target.
     cruise *= std::clamp(1.2f - std::fabs(angle) / 90.0f, 0.25f, 1.0f);

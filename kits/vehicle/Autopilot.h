@@ -8,6 +8,8 @@
 // pulls past the mouth, lines the rig up on the bay's axis, stops and backs in, steering the
 // truck so that the trailer follows the axis (the truck turns the other way to the one the
 // trailer should go).
+#include <vector>
+
 #include "engine/Runtime.h"
 
 namespace kits {
@@ -34,6 +36,12 @@ private:
     float reverseTime_ = 0;
     bool threePoint_ = false;  // turning round a target behind
     bool wasDriving_ = false;
+    // The corners of the way by road (RoutePlanner), asked for when the drive starts; the
+    // autopilot keeps to the roads instead of cutting across what stands beside them.
+    std::vector<engine::Vec3> corners_;
+    size_t corner_ = 0;
+    bool planned_ = false;
+    float blockedFor_ = 0;  // s standing at something solid across the way
 
     // The reverse entry, step by step.
     enum class Bay { PassMouth, LineUp, Settle, BackIn };

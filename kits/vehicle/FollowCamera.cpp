@@ -56,12 +56,28 @@ void FollowCamera::Lead(const engine::Vec3& targetPos, float dt, bool snap) {
     haveLast_ = true;
     const engine::Vec3 wanted = targetPos + lead;
     if (snap || !focus->set) {
-        focus->point = wanted;
+        calm_ = wanted;
     } else {
         const float k = 1.0f - std::exp(-focusDamping * dt);
-        focus->point = focus->point + (wanted - focus->point) * k;
+        calm_ = calm_ + (wanted - calm_) * k;
     }
+    // The jolt rides on top of the smoothed view, so the damping never swallows it.
+    engine::Vec3 jolt{};
+    if (shakeLeft_ > 0 && shakeSeconds_ > 0) {
+        if (std::isfinite(dt) && dt > 0) shakeLeft_ = std::max(0.0f, shakeLeft_ - dt);
+        const float t = shakeSeconds_ - shakeLeft_;
+        const float a = shakeMetres_ * (shakeLeft_ / shakeSeconds_);
+        jolt = {a * std::sin(t * 61.0f), 0, a * std::cos(t * 47.0f)};
+    }
+    focus->point = calm_ + jolt;
     focus->set = true;
+}
+
+void FollowCamera::Shake(float seconds, float metres) {
+    if (!(seconds > 0) || !std::isfinite(seconds) || !std::isfinite(metres)) return;
+    shakeSeconds_ = seconds;
+    shakeLeft_ = seconds;
+    shakeMetres_ = metres;
 }
 
 void FollowCamera::Follow(float dt, bool snap) {

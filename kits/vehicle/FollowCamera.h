@@ -27,6 +27,10 @@ public:
     // Jumps to the resting place behind the target (used on scene start and after swaps).
     void SnapToTarget();
 
+    // A short jolt of the view, fading out over `seconds` from `metres` of travel (a hit).
+    void Shake(float seconds, float metres);
+    bool shaking() const { return shakeLeft_ > 0; }
+
     void Start() override;
     void LateUpdate() override;
 
@@ -35,6 +39,8 @@ private:
     void Lead(const engine::Vec3& targetPos, float dt, bool snap);
     void Wheel();
     engine::Vec3 lastTarget_{};
+    engine::Vec3 calm_{};  // where the view would be without a shake
+    float shakeLeft_ = 0, shakeSeconds_ = 0, shakeMetres_ = 0;
     bool haveLast_ = false;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kits/vehicle/VehicleController.h"
+
 namespace kits {
 
 float Trailer::articulation() const {
@@ -36,6 +38,10 @@ void Trailer::OnCollisionEnter(const engine::Collision& c) {
     const engine::Transform* truck = transform().parent();
     engine::LogDebug("Trailer of " + (truck ? truck->gameObject().name() : gameObject().name()) +
                      " touched " + (c.gameObject ? c.gameObject->name() : std::string("?")));
+    // A trailer hit is the rig's hit: its truck counts it like one of its own.
+    auto* rb = gameObject().GetComponent<engine::Rigidbody>();
+    auto* towing = truck ? truck->gameObject().GetComponent<VehicleController>() : nullptr;
+    if (rb && towing) towing->CountBump(SpeedTakenBy(c, *rb), c.gameObject);
 }
 
 }  // namespace kits

@@ -109,16 +109,23 @@ void VehicleController::OnEnable() {
     trailersKnown_ = false;
 }
 
-void VehicleController::OnCollisionEnter(const engine::Collision& c) {
-    auto* rb = gameObject().GetComponent<engine::Rigidbody>();
-    if (!rb) return;
+float SpeedTakenBy(const engine::Collision& c, const engine::Rigidbody& rb) {
     // The speed the hit took: how the relative velocity changed over the step.
     engine::Vec3 otherNow{};
     if (c.collider)
         if (auto* other = c.collider->attachedRigidbody()) otherNow = other->velocity;
-    engine::Vec3 change = c.relativeVelocity - (rb->velocity - otherNow);
+    engine::Vec3 change = c.relativeVelocity - (rb.velocity - otherNow);
     change.y = 0;
-    const float lost = change.Length();
+    return change.Length();
+}
+
+void VehicleController::OnCollisionEnter(const engine::Collision& c) {
+    auto* rb = gameObject().GetComponent<engine::Rigidbody>();
+    if (!rb) return;
+    CountBump(SpeedTakenBy(c, *rb), c.gameObject);
+}
+
+void VehicleController::CountBump(float lost, const engine::GameObject* other) {
     if (!(lost >= bumpSpeed)) return;
     // The truck's boxes meet the wall together: one hit, one bump.
     const double now = runtime().time().time;
@@ -127,8 +134,9 @@ void VehicleController::OnCollisionEnter(const engine::Collision& c) {
     ++bumps_;
     lastBump_ = lost;
     engine::LogDebug(gameObject().name() + " bumped into " +
-                     (c.gameObject ? c.gameObject->name() : std::string("?")) + " at " +
+                     (other ? other->name() : std::string("?")) + " at " +
                      engine::text::FormatFixed(lost, 1) + " m/s");
+    bumped_.Invoke(lost);
     if (!bumpClip_) bumpClip_ = runtime().resources().LoadAudioClip("bump");
     if (!bumpClip_) return;
     if (!bumpSource_) {

@@ -14,6 +14,9 @@
 
 namespace kits {
 
+// The speed a collision took off a body, m/s on the ground plane.
+float SpeedTakenBy(const engine::Collision& c, const engine::Rigidbody& rb);
+
 class VehicleController : public engine::Component {
 public:
     // Tuning, set per vehicle. Speeds in km/h, rates in m/s per second.
@@ -87,6 +90,12 @@ public:
     // Bumps so far and the speed the last one took (m/s).
     int bumps() const { return bumps_; }
     float lastBumpSpeed() const { return lastBump_; }
+    // Raised on every bump with the speed it took (m/s): whatever counts damage listens here, so
+    // any solid thing a truck meets (scenery, a gate, another vehicle) is counted the same way.
+    engine::Event<float>& OnBump() { return bumped_; }
+    // Counts a hit of this vehicle or of what it tows that took `lost` m/s, as a bump when it
+    // took enough.
+    void CountBump(float lost, const engine::GameObject* other);
     // The body's speed along the heading as the last physics step left it, m/s.
     float bodySpeed() const;
     // The truck's mass and whatever it hauls on its hitch, kg, as the last physics step pulled.
@@ -116,6 +125,7 @@ private:
     float lastBump_ = 0;
     float rigMass_ = 0;
     double lastBumpAt_ = -1;
+    engine::Event<float> bumped_;
     bool trailersKnown_ = false;
     std::vector<engine::Ref<engine::Rigidbody>> trailers_;
     std::shared_ptr<engine::AudioClip> bumpClip_;

@@ -130,6 +130,11 @@ TEST(ParseScript, RejectsMalformedLinesWithTheirLineAndReason) {
         {"ads banner load fail\n", 1,
          "expected 'ads FORMAT load ok [after N]' or 'ads FORMAT load fail CODE [after N]'"},
         {"expect ad shown video\n", 1, "expected 'expect ad shown FORMAT' or 'expect ad none'"},
+        {"ads banner stray\n", 1, "expected 'ads rewarded stray'"},
+        {"ads rewarded\n", 1, "expected 'ads rewarded load|show|reward ...'"},
+        {"ads report max many\n", 1, "expected 'ads report' or 'ads report max N'"},
+        {"ads close now\n", 1, "expected 'ads close'"},
+        {"focus away\n", 1, "expected 'focus lost|gained'"},
         {"click \"Play\n", 1, "a double quote is not closed"},
     };
     for (const auto& c : cases) {

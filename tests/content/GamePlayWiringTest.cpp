@@ -69,13 +69,19 @@ TEST(GamePlayWiring, BoomsLiftWhileSomethingStandsAtTheBarrier) {
     GamePlayRun run(1);
     auto* barrier = run.Find("Barrier1");
     ASSERT_NE(barrier, nullptr);
-    auto* boom =
-        barrier->transform().Find("Boom")->gameObject().GetComponent<engine::MeshRenderer>();
+    auto& boomObject = barrier->transform().Find("Boom")->gameObject();
+    auto* boom = boomObject.GetComponent<engine::MeshRenderer>();
+    auto* solid = boomObject.GetComponent<engine::BoxCollider>();
     EXPECT_TRUE(boom->visible);
     auto* truck = run.rt.FindWithTag("Player");
     truck->transform().set_position(barrier->transform().position());
-    run.Run(0.2f);
+    // Lifting takes its time, and the boom stops a truck until it is all the way up.
+    run.Run(1.0f);
+    EXPECT_TRUE(boom->visible);
+    EXPECT_TRUE(solid->enabled());
+    run.Run(0.7f);
     EXPECT_FALSE(boom->visible);
+    EXPECT_FALSE(solid->enabled());
     truck->transform().set_position({200, 0, 0});
     run.Run(0.2f);
     EXPECT_TRUE(boom->visible);

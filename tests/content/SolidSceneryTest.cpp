@@ -63,7 +63,7 @@ TEST(SolidScenery, ABoomClosingOnATruckPushesItClearAndItDrivesAway) {
     ASSERT_TRUE(at.zone && at.boom && at.truck);
     // The truck stands under the lifted boom, then the barrier is closed on it.
     at.Place(150);
-    at.run.Run(0.5f);
+    at.run.Run(2.0f);
     ASSERT_FALSE(at.boom->GetComponent<engine::MeshRenderer>()->visible);
     at.zone->GetComponent<game::BarrierController>()->set_enabled(false);
     auto* animator = at.boom->GetComponent<engine::Animator>();

@@ -18,13 +18,39 @@ namespace {
 
 using namespace std::chrono_literals;
 
+void Be32(std::string& b, uint32_t v) {
+    for (int s = 24; s >= 0; s -= 8) b += static_cast<char>((v >> s) & 0xFF);
+}
+
+std::string Chunk(const std::string& type, const std::string& data) {
+    std::string c;
+    Be32(c, static_cast<uint32_t>(data.size()));
+    const std::string body = type + data;
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char ch : body) {
+        crc ^= ch;
+        for (int k = 0; k < 8; ++k) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+    }
+    c += body;
+    Be32(c, crc ^ 0xFFFFFFFFu);
+    return c;
+}
+
+// A PNG whose chunks are whole (the image data itself is not decoded here).
 std::string Png(int w, int h) {
-    std::string b("\x89PNG\r\n\x1a\n", 8);
-    b += std::string("\0\0\0\x0dIHDR", 8);
-    for (int v : {w, h})
-        for (int s = 24; s >= 0; s -= 8) b += static_cast<char>((v >> s) & 0xFF);
-    b += std::string("\x08\x06\0\0\0", 5);
-    return b + std::string(40, '\0');
+    std::string ihdr;
+    Be32(ihdr, static_cast<uint32_t>(w));
+    Be32(ihdr, static_cast<uint32_t>(h));
+    ihdr += std::string("\x08\x06\0\0\0", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", ihdr) +
+           Chunk("IDAT", std::string(40, '\x11')) + Chunk("IEND", "");
+}
+
+// A good header before a body damaged in transit.
+std::string DamagedPng() {
+    std::string b = Png(16, 16);
+    b[b.size() - 20] ^= 0x5A;
+    return b;
 }
 
 std::string Jpeg(int w, int h) {
@@ -58,6 +84,12 @@ protected:
         server.Get("/slow.png", [this](const httplib::Request&, httplib::Response& res) {
             for (int i = 0; i < 150 && !stopping; ++i) std::this_thread::sleep_for(100ms);
             res.set_content(Png(8, 8), "image/png");
+        });
+        server.Get("/damaged.png", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(DamagedPng(), "image/png");
+        });
+        server.Get("/cut.png", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(Png(16, 16).substr(0, 45), "image/png");
         });
         server.Get("/missing.png",
                    [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
@@ -121,6 +153,25 @@ TEST_F(PictureDownload, PicturesArriveWithTheirSizeAndBecomeSprites) {
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(cached)));
     std::ifstream kept(outside);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep");
+
+    // A cache folder planted as a link is refused, not followed.
+    const auto linked = folder / "linked";
+    std::filesystem::create_directories(folder / "elsewhere" / "PictureCache");
+    std::filesystem::create_directories(linked);
+    std::filesystem::create_directory_symlink(folder / "elsewhere" / "PictureCache",
+                                              linked / "PictureCache");
+    EXPECT_EQ(png->MakeSprite(linked.string()), nullptr);
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "elsewhere" / "PictureCache"));
+
+    // A decoder that refuses the bytes makes the download a failure.
+    downloads.SetDecoder([](const std::string&, std::string& error) {
+        error = "bad data";
+        return false;
+    });
+    auto undecoded = downloads.Get(Url("/icon.png"));
+    ASSERT_TRUE(WaitDone(*undecoded, 5s));
+    EXPECT_FALSE(undecoded->succeeded());
+    EXPECT_EQ(undecoded->error(), "the picture does not decode: bad data");
     std::filesystem::remove_all(folder);
 }
 
@@ -131,6 +182,8 @@ TEST_F(PictureDownload, FailuresCarryTheirReason) {
     };
     const Case cases[] = {
         {Url("/fake.png"), "not a PNG or JPEG picture"},
+        {Url("/damaged.png"), "a damaged PNG (chunk IDAT fails its check)"},
+        {Url("/cut.png"), "a damaged PNG (chunks missing or cut short)"},
         {Url("/huge.png"), "larger than 1 MiB"},
         {Url("/missing.png"), "404"},
         {"ftp://127.0.0.1/icon.png", "unsupported address"},

@@ -114,4 +114,44 @@ TEST(Edges, AScreenshotWhoseUiRunsPastTheScreenSaysWhereAndOneInsideSaysNothing)
     }
 }
 
+TEST(Edges, AScreenshotReportsAControlUnderTheBannersBand) {
+    struct Case {
+        const char* what;
+        float top;  // the button's top edge below the canvas's top
+        bool ownCanvasIgnoresBands;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"laid out below the band", 0, false, false},
+        {"pushed up into the band", 40, false, true},
+        {"on a canvas that covers the band itself", 40, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Runtime rt;
+        auto log = std::make_shared<engine::CaptureSink>();
+        rt.log().AddSink(log);
+        rt.State<engine::ScreenBands>().top = 90;
+        {
+            engine::Runtime::BuildScope build(rt);
+            engine::GameObject* canvas = rt.CreateObject("Canvas");
+            canvas->AddComponent<engine::RectTransform>();
+            canvas->AddComponent<engine::Canvas>()->ignoresScreenBands = c.ownCanvasIgnoresBands;
+            engine::GameObject* b = rt.CreateObject("WalletButton", &canvas->transform());
+            auto* r = b->AddComponent<engine::RectTransform>();
+            r->anchorMin = r->anchorMax = r->pivot = {0.5f, 1};
+            r->anchoredPosition = {0, c.top};
+            r->sizeDelta = {200, 60};
+            b->AddComponent<engine::Image>();
+            b->AddComponent<engine::Button>();
+        }
+        rt.Step(1.0f / 60);
+        engine::CapturedImage image;
+        ASSERT_TRUE(frontend::RenderCapture(rt, {}, image));
+        EXPECT_EQ(log->Contains(engine::LogLevel::Warning,
+                                "A control lies under the banner: WalletButton"),
+                  c.reported);
+    }
+}
+
 }  // namespace

@@ -129,27 +129,32 @@ TEST(EngineVoice, TheEngineNoteRisesWithSpeedAndUnderThrottle) {
 }
 
 TEST(EngineVoice, ItFollowsTheEffectsVolumeAndFallsSilentWhenNobodyDrives) {
+    enum class Away { No, Paused, UnderAnAd, Unfocused };
     struct Case {
         const char* what;
         bool expose;
         float decibels;
         bool driving;
-        bool paused;
+        Away away;
         float share;  // of the loudness at 0 dB
     };
     const Case cases[] = {
-        {"never exposed: full", false, 0, true, false, 1.0f},
-        {"0 dB", true, 0, true, false, 1.0f},
-        {"-6 dB", true, -6.02f, true, false, 0.5f},
-        {"-80 dB: off", true, -80, true, false, 0},
-        {"no driven engine", true, 0, false, false, 0},
-        {"the game paused", true, 0, true, true, 0},
+        {"never exposed: full", false, 0, true, Away::No, 1.0f},
+        {"0 dB", true, 0, true, Away::No, 1.0f},
+        {"-6 dB", true, -6.02f, true, Away::No, 0.5f},
+        {"-80 dB: off", true, -80, true, Away::No, 0},
+        {"no driven engine", true, 0, false, Away::No, 0},
+        {"the game paused", true, 0, true, Away::Paused, 0},
+        {"under a full-screen ad", true, 0, true, Away::UnderAnAd, 0},
+        {"the window's focus elsewhere", true, 0, true, Away::Unfocused, 0},
     };
     float full = 0;
     for (const Case& c : cases) {
         Voice v;
         if (c.expose) v.rt.mixer().Expose("EffectsVolume", c.decibels);
-        if (c.paused) v.rt.SetApplicationPause(true);
+        if (c.away == Away::Paused) v.rt.SetApplicationPause(true);
+        if (c.away == Away::UnderAnAd) v.rt.SetGameSuspended(true);
+        if (c.away == Away::Unfocused) v.rt.app().isFocused = false;
         DriveSound s = Driving(0.3f, 0.5f);
         s.driving = c.driving;
         const float rms = Rms(v.Hold(s));

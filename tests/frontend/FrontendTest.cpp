@@ -543,11 +543,22 @@ TEST_F(Frontend, KeysGetTheEngineNamesAndWindowEventsPauseAndQuit) {
 
     SDL_Event w{};
     w.type = SDL_WINDOWEVENT;
+    // A click outside the window and back: the player is away, but the application is not
+    // paused, so nothing that follows a resume (an app-open ad) runs.
     w.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     in.Handle(w);
-    in.Handle(w);  // a second loss is no second pause
-    EXPECT_TRUE(rt_.applicationPaused());
+    EXPECT_FALSE(rt_.app().isFocused);
+    EXPECT_FALSE(rt_.applicationPaused());
     w.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    in.Handle(w);
+    EXPECT_TRUE(rt_.app().isFocused);
+    EXPECT_TRUE(probe->calls.empty());
+    // Minimise and restore are the pause and the resume.
+    w.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    in.Handle(w);
+    in.Handle(w);  // a second one is no second pause
+    EXPECT_TRUE(rt_.applicationPaused());
+    w.window.event = SDL_WINDOWEVENT_RESTORED;
     in.Handle(w);
     EXPECT_FALSE(rt_.applicationPaused());
     EXPECT_EQ(probe->calls, (std::vector<bool>{true, false}));

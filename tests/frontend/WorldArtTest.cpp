@@ -140,3 +140,41 @@ TEST(WorldArt, TheWorldDetailLevelThinsSceneryButNeverWhatATruckCanHit) {
 }
 
 }  // namespace
+
+namespace {
+
+// Roof colours are picked per building: a picture of the same buildings is the same whatever
+// else in the scene comes and goes (a menu panel opening deactivates objects ahead of them).
+TEST(WorldArt, RoofsHoldStillWhenObjectsAheadOfThemComeAndGo) {
+    engine::Runtime rt;
+    rt.screen().width = 320;
+    rt.screen().height = 240;
+    engine::GameObject* spacer = nullptr;
+    {
+        engine::Runtime::BuildScope build(rt);
+        spacer = rt.CreateObject("Spacer");
+        rt.CreateObject("MainCamera")->set_tag("MainCamera");
+        for (int i = 0; i < 8; ++i) {
+            auto* b = rt.CreateObject("Building" + std::to_string(i));
+            b->transform().set_position(
+                {static_cast<float>(i % 4) * 12 - 18, 3, static_cast<float>(i / 4) * 14 - 7});
+            b->transform().set_localScale({9, 6, 10});
+            b->AddComponent<Look>()->kind = LookKind::Building;
+        }
+    }
+    auto shot = [&] {
+        rt.Step(1.0f / 60);
+        engine::CapturedImage img;
+        EXPECT_TRUE(frontend::RenderCapture(rt, {}, img));
+        return img;
+    };
+    const auto before = shot();
+    spacer->SetActive(false);
+    const auto during = shot();
+    spacer->SetActive(true);
+    ASSERT_FALSE(before.empty());
+    EXPECT_TRUE(before.rgba == during.rgba);
+    EXPECT_TRUE(before.rgba == shot().rgba);
+}
+
+}  // namespace

@@ -51,8 +51,11 @@ void TestButton(engine::Runtime& rt, engine::GameObject* parent, game::AdCalling
 
 engine::Template IconAdOverlayTemplate() {
     return [](engine::Runtime& rt) {
-        auto* canvas = Canvas(rt, "IconAdOverlay", 150);
-        auto* holder = Panel(rt, canvas, "IconAdHolder", Centered(-540, -250, 128, 128));
+        // Under every modal (the daily reward, the rate-us question and the dialogues dim it
+        // like the rest), and in the top-right corner, where no screen keeps a control: at the
+        // bottom left it covered Back on the level map and Cancel in the garage.
+        auto* canvas = Canvas(rt, "IconAdOverlay", 15);
+        auto* holder = Panel(rt, canvas, "IconAdHolder", Centered(568, 294, 128, 128));
         holder->AddComponent<game::IconAdPosition>();
         auto* button = Button(rt, holder, "IconAdButton", Centered(0, 0, 96, 96), "");
         auto* handler = holder->AddComponent<game::IconAdHandler>();

@@ -4,11 +4,16 @@
 #include "content/ShopData.h"
 #include "content/TruckTuning.h"
 #include "content/scenes/ads/AdScenes.h"
+#include "content/scenes/gameplay/DamageReport.h"
+#include "content/scenes/gameplay/JobObjective.h"
+#include "content/scenes/gameplay/Navigator.h"
 #include "content/scenes/gameplay/GamePlayBuilderInternal.h"
 #include "content/scenes/gameplay/GamePlayBuilderParts.h"
 #include "content/scenes/gameplay/GamePlayBuilderSupplies.h"
 #include "content/scenes/gameplay/GamePlayLooks.h"
 #include "game/ads/GameplayADManager.h"
+#include "game/gameplay/damage/RigDamage.h"
+#include "game/gameplay/damage/RigIntegrity.h"
 #include "game/rewards/ItemsInUse.h"
 #include "game/gameplay/SoundController.h"
 #include "kits/vehicle/FollowCamera.h"
@@ -95,11 +100,10 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     camera->AddComponent<engine::AudioListener>();
     refs.mainCamera = camera;
 
-    // The in-play ad moments: a countdown overlay that pauses the mission for an ad, first after
-    // two minutes of play and then every three.
-    rt.CreateObject("GameplayADManager")
-        ->AddComponent<game::GameplayADManager>()
-        ->gameplayADTemplate = GameplayAdCountdownTemplate();
+    // The in-play ad moment: a countdown overlay that pauses the mission for an ad, at most once
+    // and never in its first five minutes (the manager's times).
+    auto* inPlayAds = rt.CreateObject("GameplayADManager")->AddComponent<game::GameplayADManager>();
+    inPlayAds->gameplayADTemplate = GameplayAdCountdownTemplate();
 
     auto* holder = rt.CreateObject("GamePlayController");
     auto* c = holder->AddComponent<game::GamePlayController>();
@@ -120,6 +124,13 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     for (const auto& rig : kRigs) refs.rigs.push_back(BuildRig(rt, rig.name, rig.trailer, mine));
     refs.hud = detail::BuildHud(rt, *c);
     const detail::Hud& hud = refs.hud;
+    // Every end screen (a result, complete, fail or card screen; not the pause) ends the
+    // mission's in-play ads.
+    for (engine::Transform* s : hud.screens->transform().children()) {
+        const std::string& name = s->gameObject().name();
+        if (name.ends_with("Screen") && name != "PausedScreen")
+            inPlayAds->endScreens.push_back(&s->gameObject());
+    }
 
     // Built switched off: the controller switches on the chosen one and drops the others, which
     // would otherwise stand in its way at the start for the frame they take to go.
@@ -130,11 +141,29 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     }
     for (auto* rig : refs.rigs) c->TruckWithTrailers.push_back(rig);
     detail::BuildSupplies(rt, *c, levels, hud);
+    auto* navigator = holder->AddComponent<Navigator>();
+    navigator->controller = c;
+    auto* jobObjective = holder->AddComponent<JobObjective>();
+    jobObjective->controller = c;
+    jobObjective->objective = hud.mainObjective;
+    engine::Ref<JobObjective> objectiveRef = jobObjective;
+    hud.acceptJob->onClick.AddListener([objectiveRef] {
+        if (auto* o = objectiveRef.get()) o->JobAccepted();
+    });
     for (const LevelData& level : levels) {
         detail::BuiltLevel built = detail::BuildLevel(rt, level, refs);
         detail::AddLevelPumps(rt, built.root, level);
         c->TruckLevels.push_back(built.root);
         c->LevelInfos.push_back(built.info);
+        for (GameObject* stop : detail::MissionStops(*built.root, level))
+            navigator->stops.push_back(stop);
+        if (level.index >= 0 && level.index < kLevelCount) {
+            auto& places = jobObjective->places;
+            if (places.size() <= static_cast<size_t>(level.index))
+                places.resize(static_cast<size_t>(level.index) + 1);
+            for (const JobData& j : level.jobs)
+                places[static_cast<size_t>(level.index)].push_back(j.place);
+        }
     }
 
     c->Distance = hud.distance;
@@ -152,9 +181,27 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     c->HelpTextController = hud.helpStrip;
     c->ObjectiveText = hud.objective;
     c->MainObjectiveText = hud.mainObjective;
-    c->TargetText = hud.target;
+    // The load's integrity points are the controller's targets: every level counts its cargo.
+    c->TargetText = hud.integrity;
     c->EarnedCoinText = hud.earnedCoins;
-    c->isCargoAuto = false;
+    c->isCargoAuto = true;
+    auto* integrity = holder->AddComponent<game::RigIntegrity>();
+    integrity->controller = c;
+    for (const LevelData& level : levels) {
+        if (level.index < 0 || level.index >= kLevelCount) continue;
+        if (integrity->levelPoints.size() <= static_cast<size_t>(level.index))
+            integrity->levelPoints.resize(static_cast<size_t>(level.index) + 1,
+                                          integrity->defaultPoints);
+        integrity->levelPoints[static_cast<size_t>(level.index)] = level.integrity;
+    }
+    auto* damage = holder->AddComponent<game::RigDamage>();
+    damage->controller = c;
+    damage->integrity = integrity;
+    damage->camera = follow;
+    for (auto* report : hud.damageReports) {
+        report->controller = c;
+        report->integrity = integrity;
+    }
     c->Parking = hud.parking;
     c->vehicleCamera = follow;
     c->jobsScreen = hud.jobBoard;

@@ -2,6 +2,7 @@
 #include <cctype>
 #include <functional>
 
+#include "content/scenes/gameplay/DamageReport.h"
 #include "content/scenes/gameplay/GamePlayBuilderInternal.h"
 #include "game/progress/career/NewBestBadge.h"
 #include "content/scenes/gameplay/GamePlayBuilderParts.h"
@@ -144,6 +145,15 @@ void BuildJobBoard(engine::Runtime& rt, Hud& hud) {
     hud.jobBoard = board;
 }
 
+// Two lines of an end card: the load's points kept and what the damage cost.
+DamageReport* DamageLines(engine::Runtime& rt, GameObject* screen, GameObject* card, float y) {
+    auto* report = screen->AddComponent<DamageReport>();
+    report->kept = ui::Label(rt, card, "PointsKeptText", At(0.5f, 1, 0, y, 560, 30), "", 22);
+    report->cost = ui::Label(rt, card, "DamageCostText", At(0.5f, 1, 0, y - 30, 560, 30), "", 20,
+                             {1, 0.62f, 0.5f, 1});
+    return report;
+}
+
 void BuildJobComplete(engine::Runtime& rt, Hud& hud, game::GamePlayController& c) {
     auto [s, card] =
         EndScreen(rt, hud.screens, "JobCompleteScreen", "Job delivered!", ui::theme().gold);
@@ -153,6 +163,7 @@ void BuildJobComplete(engine::Runtime& rt, Hud& hud, game::GamePlayController& c
     ui::Label(rt, card, "CoinsCaption", At(0.5f, 1, -120, -170, 240, 36), "Job pay", 22);
     hud.jobCoins = ui::Label(rt, card, "JobCoinsText", At(0.5f, 1, 120, -170, 200, 36), "0", 26,
                              ui::theme().gold);
+    hud.damageReports.push_back(DamageLines(rt, s, card, -212));
     // The delivery only shows what the job paid; collecting it finishes the mission, so a job
     // level records its stars and opens the next level like every other kind.
     auto* collect = ui::Button(rt, card, "CollectButton", At(0.5f, 0, 0, 30, 240, 64), "COLLECT",
@@ -225,7 +236,7 @@ void BuildScreens(engine::Runtime& rt, Hud& hud, game::GamePlayController& c) {
     const engine::Color failed{1, 0.45f, 0.4f, 1};
 
     auto complete = EndScreen(rt, hud.screens, "GameCompleteScreen", "Mission Complete!",
-                              ui::theme().gold, 450);
+                              ui::theme().gold, 530);
     hud.complete = complete.screen;
     ui::Label(rt, complete.card, "EarnedCaption", At(0.5f, 1, 0, -200, 300, 30), "Coins earned",
               22);
@@ -235,6 +246,7 @@ void BuildScreens(engine::Runtime& rt, Hud& hud, game::GamePlayController& c) {
     ui::Label(rt, complete.card, "NewBestText", At(0.5f, 1, 0, -294, 560, 32), "", 22)
         ->gameObject()
         .AddComponent<game::NewBestBadge>();
+    hud.damageReports.push_back(DamageLines(rt, complete.screen, complete.card, -330));
     EndButtons(rt, complete.card, c, "Complete",
                {{"NEXT", "NextClick"}, {"RESTART", "RestartClick"}, {"HOME", "HomeClick"}});
 
@@ -366,6 +378,14 @@ Hud BuildHud(engine::Runtime& rt, game::GamePlayController& c) {
     ui::Label(rt, hud.hurry, "Caption", Fill(), "Hurry up!", 34);
     hud.hurry->SetActive(false);
 
+    // The load's integrity points under the minimap, clear of the top band a banner may
+    // cover: what a hit costs shows at once.
+    hud.integrityPanel =
+        ui::Panel(rt, canvas, "IntegrityPanel", At(0, 1, 20, -345, 170, 44), ui::theme().hudPanel);
+    ui::Label(rt, hud.integrityPanel, "IntegrityCaption", At(0, 0.5f, 10, 0, 70, 40), "LOAD", 16,
+              {0.75f, 0.8f, 0.88f, 1}, engine::TextAnchor::MiddleLeft);
+    hud.integrity = ui::Label(rt, hud.integrityPanel, "IntegrityText", At(1, 0.5f, -10, 0, 90, 40),
+                              "0 / 0", 26, engine::Color::White(), engine::TextAnchor::MiddleRight);
     auto* pause =
         ui::Button(rt, canvas, "PauseButton", At(0, 1, 172, -72, 64, 56), "II", ui::theme().muted);
     ui::OnClick(pause, &c, "PausedClick");

@@ -10,6 +10,10 @@
 #include "game/gameplay/LevelInfo.h"
 #include "kits/vehicle/OnScreenSteering.h"
 
+namespace content {
+class DamageReport;
+}
+
 namespace content::detail {
 
 using engine::GameObject;
@@ -23,6 +27,9 @@ struct Hud {
     engine::Text* objective = nullptr;      // the level's help text
     engine::Text* mainObjective = nullptr;  // the level's objective
     engine::Text* target = nullptr;         // checkpoint counter
+    engine::Text* integrity = nullptr;      // the rig's integrity points, "3 / 4"
+    GameObject* integrityPanel = nullptr;
+    std::vector<DamageReport*> damageReports;  // on the end screens that pay
     engine::Text* earnedCoins = nullptr;
     engine::Text* countdown = nullptr;
     engine::Text* jobDistance = nullptr;
@@ -77,6 +84,9 @@ struct BuiltLevel {
     game::LevelInfo info;
 };
 BuiltLevel BuildLevel(engine::Runtime& rt, const LevelData& level, const SceneRefs& refs);
+
+// A built level's stops in the order its mission meets them: what the guidance leads to.
+std::vector<GameObject*> MissionStops(GameObject& root, const LevelData& level);
 
 // The driving tutorial on a level's content root.
 void BuildTutorial(engine::Runtime& rt, GameObject* levelRoot, const SceneRefs& refs);

@@ -63,7 +63,10 @@ void BoomGate::FixedUpdate() {
     auto* box = gameObject().GetComponent<engine::BoxCollider>();
     if (!box) return;
     const bool open = animator && animator->GetBool("Open");
-    bool solid = !open;
+    const float dt = runtime().time().fixedDeltaTime;
+    const float step = liftSeconds > 0 && std::isfinite(dt) ? dt / liftSeconds : 1.0f;
+    lift_ = std::clamp(lift_ + (open ? step : -step), 0.0f, 1.0f);
+    bool solid = lift_ < 1.0f;
     if (solid && !box->enabled()) {
         auto& t = transform();
         const engine::Vec3 f = t.forward();
@@ -118,8 +121,8 @@ engine::GameObject* RigTrailer(engine::Runtime& rt, engine::GameObject* truck,
 }
 
 void BoomGate::Update() {
-    auto* animator = gameObject().GetComponent<engine::Animator>();
-    const int open = animator && animator->GetBool("Open") ? 1 : 0;
+    // Drawn across the road until it is up: what is drawn is what stops a truck.
+    const int open = lift_ >= 1.0f ? 1 : 0;
     if (open == shown_) return;
     shown_ = open;
     if (auto* mesh = gameObject().GetComponent<engine::MeshRenderer>()) mesh->visible = !open;

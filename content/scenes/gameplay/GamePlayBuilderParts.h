@@ -39,16 +39,23 @@ public:
 };
 
 // The boom of a barrier: drawn across the road and solid while closed, lifted out of the way
-// while the barrier's animator says "Open". A boom that closes on a truck pushes it out; one that
-// would close on a trailer (which the barrier's zone cannot see) waits until the trailer is
-// through, so a rig is never caught by its own trailer.
+// while the barrier's animator says "Open". Lifting takes `liftSeconds`, and the boom stays solid
+// until it is all the way up: a truck that comes faster than the boom lifts meets it closed. A
+// boom that closes on a truck pushes it out; one that would close on a trailer (which the
+// barrier's zone cannot see) waits until the trailer is through, so a rig is never caught by its
+// own trailer.
 class BoomGate : public engine::Component {
 public:
+    float liftSeconds = 1.5f;
+    // 0 down across the road, 1 all the way up.
+    float lift() const { return lift_; }
+
     void FixedUpdate() override;
     void Update() override;
 
 private:
     int shown_ = -1;
+    float lift_ = 0;
 };
 
 // A delivery bay that is a dead end, backed into trailer first: its zone counts a truck only

@@ -69,9 +69,9 @@ game::RigSupplies* BuildSupplies(engine::Runtime& rt, game::GamePlayController& 
         supplies->levelFuel.push_back({plan.start, plan.capacity});
     }
 
-    // Under the minimap, above the steering, as wide as the map.
+    // Under the minimap and the load's points, above the steering, as wide as the map.
     auto* gauge =
-        ui::Panel(rt, hud.canvas, "FuelGauge", At(0, 1, 20, -342, 170, 36), ui::theme().hudPanel);
+        ui::Panel(rt, hud.canvas, "FuelGauge", At(0, 1, 20, -393, 170, 36), ui::theme().hudPanel);
     ui::Label(rt, gauge, "FuelCaption", At(0, 0.5f, 6, 0, 42, 30), "FUEL", 14,
               {0.75f, 0.8f, 0.88f, 1}, engine::TextAnchor::MiddleLeft);
     ui::Panel(rt, gauge, "FuelTrack", At(0, 0.5f, 46, 0, 70, 14), {0, 0, 0, 0.5f});

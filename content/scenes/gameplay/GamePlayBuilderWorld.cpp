@@ -1,5 +1,6 @@
 // One level's content, built from its level file: roads, scenery, switches, barriers and the
 // stops its kind of mission needs.
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -70,6 +71,24 @@ GameObject* Zone(engine::Runtime& rt, GameObject* parent, const std::string& nam
     box->center = {0, kZoneHeight / 2, 0};
     o->AddComponent<engine::MeshRenderer>()->color = color;
     return o;
+}
+
+// A bay's hold starts when anything enters its trigger, so the trigger is only the bay's core: a
+// rig enters it once it stands well inside the painted bay, not when its bumper crosses the line.
+// The painted bay keeps its full size through a footprint box that collides with nothing.
+void BayCore(GameObject* zone, const Area& a) {
+    constexpr float kTruckLength = 7.0f, kTruckWidth = 2.5f, kLeast = 1.0f;
+    auto* trigger = zone->GetComponent<engine::BoxCollider>();
+    if (!trigger) return;
+    const bool alongLength = a.length >= a.width;
+    const float longHalf = std::max(kLeast, std::max(a.length, a.width) / 2 - kTruckLength);
+    const float shortHalf = std::max(kLeast, std::min(a.length, a.width) / 2 - kTruckWidth);
+    trigger->size = alongLength ? Vec3{2 * shortHalf, kZoneHeight, 2 * longHalf}
+                                : Vec3{2 * longHalf, kZoneHeight, 2 * shortHalf};
+    auto* footprint = zone->AddComponent<engine::BoxCollider>();
+    footprint->size = {a.width, kZoneHeight, a.length};
+    footprint->center = trigger->center;
+    footprint->set_enabled(false);
 }
 
 void WorldLabel(engine::Runtime& rt, GameObject* parent, const std::string& text, float size = 3) {
@@ -144,6 +163,38 @@ void BayWalls(engine::Runtime& rt, GameObject* root, const std::string& name, co
         ->AddComponent<engine::BoxCollider>();
 }
 
+bool OnRoad(const LevelData& level, Vec3 p, float margin) {
+    for (const Area& r : level.roads) {
+        const float yaw = r.yaw * engine::kDeg2Rad;
+        const float dx = p.x - r.x, dz = p.z - r.z;
+        const float along = dx * std::sin(yaw) + dz * std::cos(yaw);
+        const float across = dx * std::cos(yaw) - dz * std::sin(yaw);
+        if (std::fabs(across) <= r.width / 2 + margin && std::fabs(along) <= r.length / 2 + margin)
+            return true;
+    }
+    return false;
+}
+
+void Kiosk(engine::Runtime& rt, GameObject* yard, const LevelData& level) {
+    const Area& a = level.pickup;
+    const float side = a.width / 2 + 3.0f, end = a.length / 2 + 3.0f;
+    struct Spot {
+        Vec3 at, size;
+    } spots[] = {{{side, 1.5f, 0}, {4.4f, 3.0f, a.length / 2}},
+                 {{-side, 1.5f, 0}, {4.4f, 3.0f, a.length / 2}},
+                 {{0, 1.5f, end}, {a.width / 2, 3.0f, 4.4f}},
+                 {{0, 1.5f, -end}, {a.width / 2, 3.0f, 4.4f}}};
+    const engine::Quat turn = engine::Quat::Euler(0, a.yaw, 0);
+    for (const Spot& s : spots) {
+        const Vec3 world = Ground(a.x, a.z) + turn * s.at;
+        if (OnRoad(level, world, std::max(s.size.x, s.size.z) / 2 + 1.0f)) continue;
+        auto* kiosk = Child(rt, yard, "JobKiosk");
+        kiosk->transform().set_localPosition(s.at);
+        kiosk->AddComponent<engine::BoxCollider>()->size = s.size;
+        return;
+    }
+}
+
 game::Jobs ToJob(engine::Runtime& rt, const JobData& j) {
     game::Jobs job;
     if (!j.icon.empty()) job.icon = rt.resources().LoadSprite(j.icon);
@@ -160,6 +211,9 @@ void BuildJobMission(engine::Runtime& rt, GameObject* root, const LevelData& lev
     const Hud& hud = refs.hud;
     auto* pickup = Zone(rt, root, "PickupZone", level.pickup, kPickup);
     WorldLabel(rt, pickup, "JOBS");
+    // The haulier's office at a side of the yard that is off the road; it goes with the yard
+    // when the job is taken.
+    Kiosk(rt, pickup, level);
     // The board opens by removing every "mapPoint": this marker only leads to the pickup.
     MapMarker(rt, root, "PickupMapPoint", level.pickup.x, level.pickup.z)->set_tag("mapPoint");
 
@@ -197,6 +251,7 @@ void BuildJobMission(engine::Runtime& rt, GameObject* root, const LevelData& lev
         const JobData& j = level.jobs[i];
         const std::string n = std::to_string(i);
         auto* delivery = Zone(rt, root, "DeliveryZone_Job" + n, j.delivery, kDelivery);
+        BayCore(delivery, j.delivery);
         WorldLabel(rt, delivery, j.place, 2.5f);
         auto* drop = delivery->AddComponent<game::finalConnecter>();
         drop->MissionCompleteScreen = hud.jobComplete;
@@ -210,6 +265,7 @@ void BuildJobMission(engine::Runtime& rt, GameObject* root, const LevelData& lev
                 Block(rt, delivery, "Floodlight", {side * (j.delivery.width / 2 + 3), 0.3f, 0},
                       {3, 0.6f, 3}, 0, {1, 0.95f, 0.6f, 1});
             lamp->GetComponent<engine::MeshRenderer>()->mesh = "circle";
+            lamp->AddComponent<engine::BoxCollider>()->size = {0.2f, 1, 0.2f};  // the pole
         }
         if (j.reverseEntry) {
             BayWalls(rt, root, "Bay_Job" + n, j.delivery);
@@ -266,6 +322,7 @@ void BayLines(engine::Runtime& rt, GameObject* root, const Area& a) {
 void BuildParking(engine::Runtime& rt, GameObject* root, const LevelData& level,
                   const SceneRefs& refs) {
     auto* bay = Zone(rt, root, "ParkingBay", level.goal, kDelivery);
+    BayCore(bay, level.goal);
     WorldLabel(rt, bay, "P", 4);
     BayLines(rt, root, level.goal);
     auto* park = bay->AddComponent<game::ParkingHandler>();
@@ -280,6 +337,7 @@ void BuildFuel(engine::Runtime& rt, GameObject* root, const LevelData& level,
                const SceneRefs& refs) {
     // The zone's own renderer is the pump marker the cut-scene switches off.
     auto* pump = Zone(rt, root, "FuelPump", level.goal, kFuel);
+    BayCore(pump, level.goal);
     WorldLabel(rt, pump, "FUEL", 3);
     BayLines(rt, root, level.goal);
     auto* island = Block(rt, root, "PumpIsland", Ground(level.goal.x, level.goal.z, 0.6f),
@@ -287,6 +345,7 @@ void BuildFuel(engine::Runtime& rt, GameObject* root, const LevelData& level,
     island->transform().Translate(
         engine::Quat::Euler(0, level.goal.yaw, 0) * Vec3{-(level.goal.width / 2 + 1.2f), 0, 0},
         true);
+    island->AddComponent<engine::BoxCollider>();
     auto* fuel = pump->AddComponent<game::FuelFilling>();
     fuel->mainCam = refs.mainCamera;
     fuel->invokeTime = level.cutscene;
@@ -312,6 +371,12 @@ void BuildCheckpoints(engine::Runtime& rt, GameObject* root, const LevelData& le
         const std::string n = std::to_string(k + 1);
         auto* cp = Zone(rt, chain, "Checkpoint" + n, a, kCheckpoint);
         WorldLabel(rt, cp, n, 4);
+        // The gate's posts (the checkpoint's Look draws them) stand either side of the road.
+        for (float side : {-1.0f, 1.0f}) {
+            auto* post = Child(rt, cp, "GatePost");
+            post->transform().set_localPosition({side * a.width / 2, 1.5f, 0});
+            post->AddComponent<engine::BoxCollider>()->size = {1.0f, 3.0f, 1.0f};
+        }
         // Each checkpoint points the way to itself once it is switched on.
         cp->AddComponent<engine::SpriteRenderer>()->sprite =
             rt.resources().LoadSprite("map_marker");
@@ -337,6 +402,31 @@ GameObject* Block(engine::Runtime& rt, GameObject* parent, const std::string& na
     o->transform().set_localScale(size);
     o->AddComponent<engine::MeshRenderer>()->color = color;
     return o;
+}
+
+std::vector<GameObject*> MissionStops(GameObject& root, const LevelData& level) {
+    std::vector<std::string> paths;
+    switch (level.kind) {
+        case LevelKind::Job:
+            paths = {"PickupZone", "Trailer/CouplingZone"};
+            for (size_t i = 0; i < level.jobs.size(); ++i)
+                paths.push_back("DeliveryZone_Job" + std::to_string(i));
+            break;
+        case LevelKind::Parking:
+            paths = {"ParkingBay"};
+            break;
+        case LevelKind::Fuel:
+            paths = {"FuelPump"};
+            break;
+        case LevelKind::Checkpoints:
+            for (size_t i = 0; i < level.checkpoints.size(); ++i)
+                paths.push_back("Checkpoints/Checkpoint" + std::to_string(i + 1));
+            break;
+    }
+    std::vector<GameObject*> out;
+    for (const std::string& path : paths)
+        if (engine::Transform* t = root.transform().Find(path)) out.push_back(&t->gameObject());
+    return out;
 }
 
 BuiltLevel BuildLevel(engine::Runtime& rt, const LevelData& level, const SceneRefs& refs) {

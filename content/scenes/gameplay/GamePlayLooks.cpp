@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "content/scenes/gameplay/RoadRoute.h"
+#include "kits/vehicle/RoutePlanner.h"
 #include "kits/vehicle/VehicleController.h"
 #include "kits/vehicle/VehicleDashboard.h"
 
@@ -31,10 +33,6 @@ const Color kTruckPaints[] = {
 // The job slots' trailers: container, tanker, flatbed.
 const Color kTrailerPaints[] = {
     {0.2f, 0.45f, 0.85f, 1}, {0.8f, 0.82f, 0.86f, 1}, {0.55f, 0.4f, 0.25f, 1}};
-const Color kCarPaints[] = {{0.85f, 0.85f, 0.88f, 1}, {0.15f, 0.15f, 0.18f, 1},
-                            {0.7f, 0.1f, 0.12f, 1},   {0.2f, 0.35f, 0.7f, 1},
-                            {0.3f, 0.55f, 0.35f, 1},  {0.9f, 0.75f, 0.3f, 1}};
-
 }  // namespace
 
 void SpeedDial::Update() {
@@ -132,24 +130,15 @@ void DressVehicle(GameObject& o, int model, Color paint) {
     }
 }
 
-// A small, stable hash: the dressing must not draw from the game's random source, or props
-// would change what a seeded run plays.
-uint32_t Hash(uint32_t a, uint32_t b, uint32_t c) {
-    uint32_t h =
-        a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;
-    h ^= h >> 15;
-    h *= 0x2C1B3C6Du;
-    h ^= h >> 12;
-    return h;
-}
-
-bool Inside(const Area& a, float x, float z, float margin) {
-    const float yaw = a.yaw * engine::kDeg2Rad;
-    const float dx = x - a.x, dz = z - a.z;
-    // Into the area's own axes: its length runs along its heading.
-    const float along = dx * std::sin(yaw) + dz * std::cos(yaw);
-    const float across = dx * std::cos(yaw) - dz * std::sin(yaw);
-    return std::fabs(across) <= a.width / 2 + margin && std::fabs(along) <= a.length / 2 + margin;
+// A stable number per object from its names up to the scene root: what picks a roof colour or a
+// crown must not change when other objects come and go.
+uint32_t PathVariant(const GameObject& o) {
+    uint32_t h = 2166136261u;
+    for (const engine::Transform* t = &o.transform(); t; t = t->parent()) {
+        for (unsigned char ch : t->gameObject().name()) h = (h ^ ch) * 16777619u;
+        h = (h ^ '/') * 16777619u;
+    }
+    return h | 1u;
 }
 
 }  // namespace
@@ -183,82 +172,39 @@ void LevelLook::Start() {
     air.time = time;
     air.weather = weather;
     Dress();
+    runtime().State<kits::RoutePlanner>().plan = [roads = roads](engine::Vec3 from,
+                                                                 engine::Vec3 to) {
+        return RouteAlongRoads(roads, from, to);
+    };
+    planning_ = true;
+}
+
+void LevelLook::OnDestroy() {
+    // The plan knows this level's roads only: no other scene may drive by them.
+    if (planning_) runtime().State<kits::RoutePlanner>().plan = nullptr;
 }
 
 void LevelLook::Dress() {
     auto& rt = runtime();
     auto* root = rt.CreateObject("Dressing", &transform());
-    const uint32_t seed = static_cast<uint32_t>(theme) * 131u + static_cast<uint32_t>(roads.size());
-    auto clear = [&](float x, float z, float margin) {
-        for (const Area& r : roads)
-            if (Inside(r, x, z, margin)) return false;
-        for (const Area& s : solids)
-            if (Inside(s, x, z, margin + 1.5f)) return false;
-        for (const Area& s : zones)
-            if (Inside(s, x, z, margin + 2.0f)) return false;
-        return true;
-    };
-    auto place = [&](const char* name, LookKind kind, int model, Color paint, float x, float z,
-                     float yaw, Vec3 size) {
-        auto* o = rt.CreateObject(name, &root->transform());
-        o->transform().set_position({x, 0, z});
-        o->transform().set_rotation(engine::Quat::Euler(0, yaw, 0));
-        o->transform().set_localScale(size);
-        AttachLook(*o, kind, model, paint);
-    };
-    int made = 0;
-    constexpr int kMaxProps = 160;  // enough to line every road of a level, few enough to draw
-    for (size_t k = 0; k < roads.size() && made < kMaxProps; ++k) {
-        const Area& r = roads[k];
-        const float yaw = r.yaw * engine::kDeg2Rad;
-        const Vec3 along{std::sin(yaw), 0, std::cos(yaw)}, across{std::cos(yaw), 0, -std::sin(yaw)};
-        const int steps = static_cast<int>(r.length / 13.0f);
-        for (int s = 0; s <= steps && made < kMaxProps; ++s) {
-            const float t = -r.length / 2 + 6.5f + 13.0f * static_cast<float>(s);
-            for (int side = -1; side <= 1; side += 2) {
-                const uint32_t h = Hash(seed + static_cast<uint32_t>(k), static_cast<uint32_t>(s),
-                                        static_cast<uint32_t>(side + 2));
-                const int roll = static_cast<int>(h % 100);
-                float off = r.width / 2 + 5.0f + static_cast<float>((h >> 8) % 40) * 0.1f;
-                LookKind kind = LookKind::Tree;
-                Vec3 size{4, 6, 4};
-                int model = static_cast<int>((h >> 16) % 4);
-                Color paint = Color::White();
-                if (roll < 16) {
-                    kind = LookKind::StreetLight;
-                    off = r.width / 2 + 2.2f;
-                    size = {0.5f, 7, 0.5f};
-                } else if (roll < 34 && theme != 3) {
-                    kind = LookKind::ParkedCar;
-                    off = r.width / 2 + 3.4f;
-                    size = {1.9f, 1.5f, 4.4f};
-                    paint = kCarPaints[(h >> 20) % std::size(kCarPaints)];
-                } else if (roll < 50 && (theme == 1 || theme == 2)) {
-                    kind = LookKind::Prop;
-                    model = theme == 2 ? 1 + static_cast<int>((h >> 12) % 2)
-                                       : static_cast<int>((h >> 12) % 3);
-                    size = model == 1 ? Vec3{2.5f, 2.6f, 6.1f} : Vec3{2.4f, 1.5f, 2.4f};
-                    paint = kCarPaints[(h >> 22) % std::size(kCarPaints)];
-                } else if (roll < 60) {
-                    kind = LookKind::Fence;
-                    off = r.width / 2 + 7.5f;
-                    size = {0.3f, 1.2f, 11.0f};
-                } else if (theme == 3 && roll < 80) {
-                    continue;  // open country beside a highway
-                }
-                const Vec3 p =
-                    Vec3{r.x, 0, r.z} + along * t + across * (off * static_cast<float>(side));
-                const float margin = kind == LookKind::Tree ? 2.0f : 0.8f;
-                if (!clear(p.x, p.z, margin)) continue;
-                const char* name = kind == LookKind::Tree          ? "Tree"
-                                   : kind == LookKind::StreetLight ? "StreetLamp"
-                                   : kind == LookKind::ParkedCar   ? "ParkedCar"
-                                   : kind == LookKind::Fence       ? "Fence"
-                                                                   : "Prop";
-                place(name, kind, model, paint, p.x, p.z, r.yaw + (side < 0 ? 180.0f : 0.0f), size);
-                ++made;
-            }
+    for (const SceneryItem& item : scenery) {
+        auto* o = rt.CreateObject(item.name, &root->transform());
+        o->transform().set_position({item.x, 0, item.z});
+        o->transform().set_rotation(engine::Quat::Euler(0, item.yaw, 0));
+        o->transform().set_localScale(item.size);
+        AttachLook(*o, item.kind, item.model, item.paint)->variant = item.variant;
+        if (!item.solid) continue;
+        const Vec3 share = item.solidShare;
+        if (share.x == 1 && share.y == 1 && share.z == 1) {
+            o->AddComponent<engine::BoxCollider>();
+            continue;
         }
+        // A narrower solid part (a trunk under its crown) on a child, so the picture keeps the
+        // item's full size.
+        auto* core = rt.CreateObject("Trunk", &o->transform());
+        core->transform().set_localScale(share);
+        core->AddComponent<engine::BoxCollider>();
+        AttachLook(*core, LookKind::Hidden);
     }
 }
 
@@ -296,12 +242,15 @@ void DressGamePlay(engine::Runtime& rt, const std::vector<LevelData>& levels) {
             AttachLook(o, LookKind::Trailer, kind, kTrailerPaints[kind]);
         } else if (name == "Body" && parentName == "Trailer") {
             AttachLook(o, LookKind::Trailer, 0, kTrailerPaints[0]);
-        } else if (name == "Hitch" || name == "BayLine" || name == "PumpIsland") {
+        } else if (name == "Hitch" || name == "BayLine" || name == "PumpIsland" ||
+                   name == "GatePost") {
             AttachLook(o, LookKind::Hidden);
         } else if (parentName == "Roads" && StartsWith(name, "Road")) {
             AttachLook(o, LookKind::Road);
         } else if (StartsWith(name, "Building") && StartsWith(parentName, "City_")) {
             AttachLook(o, LookKind::Building, 0, Color::White());
+        } else if (name == "JobKiosk") {
+            AttachLook(o, LookKind::Office);
         } else if (name == "PickupZone") {
             AttachLook(o, LookKind::Depot, 0, {1.0f, 0.82f, 0.2f, 1});
         } else if (name == "CouplingZone") {
@@ -316,6 +265,8 @@ void DressGamePlay(engine::Runtime& rt, const std::vector<LevelData>& levels) {
             AttachLook(o, LookKind::StreetLight, 1);
         }
     }
+    for (auto* look : rt.FindObjectsOfType<Look>(true))
+        if (look->variant == 0) look->variant = PathVariant(look->gameObject());
     // Buildings take the theme of their level; the level's light, weather and roadsides wait
     // on its root until the controller keeps it.
     for (const LevelData& level : levels) {
@@ -328,20 +279,8 @@ void DressGamePlay(engine::Runtime& rt, const std::vector<LevelData>& levels) {
         l->time = level.timeOfDay;
         l->weather = level.weather;
         l->theme = theme;
+        l->scenery = LevelScenery(level, theme);
         l->roads = level.roads;
-        for (const CityData& c : level.cities)
-            for (const Area& b : c.blocks) l->solids.push_back(b);
-        for (const Area& b : level.barriers) l->solids.push_back(b);
-        for (const Area& cp : level.checkpoints) l->zones.push_back(cp);
-        for (const JobData& j : level.jobs) l->zones.push_back(j.delivery);
-        if (level.kind == LevelKind::Job) {
-            l->zones.push_back(level.pickup);
-            l->zones.push_back(CouplingArea(level));
-            l->zones.push_back({level.trailer.x, level.trailer.z, 4, 14, level.trailer.yaw});
-        } else {
-            l->zones.push_back(level.goal);
-        }
-        l->zones.push_back({level.start.x, level.start.z, 6, 12, level.start.yaw});
     }
 }
 

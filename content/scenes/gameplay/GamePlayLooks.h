@@ -1,12 +1,13 @@
 #pragma once
 // The gameplay scene as the front end draws it: which object is a truck, a trailer, a road or a
 // bay, the light and weather of each level, and the trees, lamps and parked vehicles beside its
-// roads. None of it takes part in play: nothing here has a collider, and a level's dressing is
-// only made once the controller keeps that level.
+// roads. A level's dressing is only made once the controller keeps that level; what of it is
+// solid gets its collider then (LevelScenery).
 #include <functional>
 #include <vector>
 
 #include "content/LevelData.h"
+#include "content/scenes/gameplay/LevelScenery.h"
 #include "engine/Look.h"
 #include "engine/Runtime.h"
 
@@ -23,19 +24,22 @@ private:
     std::vector<engine::Ref<engine::Look>> trailers_;
 };
 
-// On a level's root: sets the scene's light and weather and dresses the roadsides when the
-// controller keeps the level.
+// On a level's root: sets the scene's light and weather, dresses the roadsides and plans routes
+// along its roads when the controller keeps the level.
 class LevelLook : public engine::Component {
 public:
     engine::TimeOfDay time = engine::TimeOfDay::Noon;
     engine::Weather weather = engine::Weather::Clear;
     int theme = 0;
-    std::vector<Area> roads, solids, zones;
+    std::vector<SceneryItem> scenery;  // made when the level is kept: solid ones collide
+    std::vector<Area> roads;           // the way by road for the autopilot and the guidance
 
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void Dress();
+    bool planning_ = false;  // this level set the scene's route plan
 };
 
 // The speedometer's needle: turned from the bottom left of the dial (0) through the top to the

@@ -97,6 +97,73 @@ TEST_F(AppLovinHandler, FailuresSetTheStateAndReloadAfterADisplayFailure) {
     EXPECT_FALSE(AppLovinAdHander::Instance().IsRewardedAdReady());
 }
 
+// A reward pays once, and only for the show it belongs to: a notification that arrives after the
+// frame its ad closed in, or with no show open at all, pays nothing.
+TEST_F(AppLovinHandler, ARewardPaysOnlyForTheShowThatEarnedIt) {
+    using T = kits::ScriptedNetwork::RewardTiming;
+    struct Case {
+        const char* what;
+        T timing;
+        int paid;
+    };
+    const Case cases[] = {
+        {"before the close", T::Before, 1},
+        {"just after the close, in its frame", T::After, 1},
+        {"twice", T::Twice, 1},
+        {"never", T::Never, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int paid = 0;
+        Net().SetReward(AdFormat::Rewarded, c.timing);
+        ASSERT_TRUE(h().IsRewardedAdReady());
+        h().ShowRewardedAd([&] { ++paid; });
+        Frames(40);
+        EXPECT_EQ(paid, c.paid);
+        // Late and duplicated notifications of the same show, a frame or more later.
+        sdk().DeliverReward(AdFormat::Rewarded);
+        Frames(1);
+        sdk().DeliverReward(AdFormat::Rewarded);
+        EXPECT_EQ(paid, c.paid);
+        Frames(2);
+    }
+    // A show that fails to display earns nothing, whatever arrives after it.
+    int paid = 0;
+    Net().NextShow(AdFormat::Rewarded, {false, 3});
+    h().ShowRewardedAd([&] { ++paid; });
+    Frames(1);
+    sdk().DeliverReward(AdFormat::Rewarded);
+    EXPECT_EQ(paid, 0);
+    EXPECT_TRUE(Logged("Rewarded ad reward with no show open; nothing paid"));
+}
+
+TEST_F(AppLovinHandler, OneFullScreenAdAtATimeAndALoadKeepsTheOneOnScreen) {
+    int paid = 0;
+    h().ShowRewardedAd([&] { ++paid; });
+    Frames(1);
+    ASSERT_EQ(h().rewardedStatus, AdStatus::Shown);
+    // The store's offer re-checks once a second, loading as it goes: the video stays Shown.
+    h().LoadRewardedAd();
+    EXPECT_EQ(h().rewardedStatus, AdStatus::Shown);
+    h().ApplicationPauseChanged(false);
+    EXPECT_TRUE(Logged(" Cannot Show AppOpen Ad This Time, Rewarded already showing "));
+    h().ShowInterstitial();
+    EXPECT_TRUE(Logged("Inter Add Not Shown, another ad is on screen"));
+    Frames(40);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(sdk().displayedLog(), std::vector<AdFormat>{AdFormat::Rewarded});
+
+    // An interstitial asked to show, not displayed yet: no app-open ad slips in before it.
+    h().ShowInterstitial();
+    h().ShowAppOpenAd();
+    h().ShowRewardedAd([&] { ++paid; });
+    EXPECT_TRUE(Logged(" Cannot Show AppOpen Ad This Time, Inter already showing "));
+    Frames(40);
+    EXPECT_EQ(sdk().displayedLog(),
+              (std::vector<AdFormat>{AdFormat::Rewarded, AdFormat::Interstitial}));
+    EXPECT_EQ(paid, 1);
+}
+
 class InPlayAds : public AdsTest {};
 
 TEST_F(InPlayAds, CountdownShowsFiveForTheFirstSecondThenAsksForThePauseAd) {
@@ -144,6 +211,37 @@ TEST_F(InPlayAds, TimerCreatesAnOverlayAfterTheFirstWaitAndThenEveryPeriod) {
     EXPECT_EQ(made, 1);
     rt().Run(6.0f);
     EXPECT_EQ(made, 3);
+}
+
+TEST_F(InPlayAds, TheMissionsEndScreenEndsTheCountdownAndTheTimer) {
+    Start();
+    int made = 0;
+    engine::GameObject* result = nullptr;
+    game::GameplayADManager* m = nullptr;
+    {
+        engine::Runtime::BuildScope scope(rt());
+        result = rt().CreateObject("JobCompleteScreen");
+        result->SetActive(false);
+        m = rt().CreateObject("Timer")->AddComponent<game::GameplayADManager>();
+        m->firstAdShowingTime = 2;
+        m->AdShowingTime = 3;
+        m->endScreens = {result};
+        m->gameplayADTemplate = [&made](engine::Runtime& r) {
+            ++made;
+            return r.CreateObject("Overlay");
+        };
+    }
+    rt().Run(2.1f);
+    ASSERT_EQ(made, 1);
+    ASSERT_NE(rt().Find("Overlay"), nullptr);
+    // The result comes up while the countdown runs: the countdown goes, and no other follows.
+    result->SetActive(true);
+    rt().Run(0.1f);
+    EXPECT_EQ(rt().Find("Overlay"), nullptr);
+    EXPECT_TRUE(m->ended());
+    result->SetActive(false);
+    rt().Run(10.0f);
+    EXPECT_EQ(made, 1);
 }
 
 class StartWithAppOpen : public AdsTest {

@@ -184,11 +184,12 @@ TEST_F(RatingSystemTest, RemindMeLaterOnAnEventPromptRestartsBothGrounds) {
     Start(
         3,
         [](engine::Runtime& rt) {
+            // The prompt opens over the fail screen's slowed game and leaves it slowed.
+            rt.time().timeScale = 0.000001f;
             RatingSystem::ReportEvent("GameFail");
-            rt.time().timeScale = 0.01f;
             Press(rt, &game::RatingDialogueHandler::RemindMeLatterButtonPressed);
             rt.Step(1.0f / 60);
-            EXPECT_EQ(rt.time().timeScale, 1.0f);
+            EXPECT_EQ(rt.time().timeScale, 0.000001f);
         },
         config);
     EXPECT_EQ(StoredInt("DayBasedRatingRemindMeLatterStarted"), 1);

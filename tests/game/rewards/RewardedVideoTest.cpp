@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ads/AdInitializer.h"
+#include "game/ads/AppLovinAdHander.h"
 #include "tests/game/ads/AdsFixture.h"
 #include "game/rewards/WatchVideoGetCoins.h"
 #include "game/rewards/WatchVideoHandler.h"
@@ -46,11 +47,28 @@ TEST_F(RewardedVideo, ActionsRunOncePerEarnedVideo) {
         EXPECT_TRUE(video->isAdAvailable);
         Frames(60);
         EXPECT_EQ(runs, expected) << static_cast<int>(timing);
-        if (expected == 1) {
-            video->VideoAdDidCompleted();  // a late copy of the reward already paid
-            EXPECT_EQ(runs, 1);
-        }
+        // A late copy of the reward, paid already or never earned.
+        video->VideoAdDidCompleted();
+        EXPECT_EQ(runs, expected);
     }
+}
+
+TEST_F(RewardedVideo, AVideoThatCannotStartLeavesNothingToPay) {
+    Launch();
+    Frames(3);
+    auto* video = Button<game::WatchVideoHandler>();
+    int runs = 0;
+    video->OnVideoAdCompleted.AddListener([&runs] { ++runs; });
+    // An interstitial is on screen: the video does not start over it.
+    game::AppLovinAdHander::Instance().ShowInterstitial();
+    video->WatchVideo();
+    EXPECT_FALSE(video->isAdAvailable);
+    EXPECT_TRUE(Logged("Rewarded Add Not Shown, another ad is on screen"));
+    Frames(60);
+    video->VideoAdDidCompleted();
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(kits::AdSdk::Instance().displayedLog(),
+              std::vector<kits::AdFormat>{kits::AdFormat::Interstitial});
 }
 
 TEST_F(RewardedVideo, WithoutAVideoNoShowAndTheNetworksAreAskedToLoad) {
