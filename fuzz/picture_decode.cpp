@@ -1,10 +1,11 @@
 // A downloaded picture's whole path: fetched (through an app:// address, with the download's
-// size cap), told PNG or JPEG by its content, kept in the picture cache and decoded as the front
-// end decodes sprites.
+// size cap), told PNG or JPEG by its content, checked with the decoder the game's downloads
+// use, kept in the picture cache and decoded again as the front end decodes sprites.
 #include <thread>
 
 #include "engine/PictureDownload.h"
 #include "fuzz/FuzzSupport.h"
+#include "frontend/PictureDecode.h"
 #include "frontend/PictureFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -18,6 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!request->succeeded()) return 0;
     fuzz::Require(size <= engine::PictureDownloads::kMaxBytes);
     fuzz::Require(request->width() > 0 && request->height() > 0);
+    // The check the game's downloads make with the front end's decoder (here on this thread:
+    // SDL keeps an error buffer per thread that a worker thread of the fuzzer would leak).
+    std::string why;
+    if (!frontend::DecodesAsPicture(request->bytes(), why)) return 0;
     auto sprite = request->MakeSprite((root / "data").string());
     fuzz::Require(sprite != nullptr);
     // What the download said of the picture is what the front end draws.

@@ -1,7 +1,9 @@
-// Picture files as the front end decodes them: a PNG whose chunks run past the end of its file
-// (fuzzing found one of 131 bytes that kept the decoder busy for more than a minute) is refused
-// at once; whole pictures decode to their size.
+// Pictures as the front end decodes them, from a file or as a download's bytes: a PNG whose
+// chunks run past the end of its file (fuzzing found one of 131 bytes that kept the decoder busy
+// for more than a minute) is refused at once; whole pictures decode to their size.
 #include "frontend/PictureFile.h"
+
+#include "frontend/PictureDecode.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,9 @@ TEST(PictureFile, APngWhoseChunksRunPastItsEndIsRefusedAtOnce) {
     EXPECT_FALSE(frontend::PictureChunksWhole(Slurp(bad)));
     const auto began = std::chrono::steady_clock::now();
     EXPECT_FALSE(frontend::DecodePictureFile(bad.string()));
+    std::string why;
+    EXPECT_FALSE(frontend::DecodesAsPicture(Slurp(bad), why)) << "the download's own check";
+    EXPECT_NE(why.find("runs past the end"), std::string::npos) << why;
     EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(2));
 
     const std::string good = Slurp(kSeeds / "job_lock.png");
