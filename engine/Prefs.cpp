@@ -215,7 +215,7 @@ struct KeySpan {
     int depth = 0;
 };
 
-// A key strictly between `a` and `b` in byte order, or nothing when none is found: the strings
+// A key strictly between the span's ends in byte order, or nothing when none is found: the keys
 // taken as base-256 fractions and halved. An open end counts as the smallest or largest key.
 std::optional<std::string> KeyBetween(const KeySpan& span) {
     const size_t n = std::max(span.lo.size(), span.hi.size()) + 2;
