@@ -213,6 +213,7 @@ struct KeySpan {
     std::string lo, hi;
     bool loOpen = false, hiOpen = false;
     int depth = 0;
+    int barren = 0;  // halvings in a row, down to this span, that found no row
 };
 
 // A key strictly between the span's ends in byte order, or nothing when none is found: the keys
@@ -336,13 +337,207 @@ private:
     sqlite3_stmt* fromToBack_ = nullptr;
 };
 
+// The table's pages walked from its root without SQL, as a last resort for the rows a damaged
+// page hides from every query: each page that parses gives its rows (interior pages of a
+// WITHOUT ROWID table hold rows too), a page that does not costs its own rows and its subtree.
+// Only pages reachable from the root are read, so a freed page's stale rows never come back.
+// Rows whose payload spills onto overflow pages are left to the queries. Returns how many
+// reachable pages could not be read.
+class PageWalk {
+public:
+    PageWalk(const std::string& bytes, sqlite3* values) : b_(bytes), values_(values) {}
+
+    int Walk(uint32_t root, Salvage& out, std::map<std::string, size_t>& index) {
+        if (b_.size() < 100 || b_.compare(0, 16, std::string("SQLite format 3\0", 16)) != 0)
+            return 1;
+        uint32_t size = Be(16, 2);
+        if (size == 1) size = 65536;
+        if (size < 512 || size > 65536 || (size & (size - 1)) != 0) return 1;
+        page_ = size;
+        usable_ = size - static_cast<unsigned char>(b_[20]);
+        if (usable_ < 480) return 1;
+        maxLocal_ = (usable_ - 12) * 64 / 255 - 23;
+        const size_t pages = b_.size() / page_;
+        std::vector<Visit> stack{{root, {}, {}}};
+        std::vector<bool> seen(pages + 1, false);
+        int damaged = 0;
+        while (!stack.empty()) {
+            const Visit v = stack.back();
+            stack.pop_back();
+            const bool readable = v.page > 0 && v.page <= pages && !seen[v.page];
+            if (readable) seen[v.page] = true;
+            if (!readable || !Page(v, stack, out, index)) {
+                // The keys the parent puts around the page bound what it held.
+                ++damaged;
+                lost.emplace_back(v.low, v.high);
+            }
+        }
+        std::sort(lost.begin(), lost.end());
+        return damaged;
+    }
+    // For each page that could not be read: the keys around it (empty: the table's start or end).
+    std::vector<std::pair<std::string, std::string>> lost;
+
+private:
+    uint32_t Be(size_t at, int n) const {
+        uint32_t v = 0;
+        for (int i = 0; i < n; ++i) v = v << 8 | static_cast<unsigned char>(b_[at + i]);
+        return v;
+    }
+    // A varint at `at` below `end`; false when it runs past.
+    bool Varint(size_t& at, size_t end, uint64_t& v) const {
+        v = 0;
+        for (int i = 0; i < 9; ++i) {
+            if (at >= end) return false;
+            const auto c = static_cast<unsigned char>(b_[at++]);
+            if (i == 8) {
+                v = v << 8 | c;
+                return true;
+            }
+            v = v << 7 | (c & 0x7f);
+            if (!(c & 0x80)) return true;
+        }
+        return true;
+    }
+    struct Visit {
+        uint32_t page;
+        std::string low, high;
+    };
+    bool Page(const Visit& v, std::vector<Visit>& stack, Salvage& out,
+              std::map<std::string, size_t>& index) {
+        const uint32_t p = v.page;
+        const size_t start = static_cast<size_t>(p - 1) * page_;
+        const size_t end = start + usable_;
+        const size_t hdr = start + (p == 1 ? 100 : 0);
+        const auto type = static_cast<unsigned char>(b_[hdr]);
+        if (type != 0x02 && type != 0x0a) return false;
+        const bool interior = type == 0x02;
+        const uint32_t cells = Be(hdr + 3, 2);
+        const size_t pointers = hdr + (interior ? 12 : 8);
+        if (pointers + 2 * cells > end) return false;
+        std::vector<Visit> children;
+        std::string below = v.low;  // the key before the next child
+        for (uint32_t i = 0; i < cells; ++i) {
+            size_t at = start + Be(pointers + 2 * i, 2);
+            if (at < pointers + 2 * cells || at >= end) return false;
+            uint32_t child = 0;
+            if (interior) {
+                if (at + 4 > end) return false;
+                child = Be(at, 4);
+                at += 4;
+            }
+            uint64_t payload = 0;
+            if (!Varint(at, end, payload)) return false;
+            std::string key;
+            if (payload <= maxLocal_) {  // else it spills onto overflow pages
+                if (at + payload > end) return false;
+                key = Row(at, at + payload, out, index);
+            }
+            if (interior) {
+                children.push_back({child, below, key.empty() ? v.high : key});
+                if (!key.empty()) below = key;
+            }
+        }
+        if (interior) children.push_back({Be(hdr + 8, 4), below, v.high});
+        for (auto& c : children) stack.push_back(std::move(c));
+        return true;
+    }
+    // One record (key, type, ival, fval, sval), kept unless the queries had it; a record of
+    // another shape is skipped. Its key, or empty.
+    std::string Row(size_t at, size_t end, Salvage& out, std::map<std::string, size_t>& index) {
+        uint64_t headerSize = 0;
+        const size_t recordStart = at;
+        if (!Varint(at, end, headerSize) || recordStart + headerSize > end) return {};
+        std::vector<uint64_t> types;
+        while (at < recordStart + headerSize && types.size() < 8) {
+            uint64_t t = 0;
+            if (!Varint(at, recordStart + headerSize, t)) return {};
+            types.push_back(t);
+        }
+        if (types.size() < 5) return {};
+        at = recordStart + headerSize;
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(values_, "SELECT ?1, ?2, ?3, ?4, ?5", -1, &stmt, nullptr) !=
+            SQLITE_OK)
+            return {};
+        std::string key;
+        bool ok = true;
+        for (int c = 0; c < 5 && ok; ++c) {
+            const uint64_t t = types[static_cast<size_t>(c)];
+            if (t == 0) continue;  // NULL
+            if (t >= 1 && t <= 6) {
+                static const int widths[] = {0, 1, 2, 3, 4, 6, 8};
+                const int w = widths[t];
+                if (at + static_cast<size_t>(w) > end) {
+                    ok = false;
+                    break;
+                }
+                uint64_t u = 0;
+                for (int i = 0; i < w; ++i) u = u << 8 | static_cast<unsigned char>(b_[at + i]);
+                if (w < 8 && (u >> (8 * w - 1)) & 1) u |= ~uint64_t{0} << (8 * w);
+                at += static_cast<size_t>(w);
+                sqlite3_bind_int64(stmt, c + 1, static_cast<sqlite3_int64>(u));
+            } else if (t == 7) {
+                if (at + 8 > end) {
+                    ok = false;
+                    break;
+                }
+                uint64_t u = 0;
+                for (int i = 0; i < 8; ++i) u = u << 8 | static_cast<unsigned char>(b_[at + i]);
+                at += 8;
+                sqlite3_bind_double(stmt, c + 1, std::bit_cast<double>(u));
+            } else if (t == 8 || t == 9) {
+                sqlite3_bind_int(stmt, c + 1, t == 9 ? 1 : 0);
+            } else if (t >= 12) {
+                const size_t n = static_cast<size_t>((t - 12) / 2);
+                if (at + n > end) {
+                    ok = false;
+                    break;
+                }
+                const std::string text = b_.substr(at, n);
+                at += n;
+                if (c == 0) key = text;
+                if (t % 2)
+                    sqlite3_bind_text(stmt, c + 1, text.data(), static_cast<int>(n),
+                                      SQLITE_TRANSIENT);
+                else
+                    sqlite3_bind_blob(stmt, c + 1, text.data(), static_cast<int>(n),
+                                      SQLITE_TRANSIENT);
+            } else {
+                ok = false;
+            }
+        }
+        // The key is text; a row the queries read already keeps what they read.
+        const bool isRow = ok && types[0] >= 13 && types[0] % 2 == 1;
+        if (isRow && !index.count(key) && sqlite3_step(stmt) == SQLITE_ROW) {
+            RawRow row;
+            row.key = key;
+            for (int i = 0; i < 4; ++i)
+                row.columns[static_cast<size_t>(i)] =
+                    sqlite3_value_dup(sqlite3_column_value(stmt, i + 1));
+            index.emplace(key, out.rows.size());
+            out.rows.push_back(std::move(row));
+        }
+        sqlite3_finalize(stmt);
+        return isRow ? key : std::string();
+    }
+
+    const std::string& b_;
+    sqlite3* values_;
+    uint32_t page_ = 0, usable_ = 0, maxLocal_ = 0;
+};
+
 // Every row that can still be read. A read in key order stops at the first page it cannot read;
 // then the reader seeks to keys further on (halving the span between the rows it has and the
 // next ones it knows), so each damaged page costs its own rows and no others.
 Salvage ReadWhatRemains(sqlite3* db) {
     // Seeks are cheap; these bound the work on a file damaged all over.
     constexpr int kMaxDepth = 48;
-    constexpr int kMaxSeeks = 4000;
+    constexpr int kMaxSeeks = 20000;
+    // A span that has found nothing for this many halvings lies in a damaged page, or where no
+    // key is: halving it further would spend the seeks that spans with rows in them need (a
+    // damaged first and last page made every seek outside the keys fail, and the halves doubled).
+    constexpr int kMaxBarren = 10;
     Salvage out;
     RowReader reader(db);
     std::map<std::string, size_t> index;
@@ -368,6 +563,7 @@ Salvage ReadWhatRemains(sqlite3* db) {
         }
         const std::string* hi = span.hiOpen ? nullptr : &span.hi;
         std::optional<std::string> got, end;
+        const size_t rowsBefore = out.rows.size();
         if (!span.loOpen) {
             // Straight on from the last row known: a span with no damaged page reads through.
             ++seeks;
@@ -385,7 +581,8 @@ Salvage ReadWhatRemains(sqlite3* db) {
             span.hiOpen = false;
             hi = &span.hi;
         }
-        auto mid = span.depth < kMaxDepth ? KeyBetween(span) : std::nullopt;
+        auto mid =
+            span.depth < kMaxDepth && span.barren < kMaxBarren ? KeyBetween(span) : std::nullopt;
         if (!mid) {
             unread.push_back(span);
             continue;
@@ -394,20 +591,53 @@ Salvage ReadWhatRemains(sqlite3* db) {
         got.reset();
         end.reset();
         const bool clean = reader.Read(&*mid, hi, out, index, got, end);
+        const int barren = out.rows.size() > rowsBefore ? 0 : span.barren + 1;
         // Keys before the seek key are still unknown; so are the keys after the last one read
         // when a page stopped the read.
         KeySpan left = span;
         left.hi = *mid;
         left.hiOpen = false;
         left.depth = span.depth + 1;
+        left.barren = barren;
         open.push_back(left);
         if (!clean) {
             KeySpan right = span;
             right.lo = end ? *end : *mid;
             right.loOpen = false;
             right.depth = span.depth + 1;
+            right.barren = barren;
             open.push_back(right);
         }
+    }
+    // What no query reached, the pages may still hold.
+    int damagedPages = -1;
+    std::vector<std::pair<std::string, std::string>> pageLost;
+    if (const char* file = sqlite3_db_filename(db, "main"); file && *file) {
+        std::string error;
+        sqlite3_stmt* rootQuery = nullptr;
+        uint32_t root = 0;
+        if (sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = 'prefs'", -1,
+                               &rootQuery, nullptr) == SQLITE_OK &&
+            sqlite3_step(rootQuery) == SQLITE_ROW)
+            root = static_cast<uint32_t>(sqlite3_column_int64(rootQuery, 0));
+        sqlite3_finalize(rootQuery);
+        sqlite3* values = nullptr;
+        if (root > 0 && sqlite3_open(":memory:", &values) == SQLITE_OK) {
+            if (auto bytes = ReadFileLimited(file, error, {.maxBytes = 256u << 20})) {
+                PageWalk walk(*bytes, values);
+                damagedPages = walk.Walk(root, out, index);
+                // The pages say where the loss is better than the halving can.
+                if (damagedPages >= 0) pageLost = std::move(walk.lost);
+            }
+        }
+        sqlite3_close(values);
+    }
+    // Every page the table reaches was read: whatever the queries missed, nothing is lost.
+    if (damagedPages == 0) unread.clear();
+    if (damagedPages > 0) {
+        unread.clear();
+        for (auto& stretch : pageLost)
+            if (out.lost.empty() || out.lost.back() != stretch) out.lost.push_back(stretch);
     }
     // Unread spans with no row between them are one lost stretch.
     std::sort(unread.begin(), unread.end(), [](const KeySpan& a, const KeySpan& b) {

@@ -476,36 +476,47 @@ constexpr const char* kStoreSchema =
 // Two damaged pages in a store of 2,880 rows: the old salvage read up to the first and back down
 // to the last, and dropped every readable row between them. Each page now costs its own rows.
 TEST_F(PrefsTest, SalvageKeepsEveryRowOutsideTheDamagedPages) {
-    fs::create_directories(folder_);
-    std::vector<std::string> keys;
-    {
-        DamagedFile file(StorePath(), kStoreSchema);
-        for (int i = 0; i < 2880; ++i) {
-            char key[16];
-            std::snprintf(key, sizeof key, "Star%04d", i);
-            keys.push_back(key);
-            file.Row(key, "0", i, std::string(40, 'p'));
+    // Two pages in the middle; then the first and the last leaf, which once left every query
+    // failing at once (each read from either end, and each seek outside the keys, met a damaged
+    // page) so that nothing at all was kept.
+    const std::vector<std::vector<double>> damage = {{0.35, 0.7}, {0.05, 0.98}};
+    for (const auto& pages : damage) {
+        SCOPED_TRACE(pages[0]);
+        log_->Clear();
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        std::vector<std::string> keys;
+        {
+            DamagedFile file(StorePath(), kStoreSchema);
+            for (int i = 0; i < 2880; ++i) {
+                char key[16];
+                std::snprintf(key, sizeof key, "Star%04d", i);
+                keys.push_back(key);
+                file.Row(key, "0", i, std::string(40, 'p'));
+            }
+            ASSERT_GT(file.DamagePages({pages[0], pages[1]}), 20u);
         }
-        ASSERT_GT(file.DamagePages({0.35, 0.7}), 20u);
+        const auto readable = DamagedFile(StorePath(), "").ReadableByLookup(keys);
+        ASSERT_LT(readable.size(), keys.size()) << "the pages hit were not the table's";
+        ASSERT_GT(readable.size(), keys.size() * 8 / 10);
+        auto store = OpenStore();
+        ASSERT_TRUE(store->isPersistent());
+        for (const auto& [key, value] : readable) EXPECT_EQ(store->GetInt(key, -1), value) << key;
+        // A scan may reach a row or two that a lookup cannot (one on the path to a damaged
+        // page); whatever is kept is the row as it was written.
+        const auto kept = store->All();
+        EXPECT_GE(kept.size(), readable.size());
+        for (const auto& [key, value] : kept)
+            EXPECT_EQ(std::get<int>(value), std::stoi(key.substr(4)));
+        EXPECT_TRUE(log_->Contains("kept its " + std::to_string(kept.size()) + " readable rows"));
+        // One stretch named per damaged page.
+        const std::string line = log_->lines().back().text;
+        size_t stretches = 0;
+        for (size_t at = 0; (at = line.find("could not be read and are lost", at)) != line.npos;
+             ++at)
+            ++stretches;
+        EXPECT_EQ(stretches, 2u) << line;
     }
-    const auto readable = DamagedFile(StorePath(), "").ReadableByLookup(keys);
-    ASSERT_LT(readable.size(), keys.size()) << "the pages hit were not the table's";
-    ASSERT_GT(readable.size(), keys.size() * 8 / 10);
-    auto store = OpenStore();
-    ASSERT_TRUE(store->isPersistent());
-    for (const auto& [key, value] : readable) EXPECT_EQ(store->GetInt(key, -1), value) << key;
-    // A scan may reach a row or two that a lookup cannot (one on the path to a damaged page);
-    // whatever is kept is the row as it was written.
-    const auto kept = store->All();
-    EXPECT_GE(kept.size(), readable.size());
-    for (const auto& [key, value] : kept) EXPECT_EQ(std::get<int>(value), std::stoi(key.substr(4)));
-    EXPECT_TRUE(log_->Contains("kept its " + std::to_string(kept.size()) + " readable rows"));
-    // One stretch named per damaged page.
-    const std::string line = log_->lines().back().text;
-    size_t stretches = 0;
-    for (size_t at = 0; (at = line.find("could not be read and are lost", at)) != line.npos; ++at)
-        ++stretches;
-    EXPECT_EQ(stretches, 2u) << line;
 }
 
 // A row that breaks a rule of the fresh table (a store written by a build whose table had no
