@@ -1,5 +1,7 @@
 #include "game/gameplay/controls/DrivingKeys.h"
 
+#include "game/ads/AppLovinAdHander.h"
+
 namespace game {
 
 void DrivingKeys::Awake() {
@@ -8,6 +10,8 @@ void DrivingKeys::Awake() {
 
 void DrivingKeys::Update() {
     const engine::Input& in = runtime().input();
+    // A full-screen ad stands over the whole game: no key reaches the road under it.
+    if (AppLovinAdHander::Instance().AnyFullScreenOpen()) return;
     const float scale = runtime().time().timeScale;
     // The pause screen all but stops time (0.0001); a dialogue over the mission slows it to a
     // crawl (0.01): neither driving nor stopped means something covers the screen.
