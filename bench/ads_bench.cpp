@@ -12,7 +12,7 @@
 #include "content/scenes/ads/AdScenes.h"
 #include "engine/Runtime.h"
 #include "game/ads/AdInitializer.h"
-#include "game/ads/AdvertisementHandler.h"
+#include "game/ads/documents/AdvertisementHandler.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "game/progress/selection/MissionChoice.h"
 #include "game/rewards/GiftCopy.h"
-#include "game/rewards/RandomCardGiftGenerator.h"
+#include "game/rewards/cards/RandomCardGiftGenerator.h"
 #include "tests/game/rewards/RewardsFixture.h"
 
 namespace {
