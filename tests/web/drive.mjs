@@ -52,8 +52,15 @@ function send(method, params = {}) {
   ws.send(JSON.stringify({ id, method, params }));
   return new Promise((resolve) => pending.set(id, resolve));
 }
+// The bench's two lines carry the page's clock (the page's timing=1).
+let benchStart = null;
 async function seen(line) {
   console.log(line);
+  const start = /^@([0-9.]+) bench start/.exec(line);
+  if (start) benchStart = Number(start[1]);
+  const end = /^@([0-9.]+) bench end ([0-9.]+)/.exec(line);
+  if (end && benchStart !== null)
+    console.log(`bench: ${end[2]} s of game time in ${(Number(end[1]) - benchStart).toFixed(3)} s`);
   if (line.includes(waitFor)) {
     if (shot) {
       // Frames more, so the shot shows what the line announced.
