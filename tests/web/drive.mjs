@@ -1,20 +1,20 @@
 // Drives one page of the browser build in headless Chromium through the DevTools protocol:
-//   node --experimental-websocket drive.mjs URL PROFILE_DIR WAIT_FOR TIMEOUT_S [SCREENSHOT.png [DELAY_S]]
+//   node drive.mjs URL PROFILE_DIR WAIT_FOR TIMEOUT_S [SCREENSHOT.png [DELAY_S [CLICKS]]]
 // Prints every console line of the page, waits until a line contains WAIT_FOR (exit 0), a line
 // says the game stopped or the runner failed (exit 1), or the time runs out (exit 2). With
-// SCREENSHOT, the page is shot DELAY_S (default 1.5) seconds after the line is seen.
+// SCREENSHOT, the page is shot DELAY_S (default 1.5) seconds after the line is seen, after the
+// mouse clicks CLICKS ("x,y x,y", page pixels, 1.5 s apart) and DELAY_S more, when given.
 import { spawn } from 'node:child_process';
-import { readFileSync, writeFileSync, existsSync, rmSync } from 'node:fs';
-import { join } from 'node:path';
+import { writeFileSync } from 'node:fs';
 
-const [url, profile, waitFor, timeoutS, shot, delayS = '1.5'] = process.argv.slice(2);
-// A port file left by an earlier browser on the same profile would name a closed port.
-rmSync(join(profile, 'DevToolsActivePort'), { force: true });
+const [url, profile, waitFor, timeoutS, shot, delayS = '1.5', clicks = ''] = process.argv.slice(2);
+// The DevTools protocol over a pipe (fd 3 in, fd 4 out, one JSON message per NUL): no socket,
+// no port, and no client library the machine may lack.
 const browser = spawn(process.env.CHROMIUM || 'chromium', [
   '--headless=new', '--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
   '--no-first-run', '--no-default-browser-check', '--mute-audio', '--window-size=1280,720',
-  '--remote-debugging-port=0', `--user-data-dir=${profile}`, 'about:blank',
-], { stdio: ['ignore', 'ignore', 'pipe'] });
+  '--remote-debugging-pipe', `--user-data-dir=${profile}`, 'about:blank',
+], { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
 browser.stderr.on('data', () => {});
 
 let finished = false;
@@ -22,36 +22,24 @@ function finish(code, why) {
   if (finished) return;
   finished = true;
   if (why) console.log(`drive: ${why}`);
-  browser.kill('SIGTERM');
-  // The profile is written as the browser closes: its IndexedDB must be whole for the next run.
+  // Closed the browser's way, so the profile's IndexedDB is whole for the next run.
+  send('Browser.close', {}, null).catch(() => {});
   const hard = setTimeout(() => browser.kill('SIGKILL'), 5000);
   browser.on('exit', () => { clearTimeout(hard); process.exit(code); });
 }
 setTimeout(() => finish(2, `no "${waitFor}" within ${timeoutS} s`), Number(timeoutS) * 1000);
 
-async function devtoolsPort() {
-  const file = join(profile, 'DevToolsActivePort');
-  for (let i = 0; i < 200; ++i) {
-    if (existsSync(file)) {
-      const port = readFileSync(file, 'utf8').split('\n')[0];
-      if (port) return port;
-    }
-    await new Promise((r) => setTimeout(r, 50));
-  }
-  throw new Error('the browser did not open its DevTools port');
-}
-
-const port = await devtoolsPort();
-const targets = await (await fetch(`http://127.0.0.1:${port}/json/list`)).json();
-const page = targets.find((t) => t.type === 'page');
-const ws = new WebSocket(page.webSocketDebuggerUrl);
 let nextId = 1;
+let session = null;
 const pending = new Map();
-function send(method, params = {}) {
+function send(method, params = {}, sessionId = session) {
   const id = nextId++;
-  ws.send(JSON.stringify({ id, method, params }));
+  const msg = { id, method, params };
+  if (sessionId) msg.sessionId = sessionId;
+  browser.stdio[3].write(JSON.stringify(msg) + '\0');
   return new Promise((resolve) => pending.set(id, resolve));
 }
+
 // The bench's two lines carry the page's clock (the page's timing=1).
 let benchStart = null;
 async function seen(line) {
@@ -65,6 +53,14 @@ async function seen(line) {
     if (shot) {
       // Frames more, so the shot shows what the line announced.
       await new Promise((r) => setTimeout(r, Number(delayS) * 1000));
+      for (const at of clicks.split(' ').filter(Boolean)) {
+        const [x, y] = at.split(',').map(Number);
+        for (const type of ['mousePressed', 'mouseReleased'])
+          await send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
+        await new Promise((r) => setTimeout(r, 1500));
+      }
+      // What a click opened gets its time too.
+      if (clicks) await new Promise((r) => setTimeout(r, Number(delayS) * 1000));
       const { data } = await send('Page.captureScreenshot', { format: 'png' });
       writeFileSync(shot, Buffer.from(data, 'base64'));
       console.log(`drive: screenshot ${shot}`);
@@ -74,8 +70,7 @@ async function seen(line) {
     finish(1, 'the page reported a failure');
   }
 }
-ws.onmessage = (event) => {
-  const msg = JSON.parse(event.data);
+function onMessage(msg) {
   if (msg.id && pending.has(msg.id)) {
     pending.get(msg.id)(msg.result || {});
     pending.delete(msg.id);
@@ -83,11 +78,24 @@ ws.onmessage = (event) => {
     const text = msg.params.args.map((a) => a.value ?? a.description ?? '').join(' ');
     for (const line of String(text).split('\n')) seen(line);
   } else if (msg.method === 'Runtime.exceptionThrown') {
-    seen(`Haulroad stopped: ${msg.params.exceptionDetails.exception?.description ?? msg.params.exceptionDetails.text}`);
+    const d = msg.params.exceptionDetails;
+    seen(`Haulroad stopped: ${d.exception?.description ?? d.text}`);
   }
-};
-ws.onopen = async () => {
-  await send('Runtime.enable');
-  await send('Page.enable');
-  await send('Page.navigate', { url });
-};
+}
+let buffered = '';
+browser.stdio[4].on('data', (chunk) => {
+  buffered += chunk.toString('utf8');
+  let end;
+  while ((end = buffered.indexOf('\0')) >= 0) {
+    const text = buffered.slice(0, end);
+    buffered = buffered.slice(end + 1);
+    if (text) onMessage(JSON.parse(text));
+  }
+});
+
+const { targetInfos } = await send('Target.getTargets', {}, null);
+const page = targetInfos.find((t) => t.type === 'page');
+({ sessionId: session } = await send('Target.attachToTarget', { targetId: page.targetId, flatten: true }, null));
+await send('Runtime.enable');
+await send('Page.enable');
+await send('Page.navigate', { url });
