@@ -3,7 +3,8 @@
 // Prints every console line of the page, waits until a line contains WAIT_FOR (exit 0), a line
 // says the game stopped or the runner failed (exit 1), or the time runs out (exit 2). With
 // SCREENSHOT, the page is shot DELAY_S (default 1.5) seconds after the line is seen, after the
-// mouse clicks CLICKS ("x,y x,y", page pixels, 1.5 s apart) and DELAY_S more, when given.
+// mouse clicks CLICKS ("x,y x,y", page pixels, 1.5 s apart; "t:x,y" a finger's tap) and DELAY_S
+// more, when given.
 import { spawn } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
 
@@ -54,9 +55,16 @@ async function seen(line) {
       // Frames more, so the shot shows what the line announced.
       await new Promise((r) => setTimeout(r, Number(delayS) * 1000));
       for (const at of clicks.split(' ').filter(Boolean)) {
-        const [x, y] = at.split(',').map(Number);
-        for (const type of ['mousePressed', 'mouseReleased'])
-          await send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
+        const touch = at.startsWith('t:');
+        const [x, y] = at.replace('t:', '').split(',').map(Number);
+        if (touch) {
+          await send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+          await new Promise((r) => setTimeout(r, 100));
+          await send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        } else {
+          for (const type of ['mousePressed', 'mouseReleased'])
+            await send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
+        }
         await new Promise((r) => setTimeout(r, 1500));
       }
       // What a click opened gets its time too.
