@@ -15,7 +15,13 @@
 #include <memory>
 #include <optional>
 
+#include "app/QuitSave.h"
+#include "app/QuitSignals.h"
+#include "app/Replays.h"
+#include "app/Runner.h"
 #include "app/RunnerNotifications.h"
+#include "app/WindowReplay.h"
+#include "content/ui/SaveNotice.h"
 #include "content/Scenes.h"
 #include "content/scenes/tools/Tools.h"
 #include "engine/Log.h"
@@ -27,6 +33,7 @@
 #include "frontend/Gamepad.h"
 #include "frontend/InputRouter.h"
 #include "frontend/Offscreen.h"
+#include "game/gameplay/replays/MissionReplays.h"
 #include "game/shell/menus/ExitButtonMainMenuHandler.h"
 #include "frontend/ScreenFit.h"
 #include "frontend/Touch.h"
@@ -148,6 +155,7 @@ struct WindowSession {
               AssetsRoot(), options.seed}) {}
 
     engine::Runtime rt;
+    engine::Ref<content::SaveNotice> notice;
     WindowParts parts;
     bool vsync = false;
     // Remade when the quality level turns smoothing on or off: the filter is taken by each
@@ -166,6 +174,7 @@ struct WindowSession {
     double frequency = 1.0;
     double displayFrame = 0.0;
     Uint64 last = 0;
+    int exitCode = 0;
 
     void Handle(const SDL_Event& ev) {
         // The window's close button is the main menu's exit "yes": the same quit, logged.
@@ -184,6 +193,7 @@ struct WindowSession {
 
     // One frame; false once the game has quit.
     bool Frame() {
+        if (HandleQuitSignal(rt)) return false;
         SDL_Event e;
         if (rt.applicationPaused() || !rt.app().isFocused) {
             // A paused game, or one whose player is away, does not run; it only redraws and
@@ -204,11 +214,21 @@ struct WindowSession {
         Uint64 now = SDL_GetPerformanceCounter();
         // A stall (a dragged window, a debugger) must not become one giant step.
         double dt = std::min(static_cast<double>(now - last) / frequency, 0.25);
+        // Whole microseconds: a mission's recording of them stays small.
+        const float step = engine::FrameTimeFromMicros(std::llround(dt * 1e6));
         last = now;
         input->Refresh();
         touch->Refresh();
         pad->Update();
-        rt.Step(static_cast<float>(dt));
+        rt.Step(step);
+        if (rt.State<game::MissionReplays>().watchRequested()) {
+            // The complete screen's "Watch replay": the window shows the replay, then this game
+            // again, where it was left.
+            if (!WatchRequestedInWindow(rt, parts.window, parts.renderer))
+                game::ExitButtonMainMenuHandler::QuitApplication();
+            pixelScale = FitToWindow(rt, parts);
+            last = SDL_GetPerformanceCounter();
+        }
         audio.Update(rt);
         voice.Update(rt, DriveSoundNow(), static_cast<float>(dt));
         SDL_RenderPresent(parts.renderer);
@@ -234,11 +254,13 @@ struct WindowSession {
     // Opens the window and starts the first scene; false (with the reason logged) when either
     // cannot be done.
     bool Start(const WindowOptions& options) {
+        rt.app().version = GameVersion();
         rt.log().AddSink(std::make_shared<engine::ConsoleSink>(engine::LogLevel::Info));
         frontend::InstallScreenCapture(rt);
         frontend::InstallPictureDecoder(rt);
         content::RegisterContent(rt);
         if (options.tools) content::AddMakersTools(rt);
+        notice = engine::Ref<content::SaveNotice>(content::AddSaveNotice(rt));
         std::string first = options.scene.empty() ? content::FirstSceneName() : options.scene;
         if (!OpenWindow(rt, parts, vsync)) return false;
         if (!rt.scenes().LoadNow(first)) {
@@ -274,6 +296,23 @@ struct WindowSession {
     }
 
     void Stop() {
+        // A full disk at quit: the player reads why before the window closes, while the save is
+        // tried again.
+        if (!rt.prefs().Flush()) {
+            const auto tell = [this] {
+                if (auto* n = notice.get())
+                    n->ShowAtQuit(rt.prefs().saveProblem().empty() ? "saving failed"
+                                                                   : rt.prefs().saveProblem());
+                SDL_Event e;
+                while (SDL_PollEvent(&e)) {
+                }
+                frame->painter().SetPixelScale(pixelScale);
+                frame->Draw(rt);
+                SDL_RenderPresent(parts.renderer);
+            };
+            tell();
+            if (!SaveAtQuit(rt, tell)) exitCode = kExitNotSaved;
+        }
         rt.onRender = nullptr;
         rt.State<engine::ScreenBands>().onChanged = nullptr;
     }
@@ -287,7 +326,14 @@ void CloseVideo() {
 
 }  // namespace
 
+void ShowMessage(const std::string& text) {
+    if (!frontend::DisplayAvailable()) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Haulroad", text.c_str(), nullptr);
+}
+
 int RunWindow(const WindowOptions& options) {
+    // The game's own handlers quit on SIGTERM, SIGHUP and SIGINT, with a flush and a log line.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     frontend::PreferReachableVideoDriver();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "haulroad: no window can open: %s\n", SDL_GetError());
@@ -299,14 +345,17 @@ int RunWindow(const WindowOptions& options) {
         CloseVideo();
         return 1;
     }
+    // Where the loop returns (the desktop), the code is read after it; in a page it never does.
+    auto code = std::make_shared<int>(0);
     WindowSession* s = session.release();
     RunFrames([s] { return s->Frame(); },
-              [s] {
+              [s, code] {
                   s->Stop();
+                  *code = s->exitCode;
                   delete s;  // the store's last batch is written as the runtime closes
                   CloseVideo();
               });
-    return 0;
+    return *code;
 }
 
 }  // namespace app
