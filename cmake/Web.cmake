@@ -19,7 +19,8 @@ add_library(PkgConfig::SDL2 ALIAS haulroad_web_sdl)
 add_compile_options(-pthread -fexceptions)
 # The standard coroutine header, which this toolchain's library lacks.
 include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/cmake/web-include)
-add_compile_options(-Wno-deprecated-experimental-coroutine)
+add_compile_options(-Wno-deprecated-experimental-coroutine
+                    "SHELL:-include ${CMAKE_SOURCE_DIR}/cmake/web-include/haulroad-web-compat.h")
 add_link_options(-pthread -fexceptions)
 
 function(haulroad_web_page target)

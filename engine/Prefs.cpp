@@ -714,12 +714,10 @@ FileId IdOf(const std::string& path) {
 
 // Renames `from` to `to` unless `to` exists: an earlier backup is never overwritten.
 bool RenameNoReplace(const std::string& from, const std::string& to, int& err) {
-#ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return true;
     err = errno;
     if (err != EINVAL && err != ENOSYS) return false;
-#endif
     // A file system without the flag: a hard link fails the same way on an existing name.
     if (::link(from.c_str(), to.c_str()) != 0) {
         err = errno;
