@@ -121,6 +121,11 @@ public:
     // First component whose class name is `typeName`, on an active object when there is one.
     Component* FindComponentByTypeName(std::string_view typeName) const;
     const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
+    // Changes whenever what the scene holds may have changed shape: an object made, destroyed,
+    // switched on or off, moved under another parent or retagged, a component added, removed,
+    // enabled or disabled. What is worked out from the whole scene (a renderer's index of what
+    // it draws) is kept while this stays the same, so a frame does not walk every object.
+    uint64_t sceneVersion() const { return sceneVersion_; }
     std::vector<GameObject*> RootObjects() const;
 
     // Objects and components made inside a build scope get Awake and OnEnable once the
@@ -174,6 +179,7 @@ public:
     void StopRoutines(const Component& owner);
     void StopRoutines(const GameObject& owner);
     uint64_t NextId() { return ++nextId_; }
+    void NoteSceneChange() { ++sceneVersion_; }
     bool building() const { return buildDepth_ > 0; }
     bool tearingDown() const { return tearingDown_; }
     // Destroys every object that is not kept across loads (a scene change).
@@ -253,6 +259,7 @@ private:
     double fixedAccumulator_ = 0;
     int buildDepth_ = 0;
     uint64_t nextId_ = 0;
+    uint64_t sceneVersion_ = 0;
     bool paused_ = false;
     bool suspended_ = false;
     bool tearingDown_ = false;

@@ -26,6 +26,7 @@ void Runtime::EndBuild() {
 }
 
 void Runtime::RegisterComponent(Component* c) {
+    NoteSceneChange();
     if (dynamic_cast<Collider*>(c)) physics_.ReserveCollider();
     for (int i = 0; i < 4; ++i)
         if (ComponentTypeAt(c->typeIndex_).steps & kStepBits[i])
@@ -70,6 +71,7 @@ void Runtime::SetRunnable(Component* c, bool runnable) {
 }
 
 void Runtime::ComponentEnabledChanged(Component* c) {
+    NoteSceneChange();
     if (c->enabled_ && c->owner_->activeInHierarchy()) {
         if (!c->awoken_) {
             if (building()) return;
@@ -82,6 +84,7 @@ void Runtime::ComponentEnabledChanged(Component* c) {
 }
 
 void Runtime::ObjectActivated(GameObject* o) {
+    NoteSceneChange();
     // The components it has now: an OnEnable may add or remove some.
     o->ForEachComponent([this](Component& c) {
         if (building() && !c.awoken_) {
@@ -94,6 +97,7 @@ void Runtime::ObjectActivated(GameObject* o) {
 }
 
 void Runtime::ObjectDeactivated(GameObject* o) {
+    NoteSceneChange();
     o->ForEachComponent([this](Component& c) { DeactivateComponent(&c); });
     StopRoutines(*o);
 }

@@ -11,6 +11,7 @@ namespace engine {
 GameObject* Runtime::CreateObject(std::string name, Transform* parent) {
     auto o = std::make_shared<GameObject>(*this, std::move(name));
     o->id_ = NextId();
+    NoteSceneChange();
     GameObject* raw = o.get();
     objects_.push_back(std::move(o));
     if (parent) {
@@ -68,6 +69,7 @@ void Runtime::DontDestroyOnLoad(GameObject* o) {
 
 void Runtime::DestroyNow(GameObject* o) {
     if (o->destroyed_) return;
+    NoteSceneChange();
     if (o->activeInHierarchy_) {
         o->activeInHierarchy_ = false;
         ObjectDeactivated(o);
@@ -111,6 +113,7 @@ void Runtime::ForgetUnawoken(Component* c) {
 }
 
 void Runtime::DestroyComponentNow(Component* c) {
+    NoteSceneChange();
     DeactivateComponent(c);
     if (c->awoken_)
         c->OnDestroy();
