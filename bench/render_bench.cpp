@@ -307,6 +307,37 @@ void BM_DrawBusiestFrameTenfoldScenery(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBusiestFrameTenfoldScenery)->UseManualTime();
 
+// The main menu as a first start opens it (the privacy notice, the news and the daily rewards
+// over its panels and the yard behind them), left standing.
+unsigned long long menuFrames = 0, menuAllocations = 0;
+
+void BM_DrawMenuFrame(benchmark::State& state) {
+    engine::RuntimeOptions o;
+    o.assetsRoot = HAULROAD_ASSETS_DIR;
+    auto rt = std::make_unique<engine::Runtime>(o);
+    rt->screen().width = kWidth;
+    rt->screen().height = kHeight;
+    content::RegisterContent(*rt);
+    rt->scenes().LoadNow("MainMenu");
+    Canvas c;
+    if (!c.frame) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    for (int i = 0; i < 300; ++i) {  // its tweens and first-start steps done
+        rt->Step(kFrame);
+        c.Draw(*rt);
+    }
+    for (auto _ : state) {
+        rt->Step(kFrame);
+        const unsigned long long before = g_allocations;
+        state.SetIterationTime(c.Draw(*rt, true) / 1e9);
+        menuAllocations += g_allocations - before;
+        ++menuFrames;
+    }
+}
+BENCHMARK(BM_DrawMenuFrame)->UseManualTime();
+
 void PrintTraces() {
     std::vector<std::pair<int, std::vector<void*>>> sites;
     for (auto& [stack, count] : *g_traces) sites.push_back({count, stack});
@@ -403,8 +434,13 @@ int main(int argc, char** argv) {
         "times\n",
         perFrame, steadyFrames, sceneChanges);
     const bool quiet = Line("render_frame_allocations", perFrame, 0);
+    const double menuPerFrame =
+        menuFrames ? static_cast<double>(menuAllocations) / static_cast<double>(menuFrames) : -1;
+    std::printf("drawing the menu: %.2f allocations a frame over %llu frames\n", menuPerFrame,
+                menuFrames);
+    const bool quietMenu = Line("render_menu_frame_allocations", menuPerFrame, 0);
     SDL_Quit();
     // Seconds against one second: the target is half of it.
     const bool start = Line("startup_first_frame", SecondsToFirstFrame(argv[0]), 0.5);
-    return frames == 0 && once && quiet && start ? 0 : 1;
+    return frames == 0 && once && quiet && quietMenu && start ? 0 : 1;
 }
