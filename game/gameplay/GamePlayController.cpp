@@ -9,6 +9,7 @@
 #include "game/progress/selection/MissionChoice.h"
 #include "game/gameplay/Timer.h"
 #include "game/gameplay/damage/CargoReward.h"
+#include "game/gameplay/replays/MissionReplays.h"
 #include "game/progress/store/GameIds.h"
 #include "game/progress/store/MissionCoins.h"
 #include "game/progress/store/PrefKeys.h"
@@ -241,6 +242,8 @@ void GamePlayController::ShowGameComplete() {
     MissionCoins::Instance().Earn(earnedCoinCount);
     if (old < newStar) prefs.SetInt(key, newStar);
     RecordCareerMission();
+    MissionReplays::Instance().MissionEnded("complete", newStar, earnedCoinCount,
+                                            SelectedRickShaw.get());
 }
 
 void GamePlayController::FinalGameComplete() {
@@ -282,6 +285,7 @@ void GamePlayController::UnlockOnLevelMap() {
 void GamePlayController::ShowFailure(engine::Ref<engine::GameObject>& screen, bool rereadLevel) {
     over_ = true;
     KeepCareerDistance();
+    MissionReplays::Instance().MissionEnded("failed", 0, 0, SelectedRickShaw.get());
     if (auto* screens = GameplayScreensHandler::Instance()) {
         // One failure ends the mission: a second reason finds the fail screen already shown.
         if (screens->IsFailScreenShown()) return;

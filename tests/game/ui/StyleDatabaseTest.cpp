@@ -55,6 +55,19 @@ TEST(StyleDatabase, WithoutADatabaseTheFirstStyleFoundBecomesCurrent) {
     EXPECT_EQ(KELDUIStyle::Instance(), current);  // resolved once
 }
 
+// A "type" that is not text (fuzzing found a number there) once ended the game with an
+// uncaught exception at the refresh; such an asset is simply not a style.
+TEST(StyleDatabase, AnAssetWhoseTypeIsNotTextIsNoStyle) {
+    Assets a;
+    a.Style("A", "from A");
+    a.Write("Numbered", R"({"type": 3, "TextStyles": []})");
+    a.Write("KELD UI Styling Database", R"({"type": ["KELDUIStyleDatabase"]})");
+    uitest::Ui ui(a.root.string());
+    auto& db = KELDUIStyleDatabase::Instance();
+    db.RefreshDatabase();
+    EXPECT_EQ(db.GetAllFileNamesOnlyInDirectory(), (std::vector<std::string>{"A"}));
+}
+
 TEST(StyleDatabase, TheStoredDatabaseSelectsItsStyle) {
     Assets a;
     a.Style("A", "a");
@@ -161,8 +174,11 @@ TEST(StyleDatabase, TheShippedStylesLoadCleanlyAndTheDefaultIsSelected) {
         std::vector<std::string> names;
         for (const auto& b : style->ButtonStyles) names.push_back(b.stylename);
         EXPECT_EQ(names, (std::vector<std::string>{"Primary", "Quiet"})) << style->name;
-        ASSERT_EQ(style->DropDownStyles.size(), 1u);
+        ASSERT_EQ(style->DropDownStyles.size(), 2u);
         EXPECT_EQ(style->DropDownStyles[0].optionsList.size(), ui.rt.quality().names.size());
+        // The traffic row's drop-down: off, light, normal.
+        EXPECT_EQ(style->DropDownStyles[1].stylename, "Traffic");
+        EXPECT_EQ(style->DropDownStyles[1].optionsList.size(), 3u);
     }
 }
 
