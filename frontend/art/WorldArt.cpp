@@ -902,6 +902,12 @@ void WorldArt::BakeLooks(Painter& p, const std::vector<LookItem>& items) {
             case LookKind::Trailer:
                 art.Trailer(l.model, l.paint);
                 break;
+            case LookKind::Traffic:
+                if (l.model == 2)
+                    art.Truck(0, l.paint);
+                else
+                    art.Car(l.paint);
+                break;
             case LookKind::Tree:
                 art.Tree(l.model);
                 break;
