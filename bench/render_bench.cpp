@@ -119,14 +119,16 @@ namespace {
 constexpr double kFrameBudgetNs = 16.7e6;
 constexpr float kFrame = 1.0f / 60;
 constexpr int kWidth = 1280, kHeight = 720;
+// A small window, where filling pixels costs little and what grows with the level shows.
+constexpr int kSmallWidth = 320, kSmallHeight = 180;
 
 // A software renderer drawing into a 1280 x 720 picture, as the offscreen screenshots do.
 struct Canvas {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<frontend::FrameRenderer> frame;
-    Canvas() {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    explicit Canvas(int width = kWidth, int height = kHeight) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
         if (renderer) frame = std::make_unique<frontend::FrameRenderer>(renderer);
     }
@@ -151,12 +153,12 @@ struct Canvas {
 // lights, the weather, the trails and the HUD all draw.
 struct DrivingMission {
     std::unique_ptr<engine::Runtime> rt;
-    bool Start(int level) {
+    bool Start(int level, int width = kWidth, int height = kHeight) {
         engine::RuntimeOptions o;
         o.assetsRoot = HAULROAD_ASSETS_DIR;
         rt = std::make_unique<engine::Runtime>(o);
-        rt->screen().width = kWidth;
-        rt->screen().height = kHeight;
+        rt->screen().width = width;
+        rt->screen().height = height;
         content::RegisterContent(*rt);
         rt->prefs().SetInt("SelectedState", level);
         rt->scenes().LoadNow("GamePlay");
@@ -266,10 +268,10 @@ int AddSceneryOutOfSight(engine::Runtime& rt, int copies) {
     return made;
 }
 
-void DrawMission(benchmark::State& state, int farCopies) {
+void DrawMission(benchmark::State& state, int farCopies, int width = kWidth, int height = kHeight) {
     DrivingMission m;
-    Canvas c;
-    if (!c.frame || !m.Start(BusiestLevel())) {
+    Canvas c(width, height);
+    if (!c.frame || !m.Start(BusiestLevel(), width, height)) {
         state.SkipWithError("no mission or no renderer");
         return;
     }
@@ -302,8 +304,13 @@ void BM_DrawBusiestFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBusiestFrame)->UseManualTime();
 
+void BM_DrawBusiestFrameSmall(benchmark::State& state) {
+    DrawMission(state, 0, kSmallWidth, kSmallHeight);
+}
+BENCHMARK(BM_DrawBusiestFrameSmall)->UseManualTime();
+
 void BM_DrawBusiestFrameTenfoldScenery(benchmark::State& state) {
-    DrawMission(state, 9);
+    DrawMission(state, 9, kSmallWidth, kSmallHeight);
 }
 BENCHMARK(BM_DrawBusiestFrameTenfoldScenery)->UseManualTime();
 
@@ -420,9 +427,11 @@ int main(int argc, char** argv) {
     const int frames = bench::RunTargets(
         static_cast<int>(args.size()), args.data(),
         {{"render_busiest_frame", "BM_DrawBusiestFrame/manual_time", "", 0.5, kFrameBudgetNs},
-         // What is out of sight costs next to nothing: a frame grows with what it shows.
+         // What is out of sight costs next to nothing: a frame grows with what it shows. Both in
+         // a small window, so the pixels do not hide what the level's size costs; a frame that
+         // walks every object of the scene measures about 1.2 here.
          {"render_tenfold_scenery_out_of_sight", "BM_DrawBusiestFrameTenfoldScenery/manual_time",
-          "BM_DrawBusiestFrame/manual_time", 1.3}});
+          "BM_DrawBusiestFrameSmall/manual_time", 1.1}});
     // Pictures baked while frames were measured: 0 when the art is baked once per scene.
     const bool once = Line("render_art_baked_once", bakedWhileMeasured, 0);
     if (g_traces) PrintTraces();
