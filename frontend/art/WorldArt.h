@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/Look.h"
@@ -111,6 +112,7 @@ private:
     std::vector<SDL_FRect> lightBoxes_;  // screen pixels each light may touch
     std::vector<char> litTiles_;
     std::vector<const LookItem*> roadsShown_;
+    std::vector<std::pair<float, float>> stretches_, stretchWork_;  // a painted line's pieces
     std::vector<engine::Vec3> targets_, way_;
     float lastPuff_ = -1;
     bool haveWheels_ = false;
