@@ -774,9 +774,11 @@ void WorldArt::Guides(engine::Runtime& rt, Painter& p, const WorldView& v,
                        v.Project(base - side * 2.0f)},
                       g);
     }
-    // The minimap: north up, the truck in the middle, the roads and the targets around it.
-    const SDL_FRect box{20, 165, 170, 170};
-    constexpr float kRange = kMapMetres;
+    // The minimap: north up, the truck in the middle, the roads and the targets around it. It
+    // sits below a banner's band with the rest of the HUD, under the speedometer.
+    const float band = std::max(0.0f, rt.State<engine::ScreenBands>().top);
+    const SDL_FRect box{20, 165 + band, 170, 170};
+    constexpr float kRange = kMapMetres;  // metres from the middle to an edge
     const float s = box.w / 2 / kRange;
     auto map = [&](Vec3 w) {
         return SDL_FPoint{box.x + box.w / 2 + (w.x - me.x) * s,
