@@ -1,8 +1,8 @@
 #include "frontend/FrameRenderer.h"
 
-#include "frontend/UiPass.h"
-#include "frontend/art/ArtBook.h"
+#include "frontend/ui/UiPass.h"
 #include "frontend/WorldIndex.h"
+#include "frontend/art/ArtBook.h"
 #include "frontend/WorldPass.h"
 
 namespace frontend {

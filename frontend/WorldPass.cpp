@@ -6,7 +6,7 @@
 #include <span>
 
 #include "engine/Look.h"
-#include "frontend/UiTree.h"
+#include "frontend/ui/UiTree.h"
 #include "frontend/WorldIndex.h"
 #include "frontend/art/WorldArt.h"
 
