@@ -146,6 +146,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    owner_.runtime().NoteSceneChange();
     if (worldPositionStays) {
         set_position(wp);
         set_rotation(wr);
@@ -288,6 +289,12 @@ void Component::StopAllCoroutines() {
 }
 
 // ---------------------------------------------------------------- GameObject
+
+void GameObject::set_tag(std::string tag) {
+    if (tag == tag_) return;
+    tag_ = std::move(tag);
+    runtime_.NoteSceneChange();
+}
 
 GameObject::GameObject(Runtime& runtime, std::string name)
     : runtime_(runtime), name_(std::move(name)), transform_(*this) {}

@@ -122,6 +122,11 @@ public:
         return world_.FindComponentByTypeName(typeName);
     }
     const std::vector<std::shared_ptr<GameObject>>& objects() const { return world_.objects(); }
+    // Changes whenever what the scene holds may have changed shape: an object made, destroyed,
+    // switched on or off, moved under another parent or retagged, a component added, removed,
+    // enabled or disabled. What is worked out from the whole scene (a renderer's index of what
+    // it draws) is kept while this stays the same, so a frame does not walk every object.
+    uint64_t sceneVersion() const { return world_.sceneVersion(); }
     std::vector<GameObject*> RootObjects() const { return world_.RootObjects(); }
 
     // Objects and components made inside a build scope get Awake and OnEnable once the
@@ -190,6 +195,7 @@ public:
     void StopRoutines(const Component& owner) { world_.StopRoutines(owner); }
     void StopRoutines(const GameObject& owner) { world_.StopRoutines(owner); }
     uint64_t NextId() { return world_.NextId(); }
+    void NoteSceneChange() { world_.NoteSceneChange(); }
     bool building() const { return world_.building(); }
     bool tearingDown() const { return world_.tearingDown(); }
     // Destroys every object that is not kept across loads (a scene change).

@@ -71,6 +71,9 @@ public:
     void ObjectActivated(GameObject* o);
     void ObjectDeactivated(GameObject* o);
     uint64_t NextId() { return ++nextId_; }
+    // Runtime::sceneVersion: moved by every change to what the scene holds.
+    uint64_t sceneVersion() const { return sceneVersion_; }
+    void NoteSceneChange() { ++sceneVersion_; }
 
     // ---- Routines
     void StartRoutine(Component& owner, Routine routine);
@@ -137,6 +140,7 @@ private:
     std::vector<std::shared_ptr<Component>> graveyard_;
     int buildDepth_ = 0;
     uint64_t nextId_ = 0;
+    uint64_t sceneVersion_ = 0;
     bool tearingDown_ = false;
 };
 

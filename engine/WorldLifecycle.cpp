@@ -28,6 +28,7 @@ void World::EndBuild() {
 }
 
 void World::RegisterComponent(Component* c) {
+    NoteSceneChange();
     if (dynamic_cast<Collider*>(c)) rt_.physics().ReserveCollider();
     for (int i = 0; i < 4; ++i)
         if (ComponentTypeAt(c->typeIndex_).steps & kStepBits[i])
@@ -72,6 +73,7 @@ void World::SetRunnable(Component* c, bool runnable) {
 }
 
 void World::ComponentEnabledChanged(Component* c) {
+    NoteSceneChange();
     if (c->enabled_ && c->owner_->activeInHierarchy()) {
         if (!c->awoken_) {
             if (building()) return;
@@ -84,6 +86,7 @@ void World::ComponentEnabledChanged(Component* c) {
 }
 
 void World::ObjectActivated(GameObject* o) {
+    NoteSceneChange();
     // The components it has now: an OnEnable may add or remove some.
     o->ForEachComponent([this](Component& c) {
         if (building() && !c.awoken_) {
@@ -96,6 +99,7 @@ void World::ObjectActivated(GameObject* o) {
 }
 
 void World::ObjectDeactivated(GameObject* o) {
+    NoteSceneChange();
     o->ForEachComponent([this](Component& c) { DeactivateComponent(&c); });
     StopRoutines(*o);
 }

@@ -13,6 +13,7 @@ namespace engine {
 GameObject* World::CreateObject(std::string name, Transform* parent) {
     auto o = std::make_shared<GameObject>(rt_, std::move(name));
     o->id_ = NextId();
+    NoteSceneChange();
     GameObject* raw = o.get();
     objects_.push_back(std::move(o));
     if (parent) {
@@ -70,6 +71,7 @@ void World::DontDestroyOnLoad(GameObject* o) {
 
 void World::DestroyNow(GameObject* o) {
     if (o->destroyed_) return;
+    NoteSceneChange();
     if (o->activeInHierarchy_) {
         o->activeInHierarchy_ = false;
         ObjectDeactivated(o);
@@ -113,6 +115,7 @@ void World::ForgetUnawoken(Component* c) {
 }
 
 void World::DestroyComponentNow(Component* c) {
+    NoteSceneChange();
     DeactivateComponent(c);
     if (c->awoken_)
         c->OnDestroy();

@@ -26,6 +26,8 @@ private:
     Painter painter_;
     WorldArt art_;
     SDL_FRect uiBounds_{};
+    uint64_t picturesFor_ = 0;  // the scene's shape whose UI pictures were baked
+    bool picturesBaked_ = false;
 };
 
 }  // namespace frontend

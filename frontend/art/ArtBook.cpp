@@ -18,12 +18,6 @@ namespace {
 
 constexpr float kPx = 16;  // texture pixels per metre of the world pictures
 
-std::string Key(const char* what, int model, Color c) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "%s/%d/%.3f,%.3f,%.3f", what, model, c.r, c.g, c.b);
-    return buf;
-}
-
 // Drawing in metres on a picture: x across from the left edge, y back from the front.
 struct Pen {
     Painter& p;
@@ -98,8 +92,20 @@ ArtBook::~ArtBook() {
         if (t) SDL_DestroyTexture(t);
 }
 
-SDL_Texture* ArtBook::Bake(const std::string& key, int w, int h, const Drawing& draw,
-                           float pxPerMetre) {
+void ArtBook::MakeKey(const char* what, int model, Color c) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%s/%d/%.3f,%.3f,%.3f", what, model, c.r, c.g, c.b);
+    key_.assign(buf);
+}
+
+bool ArtBook::Known(SDL_Texture*& texture) const {
+    auto it = textures_.find(key_);
+    if (it == textures_.end()) return false;
+    texture = it->second;
+    return true;
+}
+
+SDL_Texture* ArtBook::Bake(std::string key, int w, int h, const Drawing& draw, float pxPerMetre) {
     auto it = textures_.find(key);
     if (it != textures_.end()) return it->second;
     SDL_Renderer* r = painter_.sdl();
@@ -132,6 +138,8 @@ ArtPicture ArtBook::Truck(int model, Color paint, bool chromeWheels) {
     model = std::clamp(model, 0, 2);
     // Mirrors stand out 0.35 m either side of the 2.5 m body.
     constexpr float kW = 3.2f, kL = 7.0f, kBody = 2.5f, kX = (kW - kBody) / 2;
+    MakeKey(chromeWheels ? "truck-chrome" : "truck", model, paint);
+    if (SDL_Texture* t = nullptr; Known(t)) return {t, kW, kL};
     auto draw = [model, paint, chromeWheels](Painter& p, float s) {
         const Pen pen{p, s};
         const Color chassis{0.2f, 0.2f, 0.22f, 1}, steel{0.62f, 0.64f, 0.68f, 1};
@@ -176,14 +184,15 @@ ArtPicture ArtBook::Truck(int model, Color paint, bool chromeWheels) {
         pen.Box(kX + 0.05f, kL - 0.2f, 0.4f, 0.16f, {0.55f, 0.05f, 0.05f, 1});  // tail lamps
         pen.Box(kX + kBody - 0.45f, kL - 0.2f, 0.4f, 0.16f, {0.55f, 0.05f, 0.05f, 1});
     };
-    SDL_Texture* t = Bake(Key(chromeWheels ? "truck-chrome" : "truck", model, paint),
-                          static_cast<int>(kW * kPx), static_cast<int>(kL * kPx), draw, kPx);
+    SDL_Texture* t = Bake(key_, static_cast<int>(kW * kPx), static_cast<int>(kL * kPx), draw, kPx);
     return {t, kW, kL};
 }
 
 ArtPicture ArtBook::Trailer(int kind, Color paint) {
     kind = std::clamp(kind, 0, 2);
     constexpr float kW = 2.6f, kL = 12.0f;
+    MakeKey("trailer", kind, paint);
+    if (SDL_Texture* t = nullptr; Known(t)) return {t, kW, kL};
     auto draw = [kind, paint](Painter& p, float s) {
         const Pen pen{p, s};
         const Color dark{0.14f, 0.14f, 0.15f, 1};
@@ -223,14 +232,15 @@ ArtPicture ArtBook::Trailer(int kind, Color paint) {
         pen.Box(0.05f, kL - 0.18f, 0.4f, 0.15f, {0.55f, 0.05f, 0.05f, 1});
         pen.Box(kW - 0.45f, kL - 0.18f, 0.4f, 0.15f, {0.55f, 0.05f, 0.05f, 1});
     };
-    SDL_Texture* t = Bake(Key("trailer", kind, paint), static_cast<int>(kW * kPx),
-                          static_cast<int>(kL * kPx), draw, kPx);
+    SDL_Texture* t = Bake(key_, static_cast<int>(kW * kPx), static_cast<int>(kL * kPx), draw, kPx);
     return {t, kW, kL};
 }
 
 ArtPicture ArtBook::Tree(int model) {
     model = ((model % 4) + 4) % 4;
     constexpr float kD = 4.0f;
+    MakeKey("tree", model, {});
+    if (SDL_Texture* t = nullptr; Known(t)) return {t, kD, kD};
     auto draw = [model](Painter& p, float s) {
         const Pen pen{p, s};
         const Color greens[] = {{0.2f, 0.42f, 0.18f, 1},
@@ -252,13 +262,14 @@ ArtPicture ArtBook::Tree(int model) {
                      Shade(g, 1.3f), 14);
         }
     };
-    SDL_Texture* t = Bake(Key("tree", model, {}), static_cast<int>(kD * kPx),
-                          static_cast<int>(kD * kPx), draw, kPx);
+    SDL_Texture* t = Bake(key_, static_cast<int>(kD * kPx), static_cast<int>(kD * kPx), draw, kPx);
     return {t, kD, kD};
 }
 
 ArtPicture ArtBook::Car(Color paint) {
     constexpr float kW = 1.9f, kL = 4.4f;
+    MakeKey("car", 0, paint);
+    if (SDL_Texture* t = nullptr; Known(t)) return {t, kW, kL};
     auto draw = [paint](Painter& p, float s) {
         const Pen pen{p, s};
         const Color glass{0.14f, 0.18f, 0.24f, 1};
@@ -272,14 +283,15 @@ ArtPicture ArtBook::Car(Color paint) {
         pen.Box(0.15f, kL - 0.26f, 0.35f, 0.12f, {0.6f, 0.06f, 0.06f, 1});
         pen.Box(kW - 0.5f, kL - 0.26f, 0.35f, 0.12f, {0.6f, 0.06f, 0.06f, 1});
     };
-    SDL_Texture* t = Bake(Key("car", 0, paint), static_cast<int>(kW * kPx),
-                          static_cast<int>(kL * kPx), draw, kPx);
+    SDL_Texture* t = Bake(key_, static_cast<int>(kW * kPx), static_cast<int>(kL * kPx), draw, kPx);
     return {t, kW, kL};
 }
 
 ArtPicture ArtBook::Prop(int model) {
     model = std::clamp(model, 0, 3);
     const float w = model == 1 ? 2.5f : 2.4f, l = model == 1 ? 6.1f : 2.4f;
+    MakeKey("prop", model, {});
+    if (SDL_Texture* t = nullptr; Known(t)) return {t, w, l};
     auto draw = [model, w, l](Painter& p, float s) {
         const Pen pen{p, s};
         if (model == 0) {  // crates on a pallet
@@ -306,13 +318,14 @@ ArtPicture ArtBook::Prop(int model) {
             pen.Box(0.2f, 0.8f, w - 0.4f, 0.8f, {0.55f, 0.6f, 0.66f, 1});
         }
     };
-    SDL_Texture* t = Bake(Key("prop", model, {}), static_cast<int>(w * kPx),
-                          static_cast<int>(l * kPx), draw, kPx);
+    SDL_Texture* t = Bake(key_, static_cast<int>(w * kPx), static_cast<int>(l * kPx), draw, kPx);
     return {t, w, l};
 }
 
 ArtPicture ArtBook::RoofGear() {
     constexpr float kW = 3.0f, kL = 2.2f;
+    key_.assign("roofgear");
+    if (SDL_Texture* t = nullptr; Known(t)) return {t, kW, kL};
     auto draw = [](Painter& p, float s) {
         const Pen pen{p, s};
         pen.Box(0, 0, 1.6f, 1.6f, {0.62f, 0.64f, 0.66f, 1});
@@ -442,6 +455,7 @@ constexpr UiArt kUiArt[] = {
 }  // namespace
 
 SDL_Texture* ArtBook::UiSprite(const std::string& name) {
+    if (auto it = textures_.find(name); it != textures_.end()) return it->second;
     for (const UiArt& art : kUiArt)
         if (art.name == name)
             return Bake(

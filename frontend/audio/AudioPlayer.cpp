@@ -98,7 +98,16 @@ void AudioPlayer::Update(engine::Runtime& rt) {
         else
             Mix_Resume(-1);
     }
-    for (engine::AudioSource* s : rt.FindObjectsOfType<engine::AudioSource>(true)) {
+    if (!sourcesFound_ || sourcesFor_ != rt.sceneVersion()) {
+        sources_.clear();
+        for (const auto& o : rt.objects())
+            if (!o->destroyed())
+                o->ForEachComponent<engine::AudioSource>(
+                    [this](engine::AudioSource& s) { sources_.push_back(&s); });
+        sourcesFor_ = rt.sceneVersion();
+        sourcesFound_ = true;
+    }
+    for (engine::AudioSource* s : sources_) {
         auto [it, fresh] = voices_.try_emplace(s->id());
         Voice& v = it->second;
         if (fresh) v.source = s;

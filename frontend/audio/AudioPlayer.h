@@ -50,6 +50,10 @@ private:
     std::set<std::string> unreadable_;
     std::unordered_map<uint64_t, Voice> voices_;  // by source id
     std::vector<uint64_t> channelOwner_;          // source id per mixer channel, 0 = none
+    // Every audio source of the scene, found again only when the scene changed shape.
+    std::vector<engine::AudioSource*> sources_;
+    uint64_t sourcesFor_ = 0;
+    bool sourcesFound_ = false;
 };
 
 }  // namespace frontend

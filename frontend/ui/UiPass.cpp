@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <unordered_set>
+#include <span>
 
 #include "engine/GraphicEffect.h"
 #include "engine/Log.h"
@@ -35,12 +35,30 @@ struct Space {
     float screenHeight = 0;
 };
 
+// What a pass fills as it goes, kept by the runtime so its room is made once.
+struct PassLists {
+    std::vector<const GameObject*> drawnByControl;  // a slider's fill and handle
+    std::vector<engine::Vec2> fill;                 // a filled image's triangles
+    std::vector<SDL_Vertex> vertices;
+};
+
 struct Pass {
     engine::Runtime& rt;
     Painter& painter;
     Space space;
-    std::unordered_set<const GameObject*> drawnByControl;
+    PassLists& lists;
 };
+
+PassLists& ListsFor(engine::Runtime& rt) {
+    PassLists& l = rt.State<PassLists>();
+    l.drawnByControl.clear();
+    return l;
+}
+
+bool DrawnByControl(const Pass& pass, const GameObject* o) {
+    const auto& v = pass.lists.drawnByControl;
+    return std::find(v.begin(), v.end(), o) != v.end();
+}
 
 SDL_FRect ToPixels(const Space& s, const Rect& r) {
     float x = s.origin.x + r.x * s.scale, y = s.origin.y + r.y * s.scale;
@@ -121,10 +139,10 @@ void DrawImage(Pass& pass, engine::Image& img, engine::Selectable* sel, const SD
     auto sprite = StateSprite(sel, img.sprite);
     SDL_Texture* tex = sprite ? pass.painter.SpriteTexture(*sprite) : nullptr;
     if (img.type == engine::ImageType::Filled) {
-        auto tris =
-            FillTriangles(img.fillMethod, img.fillOrigin, img.fillClockwise, img.fillAmount());
-        std::vector<SDL_Vertex> v;
-        v.reserve(tris.size());
+        std::vector<engine::Vec2>& tris = pass.lists.fill;
+        FillTriangles(img.fillMethod, img.fillOrigin, img.fillClockwise, img.fillAmount(), tris);
+        std::vector<SDL_Vertex>& v = pass.lists.vertices;
+        v.clear();
         SDL_Color sc = ToSdl(c);
         for (auto uv : tris)
             v.push_back({{box.x + uv.x * box.w, box.y + (1 - uv.y) * box.h},
@@ -276,8 +294,9 @@ SDL_FRect Moved(const SDL_FRect& box, float dx, float dy, float grow = 0) {
 // Shadows, soft shadows and outlines of the element, drawn under its graphic. Layout units
 // point up; SDL's pixels point down.
 void DrawEffectsUnder(Pass& pass, GameObject& o, const SDL_FRect& box, float alpha) {
-    for (auto* e : o.GetComponents<engine::GraphicEffect>()) {
-        if (!e->enabled()) continue;
+    o.ForEachComponent<engine::GraphicEffect>([&](engine::GraphicEffect& effect) {
+        engine::GraphicEffect* e = &effect;
+        if (!e->enabled()) return;
         const engine::GraphicEffectLook look = e->Look();
         float graphicAlpha = 1;
         if (auto* g = Enabled<engine::Graphic>(o); g && look.useGraphicAlpha)
@@ -302,20 +321,30 @@ void DrawEffectsUnder(Pass& pass, GameObject& o, const SDL_FRect& box, float alp
                 pass.painter.FillRect(Moved(box, dx, dy, grow), Faded(c, 1.0f / kLayers));
             }
         }
-    }
+    });
 }
 
+// A convex polygon of a few points, on the stack.
+struct SmallPolygon {
+    static constexpr size_t kMost = 12;  // a quad cut by four edges keeps at most eight
+    SDL_FPoint points[kMost];
+    size_t count = 0;
+    void Add(SDL_FPoint p) {
+        if (count < kMost) points[count++] = p;
+    }
+};
+
 // A convex polygon cut to a rectangle, edge by edge.
-std::vector<SDL_FPoint> ClipToBox(std::vector<SDL_FPoint> poly, const SDL_FRect& b) {
+SmallPolygon ClipToBox(SmallPolygon poly, const SDL_FRect& b) {
     const auto clip = [&poly](auto inside, auto cross) {
-        std::vector<SDL_FPoint> out;
-        for (size_t i = 0; i < poly.size(); ++i) {
-            const SDL_FPoint a = poly[i], c = poly[(i + 1) % poly.size()];
+        SmallPolygon out;
+        for (size_t i = 0; i < poly.count; ++i) {
+            const SDL_FPoint a = poly.points[i], c = poly.points[(i + 1) % poly.count];
             const bool ia = inside(a), ic = inside(c);
-            if (ia) out.push_back(a);
-            if (ia != ic) out.push_back(cross(a, c));
+            if (ia) out.Add(a);
+            if (ia != ic) out.Add(cross(a, c));
         }
-        poly = std::move(out);
+        poly = out;
     };
     const auto at = [](SDL_FPoint a, SDL_FPoint c, float t) {
         return SDL_FPoint{a.x + (c.x - a.x) * t, a.y + (c.y - a.y) * t};
@@ -349,33 +378,39 @@ void DrawShine(Painter& painter, SDL_Texture* tex, const SDL_FRect& box,
     const SDL_FPoint mid{box.x + box.w / 2 + across.x * travel,
                          box.y + box.h / 2 + across.y * travel};
     const float reach = box.w + box.h;
-    std::vector<SDL_Vertex> tris;
+    SDL_Vertex tris[2 * (SmallPolygon::kMost - 2) * 3];
+    size_t count = 0;
     for (float side : {-1.0f, 1.0f}) {
         const auto point = [&](float l, float a) {
             return SDL_FPoint{mid.x + along.x * l + across.x * a * side,
                               mid.y + along.y * l + across.y * a * side};
         };
-        const std::vector<SDL_FPoint> cut = ClipToBox(
-            {point(-reach, 0), point(reach, 0), point(reach, half), point(-reach, half)}, box);
-        if (cut.size() < 3) continue;
-        std::vector<SDL_Vertex> v;
-        for (const SDL_FPoint& q : cut) {
+        SmallPolygon band;
+        for (SDL_FPoint q :
+             {point(-reach, 0), point(reach, 0), point(reach, half), point(-reach, half)})
+            band.Add(q);
+        const SmallPolygon cut = ClipToBox(band, box);
+        if (cut.count < 3) continue;
+        SDL_Vertex v[SmallPolygon::kMost];
+        for (size_t i = 0; i < cut.count; ++i) {
+            const SDL_FPoint q = cut.points[i];
             const float off = std::fabs((q.x - mid.x) * across.x + (q.y - mid.y) * across.y);
             const auto k = static_cast<Uint8>(
                 std::lround(255 * strength * std::clamp(1 - off / half, 0.0f, 1.0f)));
-            v.push_back({q, {k, k, k, 255}, {(q.x - box.x) / box.w, (q.y - box.y) / box.h}});
+            v[i] = {q, {k, k, k, 255}, {(q.x - box.x) / box.w, (q.y - box.y) / box.h}};
         }
-        for (size_t i = 1; i + 1 < v.size(); ++i) tris.insert(tris.end(), {v[0], v[i], v[i + 1]});
+        for (size_t i = 1; i + 1 < cut.count; ++i)
+            for (const SDL_Vertex& q : {v[0], v[i], v[i + 1]}) tris[count++] = q;
     }
-    if (tris.empty()) return;
+    if (count == 0) return;
     SDL_Renderer* sdl = painter.sdl();
     if (tex) {
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
-        painter.Triangles(tris, tex);
+        painter.Triangles(std::span<const SDL_Vertex>(tris, count), tex);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     } else {
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_ADD);
-        painter.Triangles(tris);
+        painter.Triangles(std::span<const SDL_Vertex>(tris, count));
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
     }
 }
@@ -389,9 +424,9 @@ struct Overlays {
 Overlays OverlaysOf(GameObject& o) {
     Overlays out;
     using Kind = engine::GraphicEffectLook::Kind;
-    for (auto* e : o.GetComponents<engine::GraphicEffect>()) {
-        if (!e->enabled()) continue;
-        const engine::GraphicEffectLook look = e->Look();
+    o.ForEachComponent<engine::GraphicEffect>([&out](engine::GraphicEffect& e) {
+        if (!e.enabled()) return;
+        const engine::GraphicEffectLook look = e.Look();
         if (look.kind == Kind::Gradient && !out.hasGradient) {
             out.gradient = look;
             out.hasGradient = true;
@@ -399,7 +434,7 @@ Overlays OverlaysOf(GameObject& o) {
             out.shine = look;
             out.hasShine = true;
         }
-    }
+    });
     return out;
 }
 
@@ -446,7 +481,7 @@ void DrawElement(Pass& pass, GameObject& o, const SDL_FRect& box, float alpha) {
 }
 
 void DrawNode(Pass& pass, GameObject& o, const Rect& parentLayout, float alpha) {
-    if (!o.activeInHierarchy() || pass.drawnByControl.count(&o)) return;
+    if (!o.activeInHierarchy() || DrawnByControl(pass, &o)) return;
     alpha *= GroupAlpha(o);
     if (alpha <= 0) return;
     Rect layout = parentLayout;
@@ -458,8 +493,8 @@ void DrawNode(Pass& pass, GameObject& o, const Rect& parentLayout, float alpha) 
     SDL_FRect box = ToPixels(pass.space, layout);
     auto* slider = Enabled<engine::Slider>(o);
     if (slider) {
-        if (GameObject* f = slider->fillRect.get()) pass.drawnByControl.insert(f);
-        if (GameObject* h = slider->handleRect.get()) pass.drawnByControl.insert(h);
+        if (GameObject* f = slider->fillRect.get()) pass.lists.drawnByControl.push_back(f);
+        if (GameObject* h = slider->handleRect.get()) pass.lists.drawnByControl.push_back(h);
     }
     if (rtf) DrawElement(pass, o, box, alpha);
     for (engine::Transform* ch : o.transform().children())
@@ -495,7 +530,7 @@ void DrawPadFocus(engine::Runtime& rt, Painter& painter) {
 }  // namespace
 
 void DrawScreenUi(engine::Runtime& rt, Painter& painter) {
-    Pass pass{rt, painter, {}, {}};
+    Pass pass{rt, painter, {}, ListsFor(rt)};
     pass.space.screenHeight = static_cast<float>(rt.screen().height);
     Rect screen{0, 0, static_cast<float>(rt.screen().width), pass.space.screenHeight};
     for (engine::Canvas* c : ScreenCanvases(rt))
@@ -512,7 +547,7 @@ void DrawWorldCanvases(engine::Runtime& rt, Painter& painter, const WorldView& v
         float scale = std::fabs(root.transform().lossyScale().x) * view.pixelsPerMetre;
         if (!(scale * std::max(size.x, size.y) >= 2)) continue;
         SDL_FPoint at = view.Project(root.transform().position());
-        Pass pass{rt, painter, {}, {}};
+        Pass pass{rt, painter, {}, ListsFor(rt)};
         pass.space.screen = false;
         pass.space.scale = scale;
         pass.space.screenHeight = view.height;

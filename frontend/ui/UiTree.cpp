@@ -18,20 +18,43 @@ bool StartsTree(Canvas& c) {
     return !p || !p->gameObject().GetComponentInParent<Canvas>();
 }
 
-std::vector<Canvas*> Canvases(engine::Runtime& rt, bool world) {
-    std::vector<Canvas*> out;
-    for (Canvas* c : rt.FindObjectsOfType<Canvas>())
+struct CanvasLists {
+    bool built = false;
+    uint64_t version = 0;
+    std::vector<Canvas*> all;  // enabled, on active objects, in scene order
+    std::vector<Canvas*> screen, world;
+};
+
+const std::vector<Canvas*>& Canvases(engine::Runtime& rt, bool world) {
+    auto& lists = rt.State<CanvasLists>();
+    if (!lists.built || lists.version != rt.sceneVersion()) {
+        // Into the list kept from the last time: a panel shown in play allocates nothing.
+        lists.all.clear();
+        for (const auto& o : rt.objects()) {
+            if (o->destroyed() || !o->activeInHierarchy()) continue;
+            o->ForEachComponent<Canvas>([&lists](Canvas& c) {
+                if (c.enabled()) lists.all.push_back(&c);
+            });
+        }
+        lists.version = rt.sceneVersion();
+        lists.built = true;
+    }
+    std::vector<Canvas*>& out = world ? lists.world : lists.screen;
+    out.clear();
+    for (Canvas* c : lists.all)
         if (StartsTree(*c) && (c->renderMode == engine::RenderMode::WorldSpace) == world)
             out.push_back(c);
-    std::stable_sort(out.begin(), out.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // By sorting order, scene order kept among equals: an insertion sort, as the list is short
+    // and a stable sort would ask for room of its own.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t k = i; k > 0 && out[k]->sortingOrder < out[k - 1]->sortingOrder; --k)
+            std::swap(out[k], out[k - 1]);
     return out;
 }
 
 bool GroupPassesThrough(GameObject& o) {
-    for (auto* g : o.GetComponents<engine::CanvasGroup>())
-        if (g->enabled() && !g->blocksRaycasts) return true;
-    return false;
+    return o.FindComponent<engine::CanvasGroup>(
+               [](engine::CanvasGroup& g) { return g.enabled() && !g.blocksRaycasts; }) != nullptr;
 }
 
 bool IsControl(engine::Selectable* s) {
@@ -92,10 +115,10 @@ void Visit(GameObject& o, float alpha, bool passThrough, engine::Vec2 p, GameObj
 
 }  // namespace
 
-std::vector<Canvas*> ScreenCanvases(engine::Runtime& rt) {
+const std::vector<Canvas*>& ScreenCanvases(engine::Runtime& rt) {
     return Canvases(rt, false);
 }
-std::vector<Canvas*> WorldCanvases(engine::Runtime& rt) {
+const std::vector<Canvas*>& WorldCanvases(engine::Runtime& rt) {
     return Canvases(rt, true);
 }
 
@@ -129,8 +152,9 @@ engine::Selectable* PickControl(engine::Runtime& rt, engine::Vec2 point) {
 
 float GroupAlpha(engine::GameObject& o) {
     float a = 1;
-    for (auto* g : o.GetComponents<engine::CanvasGroup>())
-        if (g->enabled()) a *= g->alpha();
+    o.ForEachComponent<engine::CanvasGroup>([&a](engine::CanvasGroup& g) {
+        if (g.enabled()) a *= g.alpha();
+    });
     return a;
 }
 

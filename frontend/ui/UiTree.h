@@ -9,9 +9,10 @@ namespace frontend {
 
 // Canvases that start a UI tree (no canvas above them) on active objects, in drawing order:
 // by sorting order, then by scene order. World-space canvases are listed separately because
-// they are drawn with the world, under the screen UI.
-std::vector<engine::Canvas*> ScreenCanvases(engine::Runtime& rt);
-std::vector<engine::Canvas*> WorldCanvases(engine::Runtime& rt);
+// they are drawn with the world, under the screen UI. The lists are the runtime's own, good until
+// the next call: the scene's canvases are found when it changes shape, not every frame.
+const std::vector<engine::Canvas*>& ScreenCanvases(engine::Runtime& rt);
+const std::vector<engine::Canvas*>& WorldCanvases(engine::Runtime& rt);
 
 // True when an enabled canvas group on the object or above it lets the pointer pass through.
 bool PointerPassesThrough(engine::GameObject& o);
@@ -31,9 +32,7 @@ engine::Selectable* PickControl(engine::Runtime& rt, engine::Vec2 point);
 // The first enabled component of type T on the object, or nothing.
 template <class T>
 T* Enabled(engine::GameObject& o) {
-    for (T* c : o.GetComponents<T>())
-        if (c->enabled()) return c;
-    return nullptr;
+    return o.FindComponent<T>([](T& c) { return c.enabled(); });
 }
 
 // The product of the enabled canvas groups' alphas on the object itself.
