@@ -239,7 +239,8 @@ void GamePlayController::ShowGameComplete() {
     }
     SetText(EarnedCoinText, std::to_string(earnedCoinCount));
     MissionCoins::Instance().Earn(earnedCoinCount);
-    if (old < newStar) prefs.SetInt(key, newStar);
+    // The free drive is no mission of the level map: it earns coins, never stars.
+    if (old < newStar && LevelNo != kFreeDriveLevel) prefs.SetInt(key, newStar);
     RecordCareerMission();
 }
 

@@ -5,6 +5,7 @@
 #include "content/TruckTuning.h"
 #include "content/scenes/ads/AdScenes.h"
 #include "content/scenes/gameplay/DamageReport.h"
+#include "content/scenes/gameplay/FreeDrive.h"
 #include "content/scenes/gameplay/JobObjective.h"
 #include "content/scenes/gameplay/Navigator.h"
 #include "content/scenes/gameplay/GamePlayBuilderInternal.h"
@@ -150,14 +151,17 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     hud.acceptJob->onClick.AddListener([objectiveRef] {
         if (auto* o = objectiveRef.get()) o->JobAccepted();
     });
+    GameObject* freeDrive = nullptr;
     for (const LevelData& level : levels) {
         detail::BuiltLevel built = detail::BuildLevel(rt, level, refs);
+        if (level.index == game::kFreeDriveLevel && level.kind == LevelKind::Job)
+            freeDrive = built.root;
         detail::AddLevelPumps(rt, built.root, level);
         c->TruckLevels.push_back(built.root);
         c->LevelInfos.push_back(built.info);
         for (GameObject* stop : detail::MissionStops(*built.root, level))
             navigator->stops.push_back(stop);
-        if (level.index >= 0 && level.index < kLevelCount) {
+        if (level.index >= 0 && level.index < game::kLevelFileCount) {
             auto& places = jobObjective->places;
             if (places.size() <= static_cast<size_t>(level.index))
                 places.resize(static_cast<size_t>(level.index) + 1);
@@ -198,6 +202,8 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     damage->controller = c;
     damage->integrity = integrity;
     damage->camera = follow;
+    if (freeDrive)
+        MakeFreeDrive(rt, freeDrive, c, integrity, jobObjective, hud.jobComplete, hud.collect);
     for (auto* report : hud.damageReports) {
         report->controller = c;
         report->integrity = integrity;

@@ -22,7 +22,10 @@ void ConnectorScript::Start() {
     ParkingHold::Start();
     if (auto* accept = jobAcceptButton.get())
         accept->onClick.AddListener(engine::BindOperation(this, "jobSelected"));
+    UnlockJobs();
+}
 
+void ConnectorScript::UnlockJobs() {
     auto& prefs = runtime().prefs();
     const int level = LevelOfMission();
     const int unlocked = prefs.GetInt(PrefKeys::UnlockedJobs(level), PrefKeys::UnlockedJobsDefault);
@@ -39,6 +42,8 @@ void ConnectorScript::ActivateJobsScreen() {
     auto& rt = runtime();
     for (auto* point : rt.FindGameObjectsWithTag("mapPoint")) rt.Destroy(point);
 
+    // A delivery since the last opening may have unlocked another job.
+    UnlockJobs();
     for (size_t i = 0; i < availableJobs.size(); ++i) FillRow(i);
 
     for (auto& row : jobsRows) gameplay::SetActive(row, true);
@@ -109,7 +114,10 @@ void ConnectorScript::ActivateTralli() {
     if (!trailers.empty()) gameplay::SetActive(trailers.front(), true);
     gameplay::SetActive(trailerConnector, true);
     gameplay::SetActive(blackout, false);
-    runtime().Destroy(&gameObject());
+    if (rearms)
+        gameObject().SetActive(false);
+    else
+        runtime().Destroy(&gameObject());
 }
 
 const engine::OperationTable* ConnectorScript::Operations() const {

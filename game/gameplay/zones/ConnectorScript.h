@@ -24,6 +24,9 @@ public:
     engine::Ref<GamePlayController> gPController;
     engine::Ref<engine::GameObject> connector;
     engine::Ref<engine::GameObject> blackout;
+    // A yard that opens again after each delivery (the free drive): taking a job switches it off
+    // instead of removing it.
+    bool rearms = false;
 
     void Start() override;
 
@@ -41,6 +44,7 @@ protected:
 
 private:
     void FillRow(size_t index);
+    void UnlockJobs();
 };
 
 }  // namespace game
