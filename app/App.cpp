@@ -12,15 +12,18 @@
 #include <system_error>
 
 #include "app/CommandLine.h"
+#include "app/Replays.h"
 #include "app/Runner.h"
 #include "app/RunnerCommands.h"
 #include "app/RunnerNotifications.h"
 #include "app/Window.h"
+#include "app/WindowReplay.h"
 #include "frontend/Capture.h"
 #include "frontend/PictureDecode.h"
 #include "frontend/Offscreen.h"
 #include "content/Scenes.h"
 #include "content/scenes/tools/Tools.h"
+#include "game/gameplay/replays/MissionReplays.h"
 #include "game/ui/style/KELDUIStyleDatabase.h"
 #include "game/ui/style/KELDUIStyleEditorPass.h"
 #include "engine/PictureDownload.h"
@@ -70,6 +73,7 @@ bool IsGameFileName(const std::string& name) {
                               "SaveData.xml", "analytics.jsonl"})
         if (name == exact) return true;
     return name.starts_with("prefs.sqlite.") ||
+           (name.starts_with("replay-") && name.ends_with(".hrr")) ||
            ((name.starts_with("screenshot-") || name.starts_with("Image ")) &&
             name.ends_with(".png"));
 }
@@ -178,11 +182,13 @@ int RunHeadless(const CommandLine& cl, const std::string& dataDir) {
     // up in `expect log` too.
     Runner runner(rt, cl.fps, std::cout, std::cerr);
     rt.SetDataFolder(dataDir);
+    rt.app().version = GameVersion();
     frontend::InstallScreenCapture(rt);
     frontend::InstallPictureDecoder(rt);
     // A banner that comes or goes changes the room below it: the layout is fitted again.
     rt.State<engine::ScreenBands>().onChanged = [&rt] { commands::FitLayoutScreen(rt); };
     content::RegisterContent(rt);
+    game::MissionReplays::Instance().SetFrameRate(cl.fps);
     if (cl.tools) content::AddMakersTools(rt);
     if (!cl.clock.empty())
         rt.clock().Set(*engine::DateTime::ParseIso8601(cl.clock), rt.time().unscaledTime);
@@ -293,6 +299,11 @@ int Main(int argc, char** argv) {
         return kExitOk;
     }
     if (cl.editor) return RunStyleEditor(cl);
+    // Before anything touches the data folder: watching a replay changes nothing there.
+    if (!cl.replay.empty()) {
+        if (!cl.headless && frontend::DisplayAvailable()) return RunWindowReplay(cl.replay);
+        return RunReplayFile(cl.replay, cl.logLevel, std::cout, std::cerr);
+    }
     std::string dataDir =
         cl.dataDir.empty() ? engine::Application::DefaultDataFolder() : cl.dataDir;
     if (cl.freshData && !EmptyDataFolder(dataDir, error)) {

@@ -20,6 +20,7 @@ const char* UsageText() {
            "                [--clock ISO8601] [--scene NAME] [--seconds S] [--script FILE]\n"
            "                [--log-level debug|info|warning|error] [--log FILE] [--tools]\n"
            "       haulroad --screenshot FILE --at S [--script FILE] [options above]\n"
+           "       haulroad --replay FILE [--headless] [--log-level LEVEL]\n"
            "       haulroad --editor --apply-styles SCENE [--style NAME]\n"
            "  --tools  makers' screenshot tool: F captures, P pauses, I and O record a sequence;\n"
            "           images go to the data folder as \"Image N.png\"\n";
@@ -43,6 +44,9 @@ const char* HelpText() {
            "  --log-level LEVEL   debug, info, warning or error [info]\n"
            "  --log FILE          also write the log to FILE\n"
            "  --screenshot FILE   draw offscreen and save a .png at time --at S, then exit\n"
+           "  --replay FILE       watch a recorded mission (the data folder keeps the last 20\n"
+           "                      as replay-NNNNNN.hrr and each level's best); headless it\n"
+           "                      prints the mission's lines and figures, and changes nothing\n"
            "  --editor --apply-styles SCENE [--style NAME]\n"
            "                      apply the current UI style (or the style asset NAME) to the\n"
            "                      styled controls of SCENE and print what changed\n"
@@ -136,6 +140,8 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             } else {
                 out.seconds = s;
             }
+        } else if (opt == "--replay") {
+            if (!value(out.replay)) return false;
         } else if (opt == "--script") {
             if (!value(out.script)) return false;
         } else if (opt == "--log-level") {
@@ -182,6 +188,10 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
     }
     if (out.atGiven && out.screenshot.empty()) {
         error = "--at only goes with --screenshot";
+        return false;
+    }
+    if (!out.replay.empty() && (!out.script.empty() || !out.screenshot.empty() || out.editor)) {
+        error = "--replay plays a recording by itself: no --script, --screenshot or --editor";
         return false;
     }
     if (!out.script.empty() && !out.headless && out.screenshot.empty()) {

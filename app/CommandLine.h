@@ -21,6 +21,7 @@ struct CommandLine {
     std::string script;
     engine::LogLevel logLevel = engine::LogLevel::Info;
     std::string logFile;
+    std::string replay;      // play this recorded mission back, then exit
     std::string screenshot;  // with `at`: save the frame at that time and exit
     double at = 0;
     bool atGiven = false;

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/Replays.h"
 #include "engine/Text.h"
 #include "kits/vehicle/VehicleTags.h"
 
@@ -184,6 +185,7 @@ void Runner::RunFrames(long long count) {
             }
             return;
         }
+        WatchRequestedReplay(rt_, out_);
         rt_.Step(frameTime_);
         if (!keysToRelease_.empty()) {
             for (const auto& k : keysToRelease_) rt_.input().KeyUp(k);
@@ -212,8 +214,23 @@ engine::GameObject* Runner::Player() const {
     return rt_.FindWithTag(kits::kPlayerTag);
 }
 
+namespace {
+// Commands that change the game other than through its input: a mission they touch would not
+// play back the same, so its recording is not kept.
+bool BypassesInput(std::string_view name) {
+    // The ads commands script the ad service, whose notifications a recording keeps.
+    for (std::string_view n : {"pref set", "pref delete", "clock set", "clock advance", "network",
+                               "drag", "release", "call", "send", "teleport"})
+        if (name == n) return true;
+    return false;
+}
+}  // namespace
+
 int Runner::Execute(const Script& script) {
     for (const Command& c : script.commands) {
+        if (engine::ReplayRecorder* r = rt_.replayRecorder(); r && BypassesInput(c.spec->name))
+            r->Taint("the runner's '" + std::string(c.spec->name) + "' at line " +
+                     std::to_string(c.line) + " changed the game outside its input");
         Outcome o = c.spec->run(*this, c);
         switch (o.kind) {
             case Outcome::kOk:

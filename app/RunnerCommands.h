@@ -2,9 +2,14 @@
 // The runner's command handlers, shared by the files that implement them and the table that
 // lists them (RunnerCommands.cpp).
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Runner.h"
+
+namespace kits {
+class Autopilot;
+}
 
 namespace app::commands {
 
@@ -44,6 +49,10 @@ Outcome ExpectAnalytics(Runner& r, const Command& c);
 
 // Driving (RunnerDriving.cpp).
 Outcome Teleport(Runner& r, const Command& c);
+// Hands the vehicle's autopilot the target (a bay with a ReverseBay is backed into); noted by a
+// recording as the event kDriveToEvent.
+inline constexpr std::string_view kDriveToEvent = "drive-to";
+kits::Autopilot* AttachAutopilot(engine::GameObject& vehicle, engine::GameObject& target);
 Outcome DriveTo(Runner& r, const Command& c);
 
 // Ads (RunnerAds.cpp): the forms checked while parsing, and the commands.

@@ -22,7 +22,17 @@ float GroundDistance(engine::GameObject& a, engine::GameObject& b) {
     return std::hypot(p.x - q.x, p.z - q.z);
 }
 
+}  // namespace
+
 kits::Autopilot* AttachAutopilot(engine::GameObject& vehicle, engine::GameObject& target) {
+    // The autopilot is a driver at the wheel: handing it a target is input, and a replay hands
+    // it the same target at the same frame.
+    engine::ReplayRecorder* recorder = vehicle.runtime().replayRecorder();
+    if (recorder && recorder->Wants())
+        recorder->Add({.kind = engine::ReplayKind::Named,
+                       .text = std::string(kDriveToEvent),
+                       .path = engine::ObjectPath(target)});
+    engine::ReplayRecorder::Nested nested(recorder);
     auto* pilot = vehicle.GetComponent<kits::Autopilot>();
     if (!pilot) pilot = vehicle.AddComponent<kits::Autopilot>();
     if (!pilot->enabled()) pilot->set_enabled(true);
@@ -30,8 +40,6 @@ kits::Autopilot* AttachAutopilot(engine::GameObject& vehicle, engine::GameObject
     pilot->SetTarget(&target, target.GetComponent<content::ReverseBay>() != nullptr);
     return pilot;
 }
-
-}  // namespace
 
 Outcome Teleport(Runner& r, const Command& c) {
     engine::GameObject* target = r.Resolve(c.args[0]);

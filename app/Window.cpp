@@ -14,7 +14,9 @@
 #include <memory>
 #include <optional>
 
+#include "app/Replays.h"
 #include "app/RunnerNotifications.h"
+#include "app/WindowReplay.h"
 #include "content/Scenes.h"
 #include "content/scenes/tools/Tools.h"
 #include "engine/Log.h"
@@ -26,6 +28,7 @@
 #include "frontend/Gamepad.h"
 #include "frontend/InputRouter.h"
 #include "frontend/Offscreen.h"
+#include "game/gameplay/replays/MissionReplays.h"
 #include "game/shell/menus/ExitButtonMainMenuHandler.h"
 #include "frontend/ScreenFit.h"
 #include "frontend/Touch.h"
@@ -151,6 +154,7 @@ int RunWindow(const WindowOptions& options) {
         std::string dataDir =
             options.dataDir.empty() ? engine::Application::DefaultDataFolder() : options.dataDir;
         engine::Runtime rt(engine::RuntimeOptions{dataDir, AssetsRoot(), options.seed});
+        rt.app().version = GameVersion();
         rt.log().AddSink(std::make_shared<engine::ConsoleSink>(engine::LogLevel::Info));
         frontend::InstallScreenCapture(rt);
         frontend::InstallPictureDecoder(rt);
@@ -236,11 +240,21 @@ int RunWindow(const WindowOptions& options) {
                 Uint64 now = SDL_GetPerformanceCounter();
                 // A stall (a dragged window, a debugger) must not become one giant step.
                 double dt = std::min(static_cast<double>(now - last) / frequency, 0.25);
+                // Whole microseconds: a mission's recording of them stays small.
+                const float step = engine::FrameTimeFromMicros(std::llround(dt * 1e6));
                 last = now;
                 input.Refresh();
                 touch.Refresh();
                 pad.Update();
-                rt.Step(static_cast<float>(dt));
+                rt.Step(step);
+                if (rt.State<game::MissionReplays>().watchRequested()) {
+                    // The complete screen's "Watch replay": the window shows the replay, then
+                    // this game again, where it was left.
+                    if (!WatchRequestedInWindow(rt, parts.window, parts.renderer))
+                        game::ExitButtonMainMenuHandler::QuitApplication();
+                    pixelScale = FitToWindow(rt, parts);
+                    last = SDL_GetPerformanceCounter();
+                }
                 audio.Update(rt);
                 voice.Update(rt, DriveSoundNow(), static_cast<float>(dt));
                 SDL_RenderPresent(parts.renderer);

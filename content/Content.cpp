@@ -4,6 +4,7 @@
 #include "content/scenes/shell/ShellScreens.h"
 #include "content/scenes/store/StoreContent.h"
 #include "content/scenes/tools/Tools.h"
+#include "game/gameplay/replays/MissionReplays.h"
 
 namespace content {
 
@@ -12,6 +13,7 @@ const char* FirstSceneName() {
 }
 
 void RegisterContent(engine::Runtime& rt) {
+    game::MissionReplays::Instance().Install(rt, 0);
     auto& s = rt.scenes();
     s.Register(FirstSceneName(), BuildStartupScene);
     s.Register("KELDInGameLoadingAnimated", BuildLoadingScene);

@@ -28,6 +28,9 @@ public:
     bool isEditor = false;
     bool isPlaying = true;
     bool isFocused = true;
+    // A recorded run is being watched: whatever the run does is shown, and nothing of it may be
+    // kept or sent (no preference stored, no payment, no analytics event, no ad request).
+    bool watchingReplay = false;
     std::string platform = "Linux";
     std::string identifier = "com.haulroad.game";
     std::string version = "1.0";

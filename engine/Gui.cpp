@@ -1,5 +1,7 @@
 #include "engine/Gui.h"
 
+#include "engine/ReplayRecorder.h"
+
 namespace engine {
 
 bool Gui::Button(Rect rect, std::string_view label) {
@@ -15,7 +17,14 @@ void Gui::Label(Rect rect, std::string_view text) {
     current_.push_back({rect, std::string(text), false});
 }
 
+void Gui::Press(std::string label) {
+    if (recorder && recorder->Wants()) recorder->Add({.kind = ReplayKind::GuiPress, .text = label});
+    pendingPress_ = std::move(label);
+}
+
 void Gui::PressAt(Vec2 p) {
+    if (recorder && recorder->Wants())
+        recorder->Add({.kind = ReplayKind::GuiPressAt, .a = p.x, .b = p.y});
     for (auto it = last_.rbegin(); it != last_.rend(); ++it)
         if (it->isButton && it->rect.Contains(p)) {
             pendingPress_ = it->label;

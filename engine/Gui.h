@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class ReplayRecorder;
+
 class Gui {
 public:
     struct Control {
@@ -21,8 +23,10 @@ public:
     bool Button(Rect rect, std::string_view label);
     void Label(Rect rect, std::string_view text);
 
-    void Press(std::string label) { pendingPress_ = std::move(label); }
+    void Press(std::string label);
     void PressAt(Vec2 screenPoint);
+    // Set by the runtime while a recording runs: presses from outside are noted.
+    ReplayRecorder* recorder = nullptr;
     // Controls drawn in the last complete pass.
     const std::vector<Control>& lastPass() const { return last_; }
     bool LastPassHasButton(std::string_view label) const;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/ReplayRecorder.h"
 
 namespace engine {
 
@@ -99,6 +100,8 @@ float Input::GetAxis(Axis axis) const {
 }
 
 void Input::SetAnalogAxis(std::string_view axis, float value) {
+    if (recorder && recorder->Wants())
+        recorder->Add({.kind = ReplayKind::Axis, .a = value, .text = std::string(axis)});
     value = std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
     if (axis == "Horizontal")
         analogHorizontal_ = value;
@@ -109,31 +112,94 @@ void Input::SetAnalogAxis(std::string_view axis, float value) {
 }
 
 void Input::KeyDown(const std::string& k) {
+    if (recorder && recorder->Wants()) recorder->Add({.kind = ReplayKind::KeyDown, .text = k});
     const KeyId id = KeyIdOf(k);
     if (id == kNoKey || (state_[id] & kHeld)) return;
     state_[id] |= kHeld | kDown;
     edges_.push_back(id);
 }
 void Input::KeyUp(const std::string& k) {
+    if (recorder && recorder->Wants()) recorder->Add({.kind = ReplayKind::KeyUp, .text = k});
     const KeyId id = Find(k);
     if (id == kNoKey || !(state_[id] & kHeld)) return;
     state_[id] = static_cast<uint8_t>((state_[id] & ~kHeld) | kUp);
     edges_.push_back(id);
 }
 void Input::MouseButtonDown(int b) {
+    if (recorder && recorder->Wants()) recorder->Add({.kind = ReplayKind::MouseDown, .number = b});
     if (!ValidButton(b)) return;
     if (!mouseHeld_[b]) mouseDown_[b] = true;
     mouseHeld_[b] = true;
 }
 void Input::MouseButtonUp(int b) {
+    if (recorder && recorder->Wants()) recorder->Add({.kind = ReplayKind::MouseUp, .number = b});
     if (!ValidButton(b)) return;
     if (mouseHeld_[b]) mouseUp_[b] = true;
     mouseHeld_[b] = false;
 }
 void Input::MoveMouse(Vec2 p) {
+    if (recorder && recorder->Wants() && !(p == mousePosition_))
+        recorder->Add({.kind = ReplayKind::MouseMove, .a = p.x, .b = p.y});
     mouseDelta_ = mouseDelta_ + (p - mousePosition_);
     mousePosition_ = p;
 }
+void Input::Scroll(float amount) {
+    if (recorder && recorder->Wants()) recorder->Add({.kind = ReplayKind::Scroll, .a = amount});
+    scroll_ += amount;
+}
+
+InputSnapshot Input::TakeSnapshot() const {
+    InputSnapshot s;
+    // By name: numbers are this input's own, and a replay's input gives its own.
+    for (const auto& [name, id] : ids_) {
+        const uint8_t st = State(id);
+        if (st & kHeld) s.held.push_back(name);
+        if (st & kDown) s.down.push_back(name);
+        if (st & kUp) s.up.push_back(name);
+    }
+    for (auto* list : {&s.held, &s.down, &s.up}) std::sort(list->begin(), list->end());
+    for (int i = 0; i < 3; ++i) {
+        s.mouseHeld[i] = mouseHeld_[i];
+        s.mouseDown[i] = mouseDown_[i];
+        s.mouseUp[i] = mouseUp_[i];
+    }
+    s.mousePosition = mousePosition_;
+    s.mouseDelta = mouseDelta_;
+    s.scroll = scroll_;
+    s.analogHorizontal = analogHorizontal_;
+    s.analogVertical = analogVertical_;
+    s.pointerOverUI = pointerOverUI;
+    return s;
+}
+
+void Input::Restore(const InputSnapshot& s) {
+    std::fill(state_.begin(), state_.end(), uint8_t{0});
+    edges_.clear();
+    auto mark = [&](const std::vector<std::string>& names, uint8_t bit) {
+        for (const auto& name : names) {
+            const KeyId id = KeyIdOf(name);
+            if (id == kNoKey) continue;
+            if (bit != kHeld && !(state_[id] & (kDown | kUp))) edges_.push_back(id);
+            state_[id] |= bit;
+        }
+    };
+    mark(s.held, kHeld);
+    mark(s.down, kDown);
+    mark(s.up, kUp);
+    for (int i = 0; i < 3; ++i) {
+        mouseHeld_[i] = s.mouseHeld[i];
+        mouseDown_[i] = s.mouseDown[i];
+        mouseUp_[i] = s.mouseUp[i];
+    }
+    mousePosition_ = s.mousePosition;
+    mouseDelta_ = s.mouseDelta;
+    scroll_ = s.scroll;
+    analogHorizontal_ = std::isfinite(s.analogHorizontal) ? s.analogHorizontal : 0.0f;
+    analogVertical_ = std::isfinite(s.analogVertical) ? s.analogVertical : 0.0f;
+    pointerOverUI = s.pointerOverUI;
+    touches_.clear();
+}
+
 void Input::EndFrame() {
     for (KeyId id : edges_) state_[id] = static_cast<uint8_t>(state_[id] & kHeld);
     edges_.clear();

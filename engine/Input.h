@@ -27,6 +27,19 @@ using KeyId = uint16_t;
 
 enum class Axis : uint8_t { Horizontal, Vertical, MouseX, MouseY, MouseScrollWheel, None };
 
+// Everything the input layer holds, edges included: a replay starts from it.
+struct InputSnapshot {
+    std::vector<std::string> held, down, up;
+    bool mouseHeld[3] = {}, mouseDown[3] = {}, mouseUp[3] = {};
+    Vec2 mousePosition, mouseDelta;
+    float scroll = 0;
+    float analogHorizontal = 0, analogVertical = 0;
+    bool pointerOverUI = false;
+    bool operator==(const InputSnapshot&) const = default;
+};
+
+class ReplayRecorder;
+
 class Input {
 public:
     Input();
@@ -66,7 +79,7 @@ public:
     void MouseButtonDown(int button);
     void MouseButtonUp(int button);
     void MoveMouse(Vec2 position);
-    void Scroll(float amount) { scroll_ += amount; }
+    void Scroll(float amount);
     void SetTouches(std::vector<Touch> t) { touches_ = std::move(t); }
     // An analog device's part of "Horizontal" or "Vertical" (-1..1; NaN counts as 0). It is
     // held until set again, as a stick stays where it is left.
@@ -77,6 +90,11 @@ public:
     bool muted() const { return muted_; }
     // Clears this frame's edges; called once a frame has run.
     void EndFrame();
+
+    InputSnapshot TakeSnapshot() const;
+    void Restore(const InputSnapshot& snapshot);
+    // Set by the runtime while a recording runs: every feed above is noted.
+    ReplayRecorder* recorder = nullptr;
 
 private:
     static constexpr uint8_t kHeld = 1, kDown = 2, kUp = 4;

@@ -122,6 +122,9 @@ void Runtime::RunStep(uint32_t step) {
 // GUI, drawing, end of frame); each step below relies on what the steps above it did.
 void Runtime::Step(float dt) {
     // 1. Time. Every step of the frame reads this frame's times, so they are set before any runs.
+    //    A recording notes the step as it was given, with the input fed since the last frame.
+    if (recorder_) recorder_->FrameStart(dt);
+    inFrame_ = true;
     if (!(dt >= 0)) dt = 0;  // NaN or negative frame times count as zero
     float scale = std::isfinite(time_.timeScale) && time_.timeScale > 0 ? time_.timeScale : 0.0f;
     if (suspended_) scale = 0;
@@ -214,6 +217,29 @@ void Runtime::Step(float dt) {
     // 15. Input last: the keys and buttons that went down or up this frame were seen by every
     //     step above, and are cleared for the next frame.
     input_.EndFrame();
+    inFrame_ = false;
+}
+
+void Runtime::SetReplayRecorder(ReplayRecorder* recorder) {
+    recorder_ = recorder;
+    input_.recorder = recorder;
+    gui_.recorder = recorder;
+}
+
+void Runtime::RestoreClock(const Time& time, double fixedAccumulator) {
+    time_ = time;
+    time_.inFixedStep = false;
+    // Values no running game has (a damaged recording's) fall back to the defaults, so a frame
+    // can neither run unbounded physics steps nor start from a time that is not a number.
+    const Time defaults;
+    if (!std::isfinite(time_.time)) time_.time = 0;
+    if (!std::isfinite(time_.unscaledTime)) time_.unscaledTime = 0;
+    if (!(time_.fixedDeltaTime >= 0.001f && time_.fixedDeltaTime <= 1.0f))
+        time_.fixedDeltaTime = defaults.fixedDeltaTime;
+    if (time_.maxFixedStepsPerFrame < 1 || time_.maxFixedStepsPerFrame > 100)
+        time_.maxFixedStepsPerFrame = defaults.maxFixedStepsPerFrame;
+    fixedAccumulator_ =
+        std::isfinite(fixedAccumulator) && fixedAccumulator >= 0 ? fixedAccumulator : 0;
 }
 
 void Runtime::Run(float seconds, int fps) {
@@ -224,6 +250,11 @@ void Runtime::Run(float seconds, int fps) {
 }
 
 void Runtime::SetApplicationPause(bool paused) {
+    if (recorder_ && recorder_->Wants())
+        recorder_->Add({.kind = ReplayKind::Pause,
+                        .number = paused ? 1 : 0,
+                        .a = app_.isFocused ? 1.0f : 0.0f});
+    ReplayRecorder::Nested nested(recorder_);
     paused_ = paused;
     for (auto& o : std::vector<std::shared_ptr<GameObject>>(objects_)) {
         if (o->destroyed_ || !o->activeInHierarchy_) continue;

@@ -21,6 +21,7 @@
 #include "engine/Prefs.h"
 #include "engine/RandomSource.h"
 #include "engine/Render.h"
+#include "engine/ReplayRecorder.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/Scenes.h"
@@ -141,6 +142,19 @@ public:
     // Called after the immediate-mode pass of each frame, before end-of-frame work (drawing).
     std::function<void()> onRender;
     void SetApplicationPause(bool paused);
+    // True while Step runs: input fed now comes from the game itself, not from outside.
+    bool inFrame() const { return inFrame_; }
+
+    // ---- Recording and playback of input (ReplayRecorder.h)
+    ReplayRecorder* replayRecorder() const { return recorder_; }
+    void SetReplayRecorder(ReplayRecorder* recorder);
+    // The recording being played into this runtime, for services that replay what they told the
+    // recorded run (nullptr when none).
+    ReplayPlayer* replayPlayer() const { return player_; }
+    void SetReplayPlayer(ReplayPlayer* player) { player_ = player; }
+    // The scaled time the fixed steps still owe; with the Time, all a replay needs of the clock.
+    double fixedAccumulator() const { return fixedAccumulator_; }
+    void RestoreClock(const Time& time, double fixedAccumulator);
     bool applicationPaused() const { return paused_; }
     // The game under a full-screen overlay it does not own (an ad): as a phone suspends a game
     // behind another app, no scaled time reaches it (no physics step, no scheduled call or timed
@@ -254,6 +268,9 @@ private:
     int buildDepth_ = 0;
     uint64_t nextId_ = 0;
     bool paused_ = false;
+    bool inFrame_ = false;
+    ReplayRecorder* recorder_ = nullptr;
+    ReplayPlayer* player_ = nullptr;
     bool suspended_ = false;
     bool tearingDown_ = false;
     bool inRoutinePass_ = false;

@@ -74,8 +74,14 @@ bool SceneManager::LoadNow(const std::string& name) {
                  "' couldn't be loaded because it has not been added to the build settings");
         return false;
     }
-    rt_.ClearScene();
+    {
+        // What a scene change does to controls (a held one let go) is no input from outside.
+        ReplayRecorder::Nested nested(rt_.replayRecorder());
+        rt_.ClearScene();
+    }
     current_ = real;
+    if (onSceneBuilding) onSceneBuilding(real);
+    ReplayRecorder::Nested nested(rt_.replayRecorder());
     Runtime::BuildScope scope(rt_);
     builders_[real](rt_);
     return true;

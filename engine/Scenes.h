@@ -47,6 +47,9 @@ public:
     bool loadPending() const { return !pending_.empty(); }
     // Builds a scene now, replacing the current one (the runner's first scene and tests).
     bool LoadNow(const std::string& name);
+    // Called with a scene's name once the old scene is gone and before the new one is built:
+    // the moment a recording of the new scene begins.
+    std::function<void(const std::string&)> onSceneBuilding;
 
 private:
     std::string Resolve(const std::string& name) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ReplayRecorder.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 
@@ -122,6 +123,7 @@ bool Selectable::IsInteractable() const {
 }
 
 void Selectable::PointerDown() {
+    ReplayControlScope noted(*this, ReplayControl::PointerDown);
     if (pressed_ || !isActiveAndEnabled() || !IsInteractable()) return;
     pressed_ = true;
     onPointerDown.Invoke();
@@ -129,6 +131,7 @@ void Selectable::PointerDown() {
 
 void Selectable::PointerUp() {
     if (!pressed_) return;
+    ReplayControlScope noted(*this, ReplayControl::PointerUp);
     pressed_ = false;
     onPointerUp.Invoke();
 }
@@ -138,6 +141,7 @@ void Selectable::OnDisable() {
 }
 
 bool Button::Press() {
+    ReplayControlScope noted(*this, ReplayControl::Press);
     if (!isActiveAndEnabled() || !IsInteractable()) return false;
     PointerDown();
     PointerUp();
@@ -147,6 +151,7 @@ bool Button::Press() {
 }
 
 bool Button::Click() {
+    ReplayControlScope noted(*this, ReplayControl::Click);
     if (!isActiveAndEnabled() || !IsInteractable()) return false;
     onClick.Invoke();
     return true;
@@ -154,6 +159,7 @@ bool Button::Click() {
 
 void Toggle::set_isOn(bool value) {
     if (isOn_ == value) return;
+    ReplayControlScope noted(*this, ReplayControl::ToggleSet, value ? 1 : 0);
     if (!value && group && !group->allowSwitchOff) {
         bool otherOn = false;
         for (Toggle* t : group->ActiveToggles())
@@ -167,6 +173,7 @@ void Toggle::set_isOn(bool value) {
 }
 
 bool Toggle::Press() {
+    ReplayControlScope noted(*this, ReplayControl::TogglePress);
     if (!isActiveAndEnabled() || !IsInteractable()) return false;
     set_isOn(!isOn_);
     return true;
@@ -193,6 +200,7 @@ float Slider::Clamp(float v) const {
 }
 
 void Slider::set_value(float v) {
+    ReplayControlScope noted(*this, ReplayControl::SliderSet, 0, v);
     v = Clamp(v);
     if (v == value_) return;
     value_ = v;
@@ -217,6 +225,7 @@ void Scrollbar::set_value(float v) {
 }
 
 void Dropdown::set_value(int v) {
+    ReplayControlScope noted(*this, ReplayControl::DropdownSet, v);
     int hi = static_cast<int>(options.size()) - 1;
     v = hi < 0 ? 0 : std::clamp(v, 0, hi);
     if (v == value_) return;
@@ -243,6 +252,7 @@ void InputField::set_text(const std::string& t) {
 }
 
 void InputField::Type(const std::string& t) {
+    ReplayControlScope noted(*this, ReplayControl::Type, 0, 0, t);
     set_text(t);
     onEndEdit.Invoke(text_);
 }

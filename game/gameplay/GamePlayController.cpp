@@ -9,6 +9,7 @@
 #include "game/progress/selection/MissionChoice.h"
 #include "game/gameplay/Timer.h"
 #include "game/gameplay/damage/CargoReward.h"
+#include "game/gameplay/replays/MissionReplays.h"
 #include "game/progress/store/GameIds.h"
 #include "game/progress/store/MissionCoins.h"
 #include "game/progress/store/PrefKeys.h"
@@ -242,6 +243,8 @@ void GamePlayController::ShowGameComplete() {
     // The free drive is no mission of the level map: it earns coins, never stars.
     if (old < newStar && LevelNo != kFreeDriveLevel) prefs.SetInt(key, newStar);
     RecordCareerMission();
+    MissionReplays::Instance().MissionEnded("complete", newStar, earnedCoinCount,
+                                            SelectedRickShaw.get());
 }
 
 void GamePlayController::FinalGameComplete() {
@@ -283,6 +286,7 @@ void GamePlayController::UnlockOnLevelMap() {
 void GamePlayController::ShowFailure(engine::Ref<engine::GameObject>& screen, bool rereadLevel) {
     over_ = true;
     KeepCareerDistance();
+    MissionReplays::Instance().MissionEnded("failed", 0, 0, SelectedRickShaw.get());
     if (auto* screens = GameplayScreensHandler::Instance()) {
         // One failure ends the mission: a second reason finds the fail screen already shown.
         if (screens->IsFailScreenShown()) return;

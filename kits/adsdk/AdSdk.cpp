@@ -1,5 +1,6 @@
 #include "kits/adsdk/AdSdk.h"
 
+#include "engine/ReplayRecorder.h"
 #include "engine/Runtime.h"
 #include "kits/adsdk/AdSdkUi.h"
 #include "kits/adsdk/HouseNetwork.h"
@@ -53,6 +54,48 @@ AdSdk::AdSdk() {
         network_ = std::make_unique<HouseNetwork>();
     else
         network_ = std::make_unique<ScriptedNetwork>();
+    // A mission may start with an ad already loaded, or one on screen: its replay starts there.
+    engine::RT().State<engine::ReplayServices>().Register(
+        std::string(kReplayKind), {[this] { return SaveForReplay(); },
+                                   [this](const std::string& s) { RestoreForReplay(s); }});
+}
+
+std::string AdSdk::SaveForReplay() const {
+    std::string out = initialised_ ? "1" : "0";
+    for (const auto& s : slots_) {
+        out += '\n';
+        out +=
+            static_cast<char>('0' + (s.loading ? 1 : 0) + (s.ready ? 2 : 0) + (s.onScreen ? 4 : 0) +
+                              (s.open ? 8 : 0) + (s.created ? 16 : 0) + (s.visible ? 32 : 0));
+        out += s.unit;
+    }
+    return out;
+}
+
+void AdSdk::RestoreForReplay(const std::string& state) {
+    size_t at = 0;
+    auto line = [&] {
+        const size_t end = std::min(state.find('\n', at), state.size());
+        std::string l = state.substr(at, end - at);
+        at = end + 1;
+        return l;
+    };
+    initialised_ = line() == "1";
+    initRequested_ = initRequested_ || initialised_;
+    for (auto& s : slots_) {
+        if (at > state.size()) break;
+        const std::string l = line();
+        if (l.empty()) continue;
+        const int bits = (l[0] - '0') & 63;
+        s.loading = bits & 1;
+        s.ready = bits & 2;
+        s.onScreen = bits & 4;
+        s.open = bits & 8;
+        s.created = bits & 16;
+        s.visible = bits & 32;
+        s.unit = l.substr(1);
+    }
+    UpdateCover();
 }
 
 AdSdk::~AdSdk() = default;
@@ -113,6 +156,9 @@ void AdSdk::Load(AdFormat format, const std::string& unit) {
     }
     if (s.loading) return;
     s.loading = true;
+    // A watched replay asks for no ad: the SDK keeps its books as the recorded run's did, and
+    // the answers are the recorded ones.
+    if (engine::RT().app().watchingReplay) return;
     ++s.loadRequests;
     network_->Load(*this, format);
 }
@@ -129,15 +175,18 @@ void AdSdk::Show(AdFormat format, const std::string& unit) {
     }
     auto& s = slots_[Index(format)];
     s.ready = false;
-    ++s.shows;
+    // In a watched replay the game is covered as the recorded run was, and nothing is shown.
     if (format != AdFormat::Banner) {
         s.open = true;
         UpdateCover();
     }
+    if (engine::RT().app().watchingReplay) return;
+    ++s.shows;
     network_->Show(*this, format);
 }
 
 void AdSdk::CreateBanner(const std::string& unit, BannerPosition position) {
+    if (engine::RT().app().watchingReplay) return;  // a watched replay asks for no ad
     EnsureTicker();
     auto& s = slots_[Index(AdFormat::Banner)];
     s.unit = unit;
@@ -190,6 +239,7 @@ AdInfo AdSdk::InfoOf(AdFormat format, double revenue) const {
 // ---- Answers of the network
 
 void AdSdk::DeliverLoaded(AdFormat format) {
+    NoteForReplay(kLoaded, format);
     auto& s = slots_[Index(format)];
     s.loading = false;
     s.ready = true;
@@ -198,6 +248,7 @@ void AdSdk::DeliverLoaded(AdFormat format) {
 }
 
 void AdSdk::DeliverLoadFailed(AdFormat format, int code) {
+    NoteForReplay(kLoadFailed, format, code);
     auto& s = slots_[Index(format)];
     s.loading = false;
     if (format != AdFormat::Banner) s.ready = false;
@@ -205,6 +256,7 @@ void AdSdk::DeliverLoadFailed(AdFormat format, int code) {
 }
 
 void AdSdk::DeliverDisplayed(AdFormat format) {
+    NoteForReplay(kDisplayed, format);
     auto& s = slots_[Index(format)];
     s.onScreen = true;
     displayed_.push_back(format);
@@ -212,6 +264,7 @@ void AdSdk::DeliverDisplayed(AdFormat format) {
 }
 
 void AdSdk::DeliverDisplayFailed(AdFormat format, int code) {
+    NoteForReplay(kDisplayFailed, format, code);
     auto& s = slots_[Index(format)];
     s.onScreen = false;
     s.open = false;
@@ -221,10 +274,12 @@ void AdSdk::DeliverDisplayFailed(AdFormat format, int code) {
 }
 
 void AdSdk::DeliverClicked(AdFormat format) {
+    NoteForReplay(kClicked, format);
     Events(format).OnAdClickedEvent.Invoke(slots_[Index(format)].unit, InfoOf(format));
 }
 
 void AdSdk::DeliverRevenuePaid(AdFormat format, double revenue) {
+    NoteForReplay(kRevenue, format, revenue);
     Events(format).OnAdRevenuePaidEvent.Invoke(slots_[Index(format)].unit, InfoOf(format, revenue));
 }
 
@@ -232,6 +287,7 @@ void AdSdk::DeliverHidden(AdFormat format) {
     auto& s = slots_[Index(format)];
     // One hidden notification per show; an ad closed before its display was reported still ends.
     if (!s.onScreen && !s.open) return;
+    NoteForReplay(kHidden, format);
     s.onScreen = false;
     s.open = false;
     UpdateCover();
@@ -239,8 +295,54 @@ void AdSdk::DeliverHidden(AdFormat format) {
 }
 
 void AdSdk::DeliverReward(AdFormat format) {
+    NoteForReplay(kReward, format);
     Events(format).OnAdReceivedRewardEvent.Invoke(slots_[Index(format)].unit, Reward{},
                                                   InfoOf(format));
+}
+
+void AdSdk::NoteForReplay(Note note, AdFormat format, double value) {
+    if (engine::ReplayRecorder* r = engine::RT().replayRecorder())
+        r->NoteOutside({.kind = engine::ReplayKind::Named,
+                        .number = note,
+                        .a = static_cast<float>(value),
+                        .b = static_cast<float>(Index(format)),
+                        .text = std::string(kReplayKind)});
+}
+
+void AdSdk::Replay(const engine::ReplayEvent& e) {
+    if (!(e.b >= 0 && e.b < kAdFormatCount) || e.number < kLoaded || e.number > kReward) {
+        engine::LogWarning("AdSdk: the replay holds a notification it does not know");
+        return;
+    }
+    const auto format = static_cast<AdFormat>(static_cast<int>(e.b));
+    const int code = e.a >= -1e9f && e.a <= 1e9f ? static_cast<int>(e.a) : 0;
+    switch (static_cast<Note>(e.number)) {
+        case kLoaded:
+            MutableSlot(format).loading = true;
+            DeliverLoaded(format);
+            break;
+        case kLoadFailed:
+            DeliverLoadFailed(format, code);
+            break;
+        case kDisplayed:
+            DeliverDisplayed(format);
+            break;
+        case kDisplayFailed:
+            DeliverDisplayFailed(format, code);
+            break;
+        case kClicked:
+            DeliverClicked(format);
+            break;
+        case kRevenue:
+            DeliverRevenuePaid(format, e.a);
+            break;
+        case kHidden:
+            DeliverHidden(format);
+            break;
+        case kReward:
+            DeliverReward(format);
+            break;
+    }
 }
 
 void AdSdk::Tick() {
@@ -252,6 +354,12 @@ void AdSdk::Tick() {
         } else {
             engine::LogDebug("AdSdk: the network keeps silent, the start is never reported");
         }
+    }
+    // A watched replay shows no ads: the ad service tells the game what it told the recorded
+    // run, at the same point of the same frame.
+    if (engine::ReplayPlayer* player = engine::RT().replayPlayer()) {
+        while (const engine::ReplayEvent* e = player->NextInFrame(kReplayKind)) Replay(*e);
+        return;
     }
     network_->Tick(*this);
     if (debuggerOpen_) RefreshDebugger();

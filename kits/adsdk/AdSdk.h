@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Event.h"
+#include "engine/ReplayFile.h"
 #include "engine/Math.h"
 
 namespace kits {
@@ -167,6 +168,12 @@ public:
 
     // Once a frame (the SDK's own scene object calls it).
     void Tick();
+    // The slots and the start, as text, for a replay to start from.
+    std::string SaveForReplay() const;
+    void RestoreForReplay(const std::string& state);
+    // A notification a recorded run received, given again in its replay ("ad" events).
+    void Replay(const engine::ReplayEvent& event);
+    static constexpr std::string_view kReplayKind = "ad";
 
     // Full-screen ads displayed so far, in order; the runner reads what is new since it last
     // looked.
@@ -184,6 +191,18 @@ private:
     void Show(AdFormat format, const std::string& unit);
     AdInfo InfoOf(AdFormat format, double revenue = 0) const;
     void EnsureTicker();
+    enum Note : int32_t {
+        kLoaded,
+        kLoadFailed,
+        kDisplayed,
+        kDisplayFailed,
+        kClicked,
+        kRevenue,
+        kHidden,
+        kReward
+    };
+    // A notification is what reached the game from the ad service: a recording keeps it.
+    void NoteForReplay(Note note, AdFormat format, double value = 0);
     // Tells the runtime what the ads now cover: the game suspended under a full-screen ad, the
     // banner's band kept clear of the game's UI.
     void UpdateCover();

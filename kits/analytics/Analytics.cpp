@@ -45,6 +45,7 @@ std::string Analytics::ToJsonLine(const ProgressionEvent& event) {
 
 void Analytics::NewProgressionEvent(ProgressionStatus status, std::string_view name, int level) {
     auto& rt = engine::RT();
+    if (rt.app().watchingReplay) return;  // a watched replay reports nothing
     ProgressionEvent event{status, std::string(name), level, rt.Now().ToIso8601()};
     events_.push_back(event);
     Append(event);

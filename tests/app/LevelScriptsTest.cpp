@@ -1,6 +1,7 @@
 // Every shipped level's runner script, played in this process: the rigs the autopilot drives keep
-// their trailers clear of buildings and walls, and the same script drives the same positions bit
-// for bit on a second run.
+// their trailers clear of buildings and walls, the same script drives the same positions bit
+// for bit on a second run, and the mission's recording replays to the same figures without
+// changing a byte of the data folder.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -8,13 +9,17 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/Replays.h"
 #include "app/Runner.h"
 #include "content/Scenes.h"
 #include "engine/Runtime.h"
+#include "engine/SafeFile.h"
+#include "game/gameplay/replays/ReplayLibrary.h"
 #include "game/progress/store/GameIds.h"
 #include "kits/vehicle/Trailer.h"
 
@@ -34,7 +39,44 @@ struct Played {
     double missionSeconds = 0;  // from the truck's first frame to the slowed time of the ending
     std::vector<std::string> trailerTouches;  // the log lines of them
     std::vector<float> trace;                 // every frame: the driven truck's and trailer's pose
+    // The mission's recording, watched again.
+    size_t replays = 0;
+    engine::ReplayFigures recorded;
+    int watchCode = -1;
+    std::string watchOut;
+    bool folderUnchanged = false;
 };
+
+// Every file of the folder with its bytes.
+std::map<std::string, std::string> FolderBytes(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder)) {
+        std::string error;
+        if (e.is_regular_file())
+            out[e.path().string()] =
+                engine::ReadFileLimited(e.path().string(), error, {.maxBytes = 64 << 20})
+                    .value_or("unreadable: " + error);
+    }
+    return out;
+}
+
+void Watch(const std::filesystem::path& data, Played& out) {
+    const auto files = game::ListReplays(data.string());
+    out.replays = files.size();
+    if (files.empty()) return;
+    engine::Replay replay;
+    std::string message;
+    if (!game::LoadReplay(files.back(), engine::Application().version, replay, message)) {
+        out.watchOut = message;
+        return;
+    }
+    out.recorded = replay.figures;
+    const auto before = FolderBytes(data);
+    std::ostringstream sout, serr;
+    out.watchCode = app::WatchHeadless(std::move(replay), engine::LogLevel::Error, sout, serr);
+    out.watchOut = sout.str() + serr.str();
+    out.folderUnchanged = FolderBytes(data) == before;
+}
 
 void Pose(std::vector<float>& trace, const engine::GameObject& o) {
     const engine::Vec3 p = o.transform().position();
@@ -42,7 +84,7 @@ void Pose(std::vector<float>& trace, const engine::GameObject& o) {
     trace.insert(trace.end(), {p.x, p.z, f.x, f.z});
 }
 
-Played Play(const std::string& script) {
+Played Play(const std::string& script, bool watch = false) {
     static int runs = 0;
     const auto data =
         std::filesystem::temp_directory_path() /
@@ -78,6 +120,7 @@ Played Play(const std::string& script) {
         for (const auto& line : log->lines())
             if (line.text.starts_with("Trailer of ")) out.trailerTouches.push_back(line.text);
     }
+    if (watch) Watch(data, out);
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
     return out;
@@ -87,9 +130,16 @@ TEST(LevelScripts, EveryLevelFinishesWithItsTrailerClearOfEverything) {
     for (int level = 0; level < game::kLevelCount; ++level) {
         const std::string script = "levels/level" + std::to_string(level) + ".hr";
         SCOPED_TRACE(script);
-        const Played p = Play(script);
+        const Played p = Play(script, true);
         EXPECT_EQ(p.code, 0) << p.err;
         EXPECT_TRUE(p.trailerTouches.empty()) << ::testing::PrintToString(p.trailerTouches);
+        // One mission, one recording; watched, it ends where the run ended.
+        EXPECT_EQ(p.replays, 1u);
+        EXPECT_EQ(p.recorded.outcome, "complete");
+        EXPECT_EQ(p.recorded.stars, 3);
+        EXPECT_GT(p.recorded.coins, 0);
+        EXPECT_EQ(p.watchCode, 0) << p.watchOut;
+        EXPECT_TRUE(p.folderUnchanged);
         // Each level's pace, for the record of the run.
         ::testing::Test::RecordProperty("level" + std::to_string(level) + "_game_seconds",
                                         std::to_string(p.gameSeconds));

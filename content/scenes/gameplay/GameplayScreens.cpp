@@ -3,7 +3,9 @@
 #include "content/scenes/shell/ShellScreens.h"
 #include "content/scenes/store/StoreContent.h"
 #include "game/shell/menus/GamePlaySceneBackHandler.h"
+#include "game/gameplay/replays/WatchReplayButton.h"
 #include "game/shell/menus/GameplayScreensHandler.h"
+#include "content/ui/Ui.h"
 
 namespace content {
 
@@ -20,6 +22,15 @@ void AddGameplayScreens(engine::Runtime& rt) {
     else
         engine::LogError("Gameplay screens: the scene has no \"Screens\" canvas; no card screen");
     screens->GiveCardOnLevelComplete = true;
+
+    // "Watch replay" just under the complete card, whatever the card holds: clear of its
+    // buttons and its lines.
+    if (auto* card = rt.FindPath("Screens/GameCompleteScreen/Card")) {
+        auto* watch = ui::Button(rt, card, "WatchReplayButton", ui::At(0.5f, 0, 0, -62, 260, 44),
+                                 "Watch replay", ui::theme().quietButton);
+        auto* offer = watch->gameObject().AddComponent<game::WatchReplayButton>();
+        ui::OnClick(watch, offer, "WatchReplay");
+    }
 
     holder->AddComponent<game::GamePlaySceneBackHandler>()->ExitDialogue = GameplayExitDialogue();
 }

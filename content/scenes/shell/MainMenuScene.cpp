@@ -396,7 +396,10 @@ void BuildLookPanel(Runtime& rt, Panels& p) {
         ui::OnClick(
             Button(rt, strip, m.tab, Centered(0, y, 170, 60), m.caption, theme().quietButton),
             engine::BindOperation(look, "SubMenuSelection", index));
-        auto* sub = Panel(rt, p.menu, m.name, Centered(-300, 20, 220, 380), theme().panel);
+        // Opaque: it opens over the career card, whose lines would show through.
+        engine::Color solid = theme().panel;
+        solid.a = 1;
+        auto* sub = Panel(rt, p.menu, m.name, Centered(-300, 20, 220, 380), solid);
         int k = 0;
         for (const auto& [name, caption] : m.buttons) {
             auto* b = Button(rt, sub, name,
