@@ -136,8 +136,8 @@ std::vector<Area> ReadAreas(const json& j, const char* key, const std::string& w
 }
 
 // A road is authored as a straight piece from one point to another; it is kept as the area it
-// covers so it is drawn and sized like everything else.
-Area ReadRoad(const json& j, const std::string& where) {
+// covers so it is drawn and sized like everything else, and end to end for traffic.
+Area ReadRoad(const json& j, const std::string& where, RoadLine* line = nullptr) {
     if (!j.is_object()) Fail(where, "not an object");
     auto end = [&](const char* key) {
         auto it = Find(j, key);
@@ -155,6 +155,16 @@ Area ReadRoad(const json& j, const std::string& where) {
     const float dx = x2 - x1, dz = z2 - z1;
     const float length = std::sqrt(dx * dx + dz * dz);
     if (!(width > 0) || !(length > 0)) Fail(where, "a road needs a width and two distinct ends");
+    if (line) {
+        *line = {x1,
+                 z1,
+                 x2,
+                 z2,
+                 width,
+                 Number(j, "speed", where, 55),
+                 Bool(j, "priority", where, false)};
+        if (!(line->speed > 0)) Fail(where, "\"speed\" must be above 0");
+    }
     Area a;
     a.x = (x1 + x2) * 0.5f;
     a.z = (z1 + z2) * 0.5f;
@@ -297,9 +307,31 @@ void ReadLevel(const json& j, LevelData& level) {
     level.par = Number(j, "par", where, 0);
     if (level.par < 0) Fail(where, "\"par\" must not be negative");
     if (const json* roads = Array(j, "roads", where))
-        for (size_t i = 0; i < roads->size(); ++i)
+        for (size_t i = 0; i < roads->size(); ++i) {
+            RoadLine line;
             level.roads.push_back(
-                ReadRoad((*roads)[i], where + ".roads[" + std::to_string(i) + "]"));
+                ReadRoad((*roads)[i], where + ".roads[" + std::to_string(i) + "]", &line));
+            level.roadLines.push_back(line);
+        }
+    level.traffic = Bool(j, "traffic", where, true);
+    if (const json* lanes = Array(j, "lanes", where))
+        for (size_t i = 0; i < lanes->size(); ++i) {
+            RoadLine line;
+            ReadRoad((*lanes)[i], where + ".lanes[" + std::to_string(i) + "]", &line);
+            level.lanes.push_back(line);
+        }
+    if (const json* signals = Array(j, "signals", where))
+        for (size_t i = 0; i < signals->size(); ++i) {
+            const std::string at = where + ".signals[" + std::to_string(i) + "]";
+            const json& s = (*signals)[i];
+            if (!s.is_object()) Fail(at, "not an object");
+            LevelData::Signal signal;
+            signal.x = Number(s, "x", at, 0, true);
+            signal.z = Number(s, "z", at, 0, true);
+            signal.cycle = Number(s, "cycle", at, signal.cycle);
+            if (!(signal.cycle > 8)) Fail(at, "\"cycle\" must be above 8 seconds");
+            level.signals.push_back(signal);
+        }
     level.barriers = ReadAreas(j, "barriers", where);
     ReadScenery(j, level, where);
     ReadIntegrity(j, level, where);
@@ -500,6 +532,7 @@ LevelData FallbackLevel(int index) {
     level.objective = "Park in the bay";
     level.start = {0, 0, 0};
     level.roads.push_back({0, 40, 10, 100, 0});
+    level.roadLines.push_back({0, -5, 0, 85, 10});
     level.goal = {0, 70, 7, 12, 0};
     level.cutscene = 1.0f;
     level.region = RegionOfIndex(index);

@@ -27,6 +27,14 @@ struct Area {
     float x = 0, z = 0, width = 10, length = 10, yaw = 0;
 };
 
+// A road end to end as the level draws it, with what traffic reads of it: its speed in km/h and
+// whether it has priority at its junctions.
+struct RoadLine {
+    float x1 = 0, z1 = 0, x2 = 0, z2 = 0, width = 10;
+    float speed = 55;
+    bool priority = false;
+};
+
 enum class LevelKind { Job, Parking, Fuel, Checkpoints };
 
 // The three regions of the level map, in the order the route crosses them.
@@ -102,6 +110,16 @@ struct LevelData {
     float par = 0;
     std::vector<std::string> warnings;  // what the reader let pass, logged when the level loads
     std::vector<Area> roads;
+    std::vector<RoadLine> roadLines;  // the same roads, end to end
+    // Traffic: on unless the level switches it off ("traffic": false, as a parking drill does);
+    // its lanes follow "roads" unless the level draws its own ("lanes", in the roads' form).
+    bool traffic = true;
+    std::vector<RoadLine> lanes;
+    // Traffic lights at junctions ("signals": x, z and the "cycle" of both turns in seconds).
+    struct Signal {
+        float x = 0, z = 0, cycle = 20;
+    };
+    std::vector<Signal> signals;
     std::vector<CityData> cities;
     std::vector<CitySwitchData> citySwitches;
     std::vector<Area> barriers;

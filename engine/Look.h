@@ -28,6 +28,7 @@ enum class LookKind {
     Decal,        // driven over; model: 0 grass tuft, 1 puddle, 2 road mark
     Office,       // the haulier's office beside the jobs yard
     Hidden,       // drawn by the Look of another object
+    Traffic,      // a vehicle on the roads: model 0 car, 1 van, 2 truck; paint is its colour
 };
 
 class Look : public Component {
@@ -45,6 +46,7 @@ public:
     float steerDegrees = 0;     // front wheels, positive to the right
     float speed = 0;            // m/s along the heading, negative backing up
     bool chromeWheels = false;  // trucks: polished rims instead of painted steel
+    int indicator = 0;          // -1 left, 1 right: the side that blinks
     // Zones: how far the current hold has come, 0 to 1.
     float fill = 0;
 };

@@ -37,17 +37,19 @@ struct RenderSettings {
 };
 
 // What a quality level does (docs/quality.md): the window's frame-rate cap (0: the display's
-// refresh), the world's level of detail, and whether scaled pictures are smoothed.
+// refresh), the world's level of detail, whether scaled pictures are smoothed, and the most
+// road traffic it drives (0 off, 1 light, 2 normal).
 struct QualityLevel {
     int frameRateCap = 60;
     int worldDetail = 2;
     bool smoothing = true;
+    int traffic = 2;
 };
 
 struct QualitySettings {
     std::vector<std::string> names{"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
-    std::vector<QualityLevel> levels{{30, 0, false}, {60, 1, false}, {60, 2, true},
-                                     {60, 3, true},  {120, 4, true}, {0, 5, true}};
+    std::vector<QualityLevel> levels{{30, 0, false, 1}, {60, 1, false, 2}, {60, 2, true, 2},
+                                     {60, 3, true, 2},  {120, 4, true, 2}, {0, 5, true, 2}};
     int level = 2;
     int vSyncCount = 1;
     int GetQualityLevel() const { return level; }
@@ -65,6 +67,7 @@ struct QualitySettings {
     }
     int frameRateCap() const { return current().frameRateCap; }
     int worldDetail() const { return current().worldDetail; }
+    int trafficCap() const { return current().traffic; }
     bool smoothingInEffect = true;  // what the window draws with
 };
 

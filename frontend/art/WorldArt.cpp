@@ -292,6 +292,40 @@ void WorldArt::DrawGround(Painter& p, const WorldView& v, const std::vector<Look
     }
 }
 
+void WorldArt::Traffic(Painter& p, const WorldView& v, const LookItem& it) {
+    ArtBook& art = p.art();
+    const engine::Look& l = *it.look;
+    const bool truck = l.model == 2;
+    const ArtPicture pic = truck ? art.Truck(0, l.paint) : art.Car(l.paint);
+    // The picture fills the body's box: a van is a long car, a truck a short rig.
+    const Vec3 r = it.right * it.halfWidth, f = it.forward * it.halfLength;
+    if (shadows_)
+        Picture(p, v, pic.texture, it.centre + kShadowDir * 0.6f, r * 0.95f, f, {0, 0, 0, 0.3f});
+    Picture(p, v, pic.texture, it.centre, r, f, Shade(Color::White()));
+    if (l.model == 1)
+        // The van's high roof, a shade lighter than its paint.
+        Quad(p, v, it.centre - it.forward * (it.halfLength * 0.25f), r * 0.82f, f * 0.6f,
+             Shade(Color::Lerp(l.paint, Color::White(), 0.25f)));
+    const Vec3 rear = it.centre - it.forward * (it.halfLength - 0.12f);
+    const Vec3 nose = it.centre + it.forward * (it.halfLength - 0.12f);
+    if (l.braking || (darkness_ > 0.3f && l.headlights))
+        for (float s : {-1.0f, 1.0f})
+            Quad(p, v, rear + it.right * (s * (it.halfWidth - 0.28f)), it.right * 0.2f,
+                 it.forward * 0.1f,
+                 l.braking ? Color{1, 0.15f, 0.1f, 1} : Color{0.7f, 0.1f, 0.08f, 1});
+    if (l.headlights && darkness_ > 0.3f)
+        for (float s : {-1.0f, 1.0f})
+            Quad(p, v, nose + it.right * (s * (it.halfWidth - 0.3f)), it.right * 0.2f,
+                 it.forward * 0.1f, {1, 0.97f, 0.8f, 1});
+    // Indicators blink at one and a half beats a second, front and back on the turning side.
+    if (l.indicator != 0 && std::fmod(now_ * 1.5f, 1.0f) < 0.5f) {
+        const float s = l.indicator > 0 ? 1.0f : -1.0f;
+        for (const Vec3& end : {rear, nose})
+            Quad(p, v, end + it.right * (s * (it.halfWidth - 0.05f)), it.right * 0.16f,
+                 it.forward * 0.16f, {1, 0.62f, 0.05f, 1});
+    }
+}
+
 void WorldArt::Vehicle(Painter& p, const WorldView& v, const LookItem& it) {
     ArtBook& art = p.art();
     const engine::Look& l = *it.look;
@@ -503,6 +537,21 @@ void WorldArt::Lights(Painter& p, const WorldView& v, const std::vector<LookItem
     };
     for (const LookItem& it : items) {
         const engine::Look& l = *it.look;
+        if (l.kind == LookKind::Traffic && l.headlights && darkness_ > 0.3f &&
+            OnScreen(it, v, 20)) {
+            for (float s : {-1.0f, 1.0f}) {
+                const Vec3 apex = it.centre + it.forward * it.halfLength +
+                                  it.right * (s * (it.halfWidth - 0.35f));
+                lights.push_back(
+                    {true, apex, it.forward, it.right, 16, {0.7f * k, 0.66f * k, 0.45f * k, 1}});
+                box(apex + it.forward * 8.0f, 8 * 1.08f);
+            }
+        }
+        if (l.kind == LookKind::Traffic && l.braking && OnScreen(it, v, 4)) {
+            const Vec3 rear = it.centre - it.forward * (it.halfLength + 0.4f);
+            lights.push_back({false, rear, {}, {}, 1.6f, {0.7f * k, 0.05f, 0.02f, 1}});
+            box(rear, 1.6f);
+        }
         if (l.kind == LookKind::Truck && l.headlights && OnScreen(it, v, 30)) {
             for (float s : {-1.0f, 1.0f}) {
                 const Vec3 apex = it.centre + it.forward * it.halfLength + it.right * (s * 0.9f);
@@ -766,6 +815,9 @@ void WorldArt::DrawAbove(engine::Runtime& rt, Painter& p, const WorldView& v,
                 case LookKind::Trailer:
                 case LookKind::Truck:
                     if (pass == 1) Vehicle(p, v, it);
+                    break;
+                case LookKind::Traffic:
+                    if (pass == 1) Traffic(p, v, it);
                     break;
                 case LookKind::Building:
                     if (pass == 2) Building(p, v, it);

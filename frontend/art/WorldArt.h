@@ -56,6 +56,8 @@ private:
         float born;
     };
     bool Shows(const LookItem& it) const;
+    // A vehicle of the traffic: its body, brake lamps and the indicator of a turn ahead.
+    void Traffic(Painter& p, const WorldView& v, const LookItem& it);
     void Vehicle(Painter& p, const WorldView& v, const LookItem& it);
     void Building(Painter& p, const WorldView& v, const LookItem& it);
     void Decal(Painter& p, const WorldView& v, const LookItem& it);

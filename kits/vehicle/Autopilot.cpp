@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kits/vehicle/RoadSense.h"
 #include "kits/vehicle/RoutePlanner.h"
 #include "kits/vehicle/Trailer.h"
 #include "kits/vehicle/VehicleController.h"
@@ -18,16 +19,35 @@ constexpr float kArriveRadius = 3.0f;   // targets without a trigger collider
 constexpr float kRestSpeed = 0.2f;      // m/s
 constexpr float kStuckAfter = 2.5f;     // s of throttle without moving
 constexpr float kBackUpFor = 1.5f;      // s of reversing to get free
-constexpr float kCornerReach = 10.0f;   // m from a corner of the road where the turn begins
-constexpr float kCornerSpeed = 8.0f;    // m/s through a corner
-constexpr float kStopShort = 1.5f;      // m short of something solid across the way
-constexpr float kWaitAtMost = 4.0f;     // s of waiting at it before driving on regardless
+// Traffic ahead: the corridor the truck needs, how far it looks, and the room it leaves.
+constexpr float kYieldHalfWidth = 1.35f;
+constexpr float kYieldRange = 30.0f;
+constexpr float kYieldGap = 4.0f;
+// Lanes: followed until this close to the target, aimed at this far along.
+constexpr float kLaneUntil = 30.0f;
+constexpr float kLaneLook = 14.0f;
+constexpr float kCornerReach = 10.0f;  // m from a corner of the road where the turn begins
+constexpr float kCornerSpeed = 8.0f;   // m/s through a corner
+constexpr float kStopShort = 1.5f;     // m short of something solid across the way
+constexpr float kWaitAtMost = 4.0f;    // s of waiting at it before driving on regardless
 
 float FlatAngle(engine::Vec3 from, engine::Vec3 to) {
     // Signed yaw from `from` to `to`, degrees, positive to the right.
     const float a = std::atan2(from.x, from.z) * engine::kRad2Deg;
     const float b = std::atan2(to.x, to.z) * engine::kRad2Deg;
     return engine::mathf::DeltaAngle(a, b);
+}
+
+// The speed at which the truck can still stop short of the traffic ahead of it.
+float YieldSpeed(engine::Runtime& rt, const engine::Transform& t, float halfLength) {
+    engine::Vec3 fwd = t.forward();
+    fwd.y = 0;
+    fwd = fwd.Normalized();
+    engine::Vec3 front = t.position() + fwd * halfLength;
+    front.y = 0;
+    const float gap = RoadSense::ClearAhead(rt, front, fwd, kYieldHalfWidth, kYieldRange);
+    if (gap >= kYieldRange) return 1e9f;
+    return std::sqrt(2.0f * kApproachDecel * std::max(0.0f, gap - kYieldGap));
 }
 
 // The reverse entry. The rig passes the mouth this far out to the side of the bay's walls, lines
@@ -188,7 +208,16 @@ void Autopilot::FixedUpdate() {
         }
         dist += (goal->transform().position() - last).Length();
     }
-    const float angle = FlatAngle(fwd, to);
+    float angle = FlatAngle(fwd, to);
+    // Among traffic it keeps to its lane while the lane leads towards where it aims.
+    engine::Vec3 laneAim, laneHeading;
+    if (to.Length() > kLaneUntil && !threePoint_ && reverseTime_ <= 0 &&
+        RoadSense::LaneAhead(runtime(), pos, fwd.Normalized(), kLaneLook, laneAim, laneHeading) &&
+        engine::Vec3::Dot(laneHeading, to.Normalized()) > 0.85f) {
+        engine::Vec3 toLane = laneAim - pos;
+        toLane.y = 0;
+        angle = FlatAngle(fwd, toLane);
+    }
 
     // Backing out of a jam: straight back with the wheels turned away from the target, which
     // swings the nose towards it.
@@ -244,6 +273,13 @@ void Autopilot::FixedUpdate() {
     } else {
         v->SetReverse(false);
         steer = std::clamp(angle / 30.0f, -1.0f, 1.0f);
+        // A careful driver gives way to the traffic in front of the cab.
+        const float halfLength = v->wheelBase * 0.5f + 1.3f;
+        const float yield = YieldSpeed(runtime(), t, halfLength);
+        if (yield < cruise) {
+            cruise = yield;
+            stuckTime_ = 0;
+        }
     }
     v->SetSteer(steer);
 
@@ -337,8 +373,10 @@ void Autopilot::DriveIntoBay(VehicleController& v, engine::GameObject& goal) {
             to.y = 0;
             v.SetReverse(false);
             v.SetSteer(SteerTowards(t, pass));
-            HoldSpeed(v, std::min(kCruise, std::max(kLineUpSpeed, std::sqrt(2.0f * kApproachDecel *
-                                                                            to.Length()))));
+            HoldSpeed(
+                v, std::min({kCruise,
+                             std::max(kLineUpSpeed, std::sqrt(2.0f * kApproachDecel * to.Length())),
+                             YieldSpeed(runtime(), t, v.wheelBase * 0.5f + 1.3f)}));
             if (to.Length() < 6.0f || u > mouth + kPassBeyond) bay_ = Bay::LineUp;
             return;
         }
@@ -352,7 +390,8 @@ void Autopilot::DriveIntoBay(VehicleController& v, engine::GameObject& goal) {
             v.SetReverse(false);
             v.SetSteer(SteerTowards(t, bay.At(std::max(u, mouth) + 14.0f, 0)));
             const float left = std::max(0.0f, stop - u);
-            HoldSpeed(v, std::min(kLineUpSpeed, std::sqrt(2.0f * kApproachDecel * left)));
+            HoldSpeed(v, std::min({kLineUpSpeed, std::sqrt(2.0f * kApproachDecel * left),
+                                   YieldSpeed(runtime(), t, v.wheelBase * 0.5f + 1.3f)}));
             if (left <= 0.5f || (u >= stage && straight)) bay_ = Bay::Settle;
             return;
         }

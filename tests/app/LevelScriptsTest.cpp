@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -21,6 +22,7 @@
 #include "engine/SafeFile.h"
 #include "game/gameplay/replays/ReplayLibrary.h"
 #include "game/progress/store/GameIds.h"
+#include "kits/traffic/TrafficDriver.h"
 #include "kits/vehicle/Trailer.h"
 
 namespace {
@@ -38,6 +40,7 @@ struct Played {
     double gameSeconds = 0;
     double missionSeconds = 0;  // from the truck's first frame to the slowed time of the ending
     std::vector<std::string> trailerTouches;  // the log lines of them
+    std::vector<std::string> trafficTouches;  // the rig's bumps into traffic
     std::vector<float> trace;                 // every frame: the driven truck's and trailer's pose
     // The mission's recording, watched again.
     size_t replays = 0;
@@ -84,7 +87,8 @@ void Pose(std::vector<float>& trace, const engine::GameObject& o) {
     trace.insert(trace.end(), {p.x, p.z, f.x, f.z});
 }
 
-Played Play(const std::string& script, bool watch = false) {
+// With `traffic`, every AI vehicle's pose joins the trace each frame.
+Played Play(const std::string& script, bool watch = false, bool traffic = false) {
     static int runs = 0;
     const auto data =
         std::filesystem::temp_directory_path() /
@@ -111,6 +115,9 @@ Played Play(const std::string& script, bool watch = false) {
             Pose(out.trace, *truck);
             if (auto* trailer = truck->GetComponentInChildren<kits::Trailer>())
                 Pose(out.trace, trailer->gameObject());
+            if (traffic)
+                for (auto* d : rt.FindObjectsOfType<kits::traffic::TrafficDriver>())
+                    Pose(out.trace, d->gameObject());
         };
         out.code = runner.RunFile(ScriptsDir() + "/" + script);
         runner.afterFrame = nullptr;
@@ -118,7 +125,11 @@ Played Play(const std::string& script, bool watch = false) {
         out.err = serr.str();
         out.gameSeconds = rt.time().time;
         for (const auto& line : log->lines())
-            if (line.text.starts_with("Trailer of ")) out.trailerTouches.push_back(line.text);
+            if (line.text.starts_with("Trailer of "))
+                out.trailerTouches.push_back(line.text);
+            else if (!line.text.starts_with("TrafficVehicle") &&
+                     line.text.find(" bumped into TrafficVehicle") != std::string::npos)
+                out.trafficTouches.push_back(line.text);
     }
     if (watch) Watch(data, out);
     std::error_code ec;
@@ -161,6 +172,45 @@ TEST(LevelScripts, TheSameScriptDrivesTheSamePositionsBitForBit) {
     for (size_t i = 0; i < first.trace.size(); ++i)
         if (std::memcmp(&first.trace[i], &second.trace[i], sizeof(float)) != 0) ++differ;
     EXPECT_EQ(differ, 0u);
+}
+
+TEST(LevelScripts, AMissionAmongTrafficDrivesEveryVehicleTheSameBitForBit) {
+    // The first haul with traffic on normal: spawns, routes, give-ways and the autopilot's
+    // yielding all come from the run's seed.
+    const Played first = Play("traffic/job_among_traffic.hr", false, true);
+    const Played second = Play("traffic/job_among_traffic.hr", false, true);
+    ASSERT_EQ(first.code, 0) << first.err;
+    ASSERT_EQ(second.code, 0) << second.err;
+    ASSERT_GT(first.trace.size(), 10000u);
+    EXPECT_EQ(first.gameSeconds, second.gameSeconds);
+    ASSERT_EQ(first.trace.size(), second.trace.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < first.trace.size(); ++i)
+        if (std::memcmp(&first.trace[i], &second.trace[i], sizeof(float)) != 0) ++differ;
+    EXPECT_EQ(differ, 0u);
+}
+
+TEST(LevelScripts, LevelsOfEveryKindFinishAmongNormalTrafficWithoutTouchingIt) {
+    // A job with a reverse bay, a job, checkpoint chains by day and by night, a port and a
+    // country level: the level's own script, with traffic turned to normal first.
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("haulroad-traffic-levels-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    for (int level : {2, 5, 7, 9, 13, 21}) {
+        const std::string name = "level" + std::to_string(level) + ".hr";
+        SCOPED_TRACE(name);
+        std::ifstream in(ScriptsDir() + "/levels/" + name);
+        std::ostringstream script;
+        script << "pref set int TrafficDensity 2\n" << in.rdbuf();
+        const auto path = dir / name;
+        std::ofstream(path) << script.str();
+        // Played from outside the scripts folder: the path is made relative to it.
+        const Played p = Play(std::filesystem::relative(path, ScriptsDir()).string());
+        EXPECT_EQ(p.code, 0) << p.err;
+        EXPECT_TRUE(p.trafficTouches.empty()) << ::testing::PrintToString(p.trafficTouches);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -86,6 +86,9 @@ struct BuiltLevel {
 };
 BuiltLevel BuildLevel(engine::Runtime& rt, const LevelData& level, const SceneRefs& refs);
 
+// The level's traffic on its content root, unless its file switches traffic off.
+void BuildTraffic(engine::Runtime& rt, GameObject* levelRoot, const LevelData& level);
+
 // A built level's stops in the order its mission meets them: what the guidance leads to.
 std::vector<GameObject*> MissionStops(GameObject& root, const LevelData& level);
 

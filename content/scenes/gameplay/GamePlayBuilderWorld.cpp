@@ -520,6 +520,7 @@ BuiltLevel BuildLevel(engine::Runtime& rt, const LevelData& level, const SceneRe
     }
 
     if (level.tutorial) BuildTutorial(rt, root, refs);
+    BuildTraffic(rt, root, level);
 
     // Kept or dropped by the controller before the first frame; nothing of it runs until then.
     root->SetActive(false);

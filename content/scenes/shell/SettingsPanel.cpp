@@ -1,5 +1,7 @@
 #include "content/scenes/shell/SettingsPanel.h"
 
+#include <algorithm>
+
 #include "content/ui/Styling.h"
 #include "content/ui/Ui.h"
 #include "game/ui/animation/UIViewAnimationEventsTransitionManager.h"
@@ -12,6 +14,8 @@
 #include "game/ui/settings/QualitySettingsDropDown.h"
 #include "game/ui/settings/UIThemes.h"
 #include "game/ui/settings/UI_ColorSelector.h"
+#include "game/ui/style/KELDUIStyleApply.h"
+#include "kits/traffic/TrafficDensity.h"
 #include "game/ui/settings/ThemeKeys.h"
 
 namespace content {
@@ -80,6 +84,27 @@ void QualityRow(Runtime& rt, GameObject* panel, float y) {
     dropdown->RefreshShownValue();
 }
 
+// How much traffic drives the levels' roads: a drop-down over the traffic density setting.
+void TrafficRow(Runtime& rt, GameObject* panel, float y) {
+    Label(rt, panel, "TrafficCaption", Centered(kRowLabelX, y, 160, 40), "Traffic", 22);
+    GameObject* o = Panel(rt, panel, "TrafficDropdown", Centered(kRowControlX + 40, y, 340, 40),
+                          theme().quietButton);
+    auto* dropdown = o->AddComponent<engine::Dropdown>();
+    dropdown->options = {"Off", "Light", "Normal"};
+    dropdown->captionText = Label(rt, o, "TrafficDropdownLabel", Fill(), "", 20);
+    // Its own style: the drop-down style of the quality row would give it the quality levels.
+    auto* style = o->AddComponent<game::KELDUIStyleApply>();
+    style->Type = game::UIComponentType::DropDown;
+    style->selectedStyleIndex = 1;
+    // Shown first, listened to after: opening the menu stores nothing.
+    dropdown->set_value(static_cast<int>(kits::traffic::TrafficDensity::Get(rt)));
+    dropdown->RefreshShownValue();
+    dropdown->onValueChanged.AddListener([&rt](int value) {
+        const int v = std::clamp(value, 0, static_cast<int>(kits::traffic::Density::Normal));
+        kits::traffic::TrafficDensity::Set(rt, static_cast<kits::traffic::Density>(v));
+    });
+}
+
 void ThemeRow(Runtime& rt, GameObject* panel, float y) {
     const std::vector<game::UITheme> themes = game::UIThemes::Load(rt);
     Label(rt, panel, "ThemeCaption", Centered(kRowLabelX, y, 160, 40), "Theme", 22);
@@ -131,7 +156,8 @@ void BuildSettingsPanel(Runtime& rt, const SettingsPanelParts& parts) {
     Bind<game::BackgroundMusicVolume>(holder, VolumeRow(rt, card, "Music", "Music", 120));
     Bind<game::EffectsVolume>(holder, VolumeRow(rt, card, "Effects", "Effects", 50));
     QualityRow(rt, card, -20);
-    ThemeRow(rt, card, -95);
+    TrafficRow(rt, card, -80);
+    ThemeRow(rt, card, -145);
 
     // The menu's music, on the music group, so its volume is the music volume.
     auto* music = holder->AddComponent<engine::AudioSource>();
@@ -145,7 +171,7 @@ void BuildSettingsPanel(Runtime& rt, const SettingsPanelParts& parts) {
     GameObject* close = nullptr;
     if (engine::Transform* t = card->transform().Find("SettingsCloseButton")) {
         close = &t->gameObject();
-        close->GetComponent<engine::RectTransform>()->anchoredPosition = {0, -200};
+        close->GetComponent<engine::RectTransform>()->anchoredPosition = {0, -215};
     }
     std::vector<GameObject*> buttons;
     for (const char* n : {"PlayButton", "FreeDriveButton", "GarageButton", "LevelMapButton"})

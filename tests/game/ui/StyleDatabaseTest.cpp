@@ -161,8 +161,11 @@ TEST(StyleDatabase, TheShippedStylesLoadCleanlyAndTheDefaultIsSelected) {
         std::vector<std::string> names;
         for (const auto& b : style->ButtonStyles) names.push_back(b.stylename);
         EXPECT_EQ(names, (std::vector<std::string>{"Primary", "Quiet"})) << style->name;
-        ASSERT_EQ(style->DropDownStyles.size(), 1u);
+        ASSERT_EQ(style->DropDownStyles.size(), 2u);
         EXPECT_EQ(style->DropDownStyles[0].optionsList.size(), ui.rt.quality().names.size());
+        // The traffic row's drop-down: off, light, normal.
+        EXPECT_EQ(style->DropDownStyles[1].stylename, "Traffic");
+        EXPECT_EQ(style->DropDownStyles[1].optionsList.size(), 3u);
     }
 }
 
