@@ -377,7 +377,16 @@ void ReadLevel(const json& j, LevelData& level) {
     switch (level.kind) {
         case LevelKind::Job: {
             level.pickup = ReadArea(Object(j, "pickup", where), where + ".pickup");
-            level.trailer = ReadPoint(Object(j, "trailer", where), where + ".trailer");
+            const json& trailer = Object(j, "trailer", where);
+            level.trailer = ReadPoint(trailer, where + ".trailer");
+            const float length = Number(trailer, "length", where + ".trailer", kTrailerLength);
+            if (length >= kShortestTrailer && length <= kLongestTrailer) {
+                level.trailerLength = length;
+            } else {
+                level.warnings.push_back(
+                    "\"trailer\".\"length\" must be 8 to 20 m; the trailer is " +
+                    std::to_string(static_cast<int>(kTrailerLength)) + " m");
+            }
             const json* jobs = Array(j, "jobs", where);
             if (!jobs || jobs->empty() || jobs->size() > static_cast<size_t>(kJobsPerBoard))
                 Fail(where, "a job level needs 1 to " + std::to_string(kJobsPerBoard) + " jobs");
@@ -485,7 +494,8 @@ const char* LevelKindName(LevelKind kind) {
 }
 
 Area CouplingArea(const LevelData& level) {
-    constexpr float kHitchAhead = 9.0f;  // trailer centre to cab centre when hitched
+    // Trailer centre to cab centre when hitched: half the trailer and 3 m.
+    const float kHitchAhead = level.trailerLength / 2 + 3.0f;
     const float r = level.trailer.yaw * engine::kDeg2Rad;
     Area a;
     a.x = level.trailer.x + std::sin(r) * kHitchAhead;

@@ -18,6 +18,9 @@ namespace content {
 using game::kLevelCount;
 // The job board has this many rows, and there is one prebuilt truck with a trailer per row.
 inline constexpr int kJobsPerBoard = 3;
+// A trailer's usual length, metres, and what a level file may ask for instead.
+inline constexpr float kTrailerLength = 12.0f;
+inline constexpr float kShortestTrailer = 8.0f, kLongestTrailer = 20.0f;
 
 struct GroundPoint {
     float x = 0, z = 0, yaw = 0;
@@ -131,6 +134,9 @@ struct LevelData {
     // Job missions.
     Area pickup;
     GroundPoint trailer;
+    // The job's trailer, end to end ("length" in "trailer", 8 to 20 m): the parked one and the
+    // one the rigs tow. The port's long boxes make the bays and the turns tighter.
+    float trailerLength = kTrailerLength;
     std::vector<JobData> jobs;
     // Parking bay or fuel pump, and the seconds of its cut-scene before the mission completes.
     Area goal;

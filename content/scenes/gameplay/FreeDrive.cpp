@@ -71,7 +71,7 @@ void FreeDrive::HandBackTruck() {
         truck->transform().set_rotation(rig->transform().rotation());
     // The rig goes with its load; its trailer comes back straight behind it the next time.
     if (auto* body = rig->transform().Find("TrailerBody")) {
-        body->set_localPosition({0, 1.6f, -10.0f});
+        body->set_localPosition({0, 1.6f, -(body->localScale().z / 2 + 4.0f)});
         body->set_localRotation(engine::Quat::Identity());
     }
     rig->set_tag(kits::kUntaggedTag);

@@ -15,6 +15,7 @@
 #include "game/ads/GameplayADManager.h"
 #include "game/gameplay/damage/RigDamage.h"
 #include "game/gameplay/damage/RigIntegrity.h"
+#include "game/progress/store/PrefKeys.h"
 #include "game/rewards/ItemsInUse.h"
 #include "game/gameplay/SoundController.h"
 #include "kits/vehicle/FollowCamera.h"
@@ -74,13 +75,23 @@ GameObject* BuildTruck(engine::Runtime& rt, const std::string& name, const Truck
 
 // The rig the coupling swaps in is the player's own truck with the job's trailer: its model,
 // paint and ratings, laden.
-GameObject* BuildRig(engine::Runtime& rt, const char* name, Color trailer, const Truck& truck) {
+GameObject* BuildRig(engine::Runtime& rt, const char* name, Color trailer, const Truck& truck,
+                     float trailerLength) {
     auto* o = TruckBody(rt, name, truck.paint, Darker(truck.paint));
     TuneTruck(truck, *o->AddComponent<kits::VehicleController>(), true);
-    RigTrailer(rt, o, trailer);
+    RigTrailer(rt, o, trailer, trailerLength);
     detail::FitRigKit(rt, o, truck.nos);
     o->SetActive(false);
     return o;
+}
+
+// The rigs are built before the controller keeps its level, so they tow the trailer of the
+// level the choice names (the usual one when it names none; the controller then says so).
+float PlayedTrailerLength(engine::Runtime& rt, const std::vector<LevelData>& levels) {
+    const int stored = rt.prefs().GetInt(game::PrefKeys::SelectedState, 0);
+    for (const LevelData& level : levels)
+        if (level.index == stored) return level.trailerLength;
+    return kTrailerLength;
 }
 
 }  // namespace
@@ -122,7 +133,9 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     // The chosen truck, as the controller will find it ("SelectedBus"); the rigs are dressed as
     // that truck before it starts.
     const Truck& mine = ChosenTruck(shop);
-    for (const auto& rig : kRigs) refs.rigs.push_back(BuildRig(rt, rig.name, rig.trailer, mine));
+    const float trailerLength = PlayedTrailerLength(rt, levels);
+    for (const auto& rig : kRigs)
+        refs.rigs.push_back(BuildRig(rt, rig.name, rig.trailer, mine, trailerLength));
     refs.hud = detail::BuildHud(rt, *c);
     const detail::Hud& hud = refs.hud;
     // Every end screen (a result, complete, fail or card screen; not the pause) ends the
