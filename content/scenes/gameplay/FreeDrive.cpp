@@ -24,7 +24,8 @@ void FreeDrive::Start() {
 
 void FreeDrive::Collect() {
     auto* c = controller.get();
-    if (!c || c->MissionOver()) return;
+    // Only a delivery on screen is paid: a second press, or a call with none, pays nothing.
+    if (!c || c->MissionOver() || !engine::IsShown(jobScreen)) return;
     engine::SetActive(jobScreen, false);
     auto* points = integrity.get();
     const auto reward = points ? game::CargoRewardFor(points->kept(), points->max())
