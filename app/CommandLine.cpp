@@ -5,14 +5,11 @@
 #include <cmath>
 #include <string_view>
 
+#include "app/Runner.h"
 #include "engine/Clock.h"
 #include "engine/Text.h"
 
 namespace app {
-
-namespace {
-constexpr double kMaxSeconds = 86400;
-}  // namespace
 
 const char* UsageText() {
     return "usage: haulroad [--data-dir DIR] [--fresh-data] [--scene NAME] [--seed N] [--tools]\n"
@@ -76,6 +73,13 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
                 error = std::string(opt) + " needs a value";
                 return false;
             }
+            std::string_view next = argv[i + 1];
+            // "--data-dir --headless" is a forgotten value, not a folder named "--headless".
+            if (next.starts_with("--")) {
+                error = std::string(opt) + " needs a value, and '" + std::string(next) +
+                        "' is an option";
+                return false;
+            }
             into = argv[++i];
             return true;
         };
@@ -130,7 +134,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
                 error = std::string(opt) + " takes a number of seconds, not '" + v + "'";
                 return false;
             }
-            if (opt == "--seconds" && s > kMaxSeconds) {
+            if (opt == "--seconds" && s > kMaxRunSeconds) {
                 error = "--seconds takes at most 86400 (a day), not '" + v + "'";
                 return false;
             }

@@ -1,9 +1,11 @@
 #include "app/RunnerCommands.h"
 #include "app/RunnerNotifications.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 
+#include "engine/SafeFile.h"
 #include "engine/Text.h"
 #include "kits/vehicle/OnScreenSteering.h"
 #include "frontend/ScreenFit.h"
@@ -33,6 +35,7 @@ bool IsFinite(const std::string& s, double& v) {
 std::string NonNegativeSeconds(const Args& a) {
     double v = 0;
     if (!IsFinite(a[0], v) || v < 0) return "'" + a[0] + "' is not a number of seconds";
+    if (v > kMaxRunSeconds) return "'" + a[0] + "' is more than a day (86400 seconds)";
     return {};
 }
 
@@ -50,6 +53,11 @@ std::string FirstOnOff(const Args& a) {
 }
 std::string SecondOnOff(const Args& a) {
     return OnOff(a[1]);
+}
+
+std::string DiskState(const Args& a) {
+    if (a[0] == "full" || a[0] == "read-only" || a[0] == "ok") return {};
+    return "'" + a[0] + "' is not full, read-only or ok";
 }
 
 std::string WindowSize(const Args& a) {
@@ -264,6 +272,23 @@ Outcome Network(Runner& r, const Command& c) {
     return Outcome::Ok();
 }
 
+// Every file write into the data folder fails from now on as on a full disk or a read-only
+// folder, until `disk ok`: the edges of saving, played without filling a real disk. Screenshots
+// and logs written elsewhere go on.
+Outcome Disk(Runner& r, const Command& c) {
+    const int code = c.args[0] == "full" ? ENOSPC : c.args[0] == "read-only" ? EROFS : 0;
+    engine::InjectFileWriteFailure(code, r.rt().app().dataPath);
+    return Outcome::Ok();
+}
+
+// Waits until the store's writer has every change on disk or has failed to write it, as a
+// pause does; a script's frames take no real time, so the writer may not have caught up yet.
+Outcome Flush(Runner& r, const Command&) {
+    r.rt().prefs().Commit();
+    r.rt().prefs().Flush();
+    return Outcome::Ok();
+}
+
 // ---- Input
 
 // The control of type T on PATH, when a player could use it now: active, interactable and on
@@ -444,6 +469,8 @@ const std::vector<CommandSpec>& CommandTable() {
         {"clock set", 1, 1, IsoDate, ClockSet},
         {"clock advance", 1, 1, Hours, ClockAdvance},
         {"network", 1, 1, FirstOnOff, Network},
+        {"disk", 1, 1, DiskState, Disk},
+        {"flush", 0, 0, nullptr, Flush},
         // Input
         {"click", 1, 1, nullptr, Click},
         {"toggle", 2, 2, SecondOnOff, Toggle},

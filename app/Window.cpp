@@ -14,9 +14,13 @@
 #include <memory>
 #include <optional>
 
+#include "app/QuitSave.h"
+#include "app/QuitSignals.h"
 #include "app/Replays.h"
+#include "app/Runner.h"
 #include "app/RunnerNotifications.h"
 #include "app/WindowReplay.h"
+#include "content/ui/SaveNotice.h"
 #include "content/Scenes.h"
 #include "content/scenes/tools/Tools.h"
 #include "engine/Log.h"
@@ -143,7 +147,14 @@ int RefreshRate(SDL_Window* window) {
 
 }  // namespace
 
+void ShowMessage(const std::string& text) {
+    if (!frontend::DisplayAvailable()) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Haulroad", text.c_str(), nullptr);
+}
+
 int RunWindow(const WindowOptions& options) {
+    // The game's own handlers quit on SIGTERM, SIGHUP and SIGINT, with a flush and a log line.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     frontend::PreferReachableVideoDriver();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "haulroad: no window can open: %s\n", SDL_GetError());
@@ -160,6 +171,7 @@ int RunWindow(const WindowOptions& options) {
         frontend::InstallPictureDecoder(rt);
         content::RegisterContent(rt);
         if (options.tools) content::AddMakersTools(rt);
+        engine::Ref<content::SaveNotice> notice(content::AddSaveNotice(rt));
         WindowParts parts;
         bool vsync = false;
         std::string first = options.scene.empty() ? content::FirstSceneName() : options.scene;
@@ -222,6 +234,7 @@ int RunWindow(const WindowOptions& options) {
             Uint64 last = SDL_GetPerformanceCounter();
             SDL_Event e;
             while (!rt.app().quitRequested()) {
+                if (HandleQuitSignal(rt)) break;
                 if (rt.applicationPaused() || !rt.app().isFocused) {
                     // A paused game, or one whose player is away, does not run; it only redraws
                     // and waits.
@@ -272,6 +285,22 @@ int RunWindow(const WindowOptions& options) {
                 const double minFrame = std::max(displayFrame, cap > 0 ? 1.0 / cap : 0.0);
                 double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
                 if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000));
+            }
+            // A full disk at quit: the player reads why before the window closes, while the
+            // save is tried again.
+            if (!rt.prefs().Flush()) {
+                const auto tell = [&] {
+                    if (auto* n = notice.get())
+                        n->ShowAtQuit(rt.prefs().saveProblem().empty() ? "saving failed"
+                                                                       : rt.prefs().saveProblem());
+                    while (SDL_PollEvent(&e)) {
+                    }
+                    frame->painter().SetPixelScale(pixelScale);
+                    frame->Draw(rt);
+                    SDL_RenderPresent(parts.renderer);
+                };
+                tell();
+                if (!SaveAtQuit(rt, tell)) code = kExitNotSaved;
             }
             rt.onRender = nullptr;
             rt.State<engine::ScreenBands>().onChanged = nullptr;

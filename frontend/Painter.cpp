@@ -1,4 +1,5 @@
 #include "frontend/Painter.h"
+#include "frontend/PictureFile.h"
 
 #include <SDL_image.h>
 
@@ -255,7 +256,7 @@ SDL_Texture* Painter::SpriteTexture(const engine::Sprite& sprite) {
         return ArtBook::IsArtName(sprite.name) ? art_->UiSprite(sprite.name) : nullptr;
     auto it = sprites_.find(sprite.path);
     if (it != sprites_.end()) return it->second;
-    SDL_Texture* t = IMG_LoadTexture(renderer_, sprite.path.c_str());
+    SDL_Texture* t = LoadPictureTexture(renderer_, sprite.path);
     if (t)
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     else

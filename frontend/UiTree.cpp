@@ -1,10 +1,10 @@
 #include "frontend/UiTree.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <map>
 #include <memory>
+
+#include "frontend/PictureFile.h"
 
 namespace frontend {
 
@@ -56,22 +56,18 @@ bool CatchesPointer(GameObject& o, float alpha) {
 // The alpha of a sprite's pixel, from the picture file (read once, kept as RGBA); nothing
 // when the file cannot be read.
 std::optional<float> SpriteAlpha(const engine::Sprite& sprite, engine::Vec2 uv) {
-    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-    static std::map<std::string, Surface> pictures;
+    static std::map<std::string, RgbaPicture> pictures;
     auto it = pictures.find(sprite.path);
-    if (it == pictures.end()) {
-        Surface loaded(IMG_Load(sprite.path.c_str()), &SDL_FreeSurface);
-        Surface rgba(
-            loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-            &SDL_FreeSurface);
-        it = pictures.emplace(sprite.path, std::move(rgba)).first;
-    }
-    SDL_Surface* s = it->second.get();
-    if (!s || s->w <= 0 || s->h <= 0) return std::nullopt;
-    const int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(s->w)), 0, s->w - 1);
-    const int y = std::clamp(static_cast<int>((1 - uv.y) * static_cast<float>(s->h)), 0, s->h - 1);
-    const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
-    return static_cast<float>(row[x * 4 + 3]) / 255.0f;
+    if (it == pictures.end())
+        it = pictures.emplace(sprite.path, DecodePictureFile(sprite.path)).first;
+    const RgbaPicture& s = it->second;
+    if (!s) return std::nullopt;
+    const int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(s.width)), 0, s.width - 1);
+    const int y =
+        std::clamp(static_cast<int>((1 - uv.y) * static_cast<float>(s.height)), 0, s.height - 1);
+    const size_t at =
+        (static_cast<size_t>(y) * static_cast<size_t>(s.width) + static_cast<size_t>(x)) * 4;
+    return static_cast<float>(s.pixels[at + 3]) / 255.0f;
 }
 
 // An image with an alpha hit threshold lets the pointer through its clear parts.

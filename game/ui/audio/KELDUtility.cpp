@@ -55,7 +55,8 @@ engine::AudioMixer* KELDUtility::GetDefaultAudioMixer() {
     if (!state.loaded) {
         state.loaded = true;
         auto asset = rt.resources().LoadSettings(kMixerAsset);
-        state.present = asset && asset->is_object() && asset->value("type", "") == "AudioMixer";
+        state.present = asset && asset->is_object() && asset->contains("type") &&
+                        (*asset)["type"].is_string() && (*asset)["type"] == "AudioMixer";
         if (state.present) SetUpMixer(rt.mixer(), *asset);
     }
     return state.present ? &rt.mixer() : nullptr;

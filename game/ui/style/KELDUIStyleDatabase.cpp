@@ -34,6 +34,13 @@ std::vector<std::string> SettingsAssetNames(const std::string& root) {
     return names;
 }
 
+// An asset's "type", or "" when it has none or has something other than text there (a lookup
+// with a default would throw on a number, and end the game).
+std::string TypeOf(const nlohmann::json& asset) {
+    auto it = asset.find("type");
+    return it != asset.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 std::string BaseName(const std::string& resource) {
     auto slash = resource.rfind('/');
     return slash == std::string::npos ? resource : resource.substr(slash + 1);
@@ -46,8 +53,7 @@ KELDUIStyleDatabase& KELDUIStyleDatabase::Instance() {
     if (state.database) return *state.database;
     const std::string name = std::string(styleResourcesRelativePath) + styleAssetName;
     auto asset = engine::RT().resources().LoadSettings(name);
-    const bool isDatabase =
-        asset && asset->is_object() && asset->value("type", std::string()) == kAssetType;
+    const bool isDatabase = asset && asset->is_object() && TypeOf(*asset) == kAssetType;
     engine::LogDebug("Loading Style Asset " + name);
     if (!isDatabase) {
         engine::LogDebug("Creating Arrays 2");
@@ -81,9 +87,7 @@ void KELDUIStyleDatabase::RefreshDatabase() {
     engine::Resources& res = engine::RT().resources();
     for (const std::string& resource : SettingsAssetNames(res.root())) {
         auto asset = res.LoadSettings(resource);
-        if (!asset || !asset->is_object() ||
-            asset->value("type", std::string()) != KELDUIStyle::kAssetType)
-            continue;
+        if (!asset || !asset->is_object() || TypeOf(*asset) != KELDUIStyle::kAssetType) continue;
         found.push_back(KELDUIStyleFromJson(BaseName(resource), *asset));
     }
     allstyles = std::move(found);
