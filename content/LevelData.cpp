@@ -238,6 +238,13 @@ JobData ReadJob(const json& j, const std::string& where) {
         for (size_t i = 0; i < route->size(); ++i)
             job.route.push_back(
                 ReadPoint((*route)[i], where + ".route[" + std::to_string(i) + "]"));
+    if (auto yard = Find(j, "yard"); yard != j.end()) {
+        if (!yard->is_object()) Fail(where, "\"yard\" is not an object");
+        job.hasYard = true;
+        job.yardPickup = ReadArea(Object(*yard, "pickup", where + ".yard"), where + ".yard.pickup");
+        job.yardTrailer =
+            ReadPoint(Object(*yard, "trailer", where + ".yard"), where + ".yard.trailer");
+    }
     return job;
 }
 
@@ -494,15 +501,19 @@ const char* LevelKindName(LevelKind kind) {
 }
 
 Area CouplingArea(const LevelData& level) {
+    return CouplingArea(level.trailer, level.trailerLength);
+}
+
+Area CouplingArea(const GroundPoint& trailer, float trailerLength) {
     // Trailer centre to cab centre when hitched: half the trailer and 3 m.
-    const float kHitchAhead = level.trailerLength / 2 + 3.0f;
-    const float r = level.trailer.yaw * engine::kDeg2Rad;
+    const float kHitchAhead = trailerLength / 2 + 3.0f;
+    const float r = trailer.yaw * engine::kDeg2Rad;
     Area a;
-    a.x = level.trailer.x + std::sin(r) * kHitchAhead;
-    a.z = level.trailer.z + std::cos(r) * kHitchAhead;
+    a.x = trailer.x + std::sin(r) * kHitchAhead;
+    a.z = trailer.z + std::cos(r) * kHitchAhead;
     a.width = 6;
     a.length = 9;
-    a.yaw = level.trailer.yaw;
+    a.yaw = trailer.yaw;
     return a;
 }
 

@@ -77,6 +77,11 @@ struct JobData {
     // behind it for the trailer.
     bool reverseEntry = false;
     std::vector<GroundPoint> route;  // map markers from the coupling spot to the delivery
+    // "yard": the jobs yard of the delivery's depot (its "pickup" area and parked "trailer"). In
+    // a drive that goes on after a delivery (the free drive) the next jobs start there.
+    bool hasYard = false;
+    Area yardPickup;
+    GroundPoint yardTrailer;
 };
 
 // Something standing in the level beyond its roads and buildings. Solid things are colliders a
@@ -159,6 +164,7 @@ struct LevelData {
 // The coupling zone sits where the truck's cab stands when hitched to the trailer, so the
 // prebuilt truck with that trailer appears exactly where the player parked.
 Area CouplingArea(const LevelData& level);
+Area CouplingArea(const GroundPoint& trailer, float trailerLength);
 
 // Reads a level from JSON text; false with the reason when it is not a usable level (broken
 // JSON, a wrong type, a missing part its kind needs, a non-positive size).

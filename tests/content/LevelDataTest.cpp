@@ -190,7 +190,9 @@ TEST(LevelFiles, EveryGoalIsThereToReach) {
                 for (const auto& j : l.jobs) {
                     EXPECT_GT(j.price, 0);
                     EXPECT_FALSE(j.icon.empty());
-                    EXPECT_FALSE(j.route.empty());
+                    // Markers lead from the one yard; a job that also starts from depots' yards
+                    // (the free drive) is led by the minimap alone.
+                    if (!l.jobs[0].hasYard) EXPECT_FALSE(j.route.empty());
                     EXPECT_GT(Gap(hitch.x, hitch.z, j.delivery.x, j.delivery.z), 40);
                     EXPECT_FALSE(Inside(j.delivery, hitch.x, hitch.z));
                     // A locked job shows as locked only with a lock picture.

@@ -7,6 +7,7 @@
 #include "game/gameplay/zones/ConnectorScript.h"
 #include "game/progress/career/Career.h"
 #include "game/progress/store/MissionCoins.h"
+#include "game/progress/store/PrefKeys.h"
 #include "kits/vehicle/RoutePlanner.h"
 #include "kits/vehicle/VehicleController.h"
 #include "kits/vehicle/VehicleDashboard.h"
@@ -39,6 +40,7 @@ void FreeDrive::Collect() {
     c->coins = 0;
 
     HandBackTruck();
+    MoveYardTo(runtime().prefs().GetInt(game::PrefKeys::JobNo, game::PrefKeys::JobNoDefault));
     if (auto* h = hitch.get()) h->Rearm();
     if (points) points->Restore();
     if (auto* o = objective.get()) o->JobDone();
@@ -90,14 +92,36 @@ void FreeDrive::HandBackTruck() {
         kits::VehicleDashboard::Show(vehicle);
 }
 
+void FreeDrive::MoveYardTo(int job) {
+    if (job < 0 || job >= static_cast<int>(yards.size())) return;
+    const Yard& y = yards[static_cast<size_t>(job)];
+    auto* yard = pickup.get();
+    if (!y.set || !yard) return;
+    auto place = [](engine::GameObject* o, engine::Vec3 at, float yaw) {
+        if (!o) return;
+        o->transform().set_position(at);
+        o->transform().set_rotation(engine::Quat::Euler(0, yaw, 0));
+    };
+    place(yard, y.pickup, y.pickupYaw);
+    // The haulier's office stands beside the first yard only: at a depot's road end it would
+    // stand in the way.
+    if (engine::Transform* office = yard->transform().Find("JobKiosk"))
+        office->gameObject().SetActive(false);
+    place(trailer.get(), y.trailer, y.trailerYaw);
+    place(rigSpot.get(), y.rigSpot, y.trailerYaw);
+    // The board here offers the other depots; this one's own drop is where the truck stands.
+    if (auto* board = yard->GetComponent<game::ConnectorScript>()) board->hereJob = job;
+}
+
 const engine::OperationTable* FreeDrive::Operations() const {
     static const auto table = engine::OperationTable().Add("Collect", &FreeDrive::Collect);
     return &table;
 }
 
-void MakeFreeDrive(engine::Runtime& rt, engine::GameObject* root, game::GamePlayController* c,
-                   game::RigIntegrity* integrity, JobObjective* objective,
-                   engine::GameObject* jobScreen, engine::Button* collectButton) {
+void MakeFreeDrive(engine::Runtime& rt, engine::GameObject* root, const LevelData& level,
+                   game::GamePlayController* c, game::RigIntegrity* integrity,
+                   JobObjective* objective, engine::GameObject* jobScreen,
+                   engine::Button* collectButton) {
     engine::Transform* yard = root->transform().Find("PickupZone");
     engine::Transform* zone = root->transform().Find("Trailer/CouplingZone");
     auto* connector = yard ? yard->gameObject().GetComponent<game::ConnectorScript>() : nullptr;
@@ -127,6 +151,26 @@ void MakeFreeDrive(engine::Runtime& rt, engine::GameObject* root, game::GamePlay
     round->pickup = &yard->gameObject();
     round->jobScreen = jobScreen;
     round->collectButton = collectButton;
+    // The ground arrows point from the first yard's trailer: once the yard moves on they would
+    // point from nowhere, and the minimap already leads the way.
+    for (engine::Transform* t : root->transform().children())
+        if (t->gameObject().name().starts_with("Arrow_Job"))
+            for (engine::Transform* piece : t->children()) piece->gameObject().SetActive(false);
+    if (engine::Transform* t = root->transform().Find("Trailer")) round->trailer = &t->gameObject();
+    if (engine::Transform* t = root->transform().Find("RigSpot")) round->rigSpot = &t->gameObject();
+    for (const JobData& j : level.jobs) {
+        FreeDrive::Yard y;
+        if (j.hasYard) {
+            const Area spot = CouplingArea(j.yardTrailer, level.trailerLength);
+            y = {true,
+                 {j.yardPickup.x, 0, j.yardPickup.z},
+                 {j.yardTrailer.x, 0, j.yardTrailer.z},
+                 {spot.x, 0, spot.z},
+                 j.yardPickup.yaw,
+                 j.yardTrailer.yaw};
+        }
+        round->yards.push_back(y);
+    }
 }
 
 }  // namespace content

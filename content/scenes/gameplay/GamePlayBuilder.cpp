@@ -165,10 +165,13 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
         if (auto* o = objectiveRef.get()) o->JobAccepted();
     });
     GameObject* freeDrive = nullptr;
+    const LevelData* freeDriveLevel = nullptr;
     for (const LevelData& level : levels) {
         detail::BuiltLevel built = detail::BuildLevel(rt, level, refs);
-        if (level.index == game::kFreeDriveLevel && level.kind == LevelKind::Job)
+        if (level.index == game::kFreeDriveLevel && level.kind == LevelKind::Job) {
             freeDrive = built.root;
+            freeDriveLevel = &level;
+        }
         detail::AddLevelPumps(rt, built.root, level);
         c->TruckLevels.push_back(built.root);
         c->LevelInfos.push_back(built.info);
@@ -216,7 +219,8 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     damage->integrity = integrity;
     damage->camera = follow;
     if (freeDrive)
-        MakeFreeDrive(rt, freeDrive, c, integrity, jobObjective, hud.jobComplete, hud.collect);
+        MakeFreeDrive(rt, freeDrive, *freeDriveLevel, c, integrity, jobObjective, hud.jobComplete,
+                      hud.collect);
     for (auto* report : hud.damageReports) {
         report->controller = c;
         report->integrity = integrity;

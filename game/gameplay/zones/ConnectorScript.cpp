@@ -22,6 +22,7 @@ void ConnectorScript::Start() {
     ParkingHold::Start();
     if (auto* accept = jobAcceptButton.get())
         accept->onClick.AddListener(engine::BindOperation(this, "jobSelected"));
+    for (const Jobs& job : availableJobs) authoredLocks_.push_back(job.isJobLocked);
     UnlockJobs();
 }
 
@@ -30,7 +31,11 @@ void ConnectorScript::UnlockJobs() {
     const int level = LevelOfMission();
     const int unlocked = prefs.GetInt(PrefKeys::UnlockedJobs(level), PrefKeys::UnlockedJobsDefault);
     const size_t n = static_cast<size_t>(std::max(0, unlocked));
-    for (size_t i = 0; i < availableJobs.size() && i < n; ++i) availableJobs[i].isJobLocked = false;
+    for (size_t i = 0; i < availableJobs.size(); ++i) {
+        const bool authored = i < authoredLocks_.size() ? authoredLocks_[i] : true;
+        availableJobs[i].isJobLocked =
+            static_cast<int>(i) == hereJob || (i >= n && availableJobs[i].isJobLocked && authored);
+    }
 }
 
 void ConnectorScript::OnHoldCompleted() {

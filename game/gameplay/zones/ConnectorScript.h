@@ -27,6 +27,8 @@ public:
     // A yard that opens again after each delivery (the free drive): taking a job switches it off
     // instead of removing it.
     bool rearms = false;
+    // The job whose drop is this yard, when the yard stands at a depot: not offered here.
+    int hereJob = -1;
 
     void Start() override;
 
@@ -45,6 +47,7 @@ protected:
 private:
     void FillRow(size_t index);
     void UnlockJobs();
+    std::vector<bool> authoredLocks_;
 };
 
 }  // namespace game
