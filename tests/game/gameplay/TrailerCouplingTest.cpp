@@ -358,10 +358,20 @@ TEST(Coupling, ARoundThatGoesOnKeepsItsYardTruckAndTrailerForTheNextJob) {
     j.coupling->Rearm();
     EXPECT_FALSE(j.markers[0]->activeSelf());
     EXPECT_FALSE(j.arrows[0]->activeSelf());
+    // The yard now stands at job 0's depot: that job is not offered here, and the choice left on
+    // it moves to the first job open.
+    j.pickup->hereJob = 0;
+    j.pickup->availableJobs[0]._lock = j.lock;
     yard->SetActive(true);
     j.ParkIn(kPickupAt, 0.7f);
     EXPECT_TRUE(j.jobsScreen->activeSelf());
     EXPECT_TRUE(j.RowInteractable(1));
+    EXPECT_FALSE(j.RowInteractable(0));
+    EXPECT_EQ(j.JobNo(), 1);
+    j.rt.prefs().SetInt("JobNo", 0);
+    ASSERT_TRUE(j.acceptButton->GetComponent<engine::Button>()->Press());
+    EXPECT_TRUE(j.jobsScreen->activeSelf());
+    EXPECT_TRUE(j.m.log->Contains(engine::LogLevel::Warning, "Job 0 is locked on this board"));
 
     // The next job couples again, the same truck put away once more.
     ASSERT_TRUE(j.rows[1]->GetComponent<engine::Button>()->Press());
