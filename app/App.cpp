@@ -26,6 +26,7 @@
 #include "content/Scenes.h"
 #include "content/ui/SaveNotice.h"
 #include "content/scenes/tools/Tools.h"
+#include "game/ui/style/KELDUISceneStyle.h"
 #include "game/gameplay/replays/MissionReplays.h"
 #include "game/ui/style/KELDUIStyleDatabase.h"
 #include "game/ui/style/KELDUIStyleEditorPass.h"
@@ -281,6 +282,15 @@ int RunStyleEditor(const CommandLine& cl) {
     const auto after = game::KELDUIStyleEditorPass::Take(rt);
     const auto changes = game::KELDUIStyleEditorPass::Changes(before, after);
     for (const auto& line : changes) std::cout << line << "\n";
+    if (cl.saveStyles) {
+        std::string error;
+        if (!game::KELDUISceneStyle::Save(rt, cl.applyStyles, cl.style, error)) {
+            std::cerr << "--save: " << error << std::endl;
+            return kExitError;
+        }
+        std::cout << "saved: " << cl.applyStyles << " is built with \"" << cl.style << "\""
+                  << std::endl;
+    }
     std::cout << "style \"" << (style->name.empty() ? "(empty)" : style->name) << "\" on "
               << after.size() << " styled controls of " << cl.applyStyles << ": "
               << (changes.empty() ? "nothing changed" : std::to_string(changes.size()) + " changes")

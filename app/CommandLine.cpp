@@ -18,7 +18,7 @@ const char* UsageText() {
            "                [--log-level debug|info|warning|error] [--log FILE] [--tools]\n"
            "       haulroad --screenshot FILE --at S [--script FILE] [options above]\n"
            "       haulroad --replay FILE [--headless] [--log-level LEVEL]\n"
-           "       haulroad --editor --apply-styles SCENE [--style NAME]\n"
+           "       haulroad --editor --apply-styles SCENE [--style NAME] [--save]\n"
            "  --tools  makers' screenshot tool: F captures, P pauses, I and O record a sequence;\n"
            "           images go to the data folder as \"Image N.png\"\n";
 }
@@ -44,9 +44,10 @@ const char* HelpText() {
            "  --replay FILE       watch a recorded mission (the data folder keeps the last 20\n"
            "                      as replay-NNNNNN.hrr and each level's best); headless it\n"
            "                      prints the mission's lines and figures, and changes nothing\n"
-           "  --editor --apply-styles SCENE [--style NAME]\n"
+           "  --editor --apply-styles SCENE [--style NAME] [--save]\n"
            "                      apply the current UI style (or the style asset NAME) to the\n"
-           "                      styled controls of SCENE and print what changed\n"
+           "                      styled controls of SCENE and print what changed; --save\n"
+           "                      keeps the result with the scene, which is built with it\n"
            "  --version           print the version\n"
            "  --help              this text\n"
            "\n"
@@ -98,6 +99,8 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             if (!value(out.applyStyles)) return false;
         } else if (opt == "--style") {
             if (!value(out.style)) return false;
+        } else if (opt == "--save") {
+            out.saveStyles = true;
         } else if (opt == "--tools") {
             out.tools = true;
         } else if (opt == "--data-dir") {
@@ -184,6 +187,10 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
     }
     if (!out.style.empty() && !out.editor) {
         error = "--style only goes with --editor --apply-styles";
+        return false;
+    }
+    if (out.saveStyles && (!out.editor || out.style.empty())) {
+        error = "--save goes with --editor --apply-styles SCENE --style NAME";
         return false;
     }
     if (!out.screenshot.empty() && !out.atGiven) {

@@ -132,7 +132,7 @@ std::string KeyName(const std::string& raw) {
 std::string KnownKey(const Args& a) {
     std::string k = KeyName(a[0]);
     bool ok = k == "escape" || k == "space" || k == "left" || k == "right" || k == "up" ||
-              k == "down" || k == "return" || k == "left shift";
+              k == "down" || k == "return" || k == "left shift" || k == "+" || k == "-";
     if (k.size() == 1 && ((k[0] >= 'a' && k[0] <= 'z') || (k[0] >= '0' && k[0] <= '9'))) ok = true;
     int f = 0;
     if (k.size() >= 2 && k[0] == 'f' && TryParseInt(k.substr(1), f) && f >= 1 && f <= 12) ok = true;
@@ -305,11 +305,34 @@ Outcome UsableControl(Runner& r, const std::string& path, const char* kind, T*& 
     return Reached(r, *out);
 }
 
+// A click as a pointer makes one at the control's centre: a button clicks, a toggle flips, a
+// drop-down opens or closes its list, a slider takes the value at its middle.
 Outcome Click(Runner& r, const Command& c) {
-    engine::Button* b = nullptr;
-    Outcome o = UsableControl(r, c.args[0], "button", b);
+    engine::GameObject* target = r.Resolve(c.args[0]);
+    if (!target) return NoMatch(c.args[0]);
+    // Named as the control it is, so a failure reads "the button ... is not ...".
+    const char* kind = target->GetComponent<engine::Button>()     ? "button"
+                       : target->GetComponent<engine::Toggle>()   ? "toggle"
+                       : target->GetComponent<engine::Dropdown>() ? "drop-down"
+                       : target->GetComponent<engine::Slider>()   ? "slider"
+                                                                  : nullptr;
+    if (!kind) return Outcome::Error(c.args[0] + " has no button");
+    engine::Selectable* s = nullptr;
+    Outcome o = UsableControl(r, c.args[0], kind, s);
     if (o.kind != Outcome::kOk) return o;
-    b->Press();
+    if (auto* b = dynamic_cast<engine::Button*>(s)) {
+        b->Press();
+    } else if (auto* t = dynamic_cast<engine::Toggle*>(s)) {
+        t->Press();
+    } else if (auto* d = dynamic_cast<engine::Dropdown*>(s)) {
+        d->Press();
+    } else if (auto* slider = dynamic_cast<engine::Slider*>(s)) {
+        slider->PointerDown();
+        slider->set_value((slider->minValue + slider->maxValue) / 2);
+        slider->PointerUp();
+    } else {
+        return Outcome::Error(c.args[0] + " has no control a click presses");
+    }
     return Outcome::Ok();
 }
 

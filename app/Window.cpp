@@ -42,6 +42,9 @@ namespace app {
 
 namespace {
 
+// The smallest window the 1280x720 layout stays readable in (three quarters of it).
+constexpr int kMinimumWidth = 960, kMinimumHeight = 540;
+
 std::string ScreenshotPath(engine::Runtime& rt) {
     engine::DateTime now = rt.Now();
     char stamp[32];
@@ -84,6 +87,8 @@ bool OpenWindow(engine::Runtime& rt, WindowParts& parts, bool& vsync) {
         engine::LogError(std::string("The window cannot open: ") + SDL_GetError());
         return false;
     }
+    // Below this the panels' text no longer fits its boxes.
+    SDL_SetWindowMinimumSize(parts.window, kMinimumWidth, kMinimumHeight);
     parts.renderer =
         SDL_CreateRenderer(parts.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!parts.renderer) parts.renderer = SDL_CreateRenderer(parts.window, -1, 0);
@@ -268,6 +273,8 @@ int RunWindow(const WindowOptions& options) {
                     pixelScale = FitToWindow(rt, parts);
                     last = SDL_GetPerformanceCounter();
                 }
+                if (rt.app().cursorLocked != (SDL_GetRelativeMouseMode() == SDL_TRUE))
+                    SDL_SetRelativeMouseMode(rt.app().cursorLocked ? SDL_TRUE : SDL_FALSE);
                 audio.Update(rt);
                 voice.Update(rt, DriveSoundNow(), static_cast<float>(dt));
                 SDL_RenderPresent(parts.renderer);

@@ -20,6 +20,7 @@ void FrameRenderer::Draw(engine::Runtime& rt) {
         DrawWorldCanvases(rt, painter_, view);
     }
     painter_.ResetDrawnBounds();
+    painter_.ResetOverflowingTexts();
     DrawScreenUi(rt, painter_);
     DrawImmediateGui(rt, painter_);
     uiBounds_ = painter_.drawnBounds();

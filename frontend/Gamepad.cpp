@@ -182,6 +182,8 @@ void Gamepad::Navigate(const bool* now, float stickX, float stickY) {
             b->Press();
         else if (auto* toggle = dynamic_cast<engine::Toggle*>(focus))
             toggle->Press();
+        else if (auto* dropdown = dynamic_cast<engine::Dropdown*>(focus))
+            dropdown->Press();
     }
     rt_.State<PadFocus>().control = focus;
 }

@@ -29,6 +29,13 @@ std::string InputRouter::KeyName(SDL_Keycode key) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
             return "return";
+        case SDLK_PLUS:
+        case SDLK_EQUALS:  // "+" without shift on most layouts
+        case SDLK_KP_PLUS:
+            return "+";
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS:
+            return "-";
         case SDLK_LSHIFT:
             return "left shift";
         case SDLK_RSHIFT:
@@ -185,6 +192,8 @@ void InputRouter::PointerUp(int button) {
         b->Click();
     else if (auto* t = dynamic_cast<engine::Toggle*>(pressed))
         t->Press();
+    else if (auto* d = dynamic_cast<engine::Dropdown*>(pressed))
+        d->Press();
 }
 
 }  // namespace frontend

@@ -15,7 +15,7 @@ engine::Vec2 Centre(const engine::Rect& r) {
 
 bool Focusable(engine::Selectable& s) {
     return dynamic_cast<engine::Button*>(&s) || dynamic_cast<engine::Toggle*>(&s) ||
-           dynamic_cast<engine::Slider*>(&s);
+           dynamic_cast<engine::Slider*>(&s) || dynamic_cast<engine::Dropdown*>(&s);
 }
 
 }  // namespace

@@ -274,7 +274,7 @@ const std::string& Painter::FontPath(engine::Resources& resources, const std::st
         if (auto f = resources.LoadFont(name)) path = f->path;
     if (name.empty()) {
         // A font shipped with the game's assets wins over the system's copy.
-        if (auto f = resources.LoadFont("DejaVuSans")) path = f->path;
+        if (auto f = resources.FindOptionalFont("DejaVuSans")) path = f->path;
     }
     return fontPaths_.emplace(name, path).first->second;
 }
@@ -385,6 +385,13 @@ bool Painter::Text(std::string_view text, const TextStyle& style, const SDL_FRec
     SDL_FRect dst{};
     if (!TextPlacement(text, style, box, texture, dst))
         return RenderText(text, style, box) != nullptr;
+    // Two pixels of slack: a glyph's descent and rounding. A text that may run on sideways
+    // (no wrapping) is only checked in height.
+    constexpr float kSlack = 2;
+    if (box.w > 0 && box.h > 0 &&
+        (dst.h > box.h + kSlack || (style.wrap && dst.w > box.w + kSlack)) &&
+        overflowing_.size() < 32)
+        overflowing_.emplace_back(text.substr(0, 60));
     Texture(texture, nullptr, dst, c);
     return true;
 }

@@ -69,6 +69,10 @@ public:
     // the check that a pass keeps inside the window.
     void ResetDrawnBounds(SDL_FRect to = {}) { drawn_ = to; }
     SDL_FRect drawnBounds() const { return drawn_; }
+    // Texts drawn since the last reset that do not fit their box (wider than a wrapping box, or
+    // taller than any), for the screenshot's check of a settled screen.
+    void ResetOverflowingTexts() { overflowing_.clear(); }
+    const std::vector<std::string>& overflowingTexts() const { return overflowing_; }
 
     // The sprite's picture, loaded once from its file, or baked when it is one of the game's
     // drawn sprites ("art_..." without a file); nullptr when it has none or it cannot be read
@@ -100,6 +104,7 @@ private:
 
     SDL_Renderer* renderer_;
     SDL_FRect drawn_{};
+    std::vector<std::string> overflowing_;
     float pixelScale_ = 1;
     bool ttfReady_ = false;
     long long frame_ = 0;

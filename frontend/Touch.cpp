@@ -103,6 +103,8 @@ void TouchInput::Up(const SDL_TouchFingerEvent& f) {
         b->Press();
     else if (auto* t = dynamic_cast<engine::Toggle*>(control))
         t->Press();
+    else if (auto* d = dynamic_cast<engine::Dropdown*>(control))
+        d->Press();
 }
 
 bool TouchInput::Handle(const SDL_Event& e) {

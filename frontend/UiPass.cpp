@@ -238,6 +238,7 @@ void DrawText(Pass& pass, engine::Text& t, const SDL_FRect& box, float alpha,
     style.size = static_cast<int>(std::lround(std::min(size, 400.0f)));
     style.alignment = t.alignment;
     style.bestFit = t.bestFit;
+    style.wrap = t.settings.horizontalOverflow != 1;
     pass.painter.Text(t.text, style, box, tint ? *tint : Faded(t.color, alpha));
 }
 
@@ -249,6 +250,7 @@ TextStyle StyleOf(Pass& pass, engine::Text& t) {
     style.size = size >= 2 ? static_cast<int>(std::lround(std::min(size, 400.0f))) : 0;
     style.alignment = t.alignment;
     style.bestFit = t.bestFit;
+    style.wrap = t.settings.horizontalOverflow != 1;  // 1: the text runs on past its box
     return style;
 }
 

@@ -36,7 +36,7 @@ bool GroupPassesThrough(GameObject& o) {
 
 bool IsControl(engine::Selectable* s) {
     return dynamic_cast<engine::Button*>(s) || dynamic_cast<engine::Toggle*>(s) ||
-           dynamic_cast<engine::Slider*>(s);
+           dynamic_cast<engine::Slider*>(s) || dynamic_cast<engine::Dropdown*>(s);
 }
 
 engine::Selectable* ControlOn(GameObject& o) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 #include "frontend/art/ArtBook.h"
@@ -39,6 +41,42 @@ uint32_t Hash(size_t n) {
     h ^= h >> 15;
     h *= 0x2C1B3C6Du;
     return h ^ (h >> 12);
+}
+
+// The stretches of a painted line, from `from` along `dir` for t in [lo, hi], that lie outside
+// every other road's asphalt: where roads meet, the junction carries no edge line across it.
+std::vector<std::pair<float, float>> OutsideOtherRoads(Vec3 from, Vec3 dir, float lo, float hi,
+                                                       const LookItem* self,
+                                                       const std::vector<const LookItem*>& roads) {
+    std::vector<std::pair<float, float>> keep{{lo, hi}};
+    for (const LookItem* o : roads) {
+        if (o == self) continue;
+        // The line inside the other road's box: two slabs, each an interval of t.
+        float in0 = lo, in1 = hi;
+        const Vec3 d = from - o->centre;
+        for (auto [axis, half] :
+             {std::pair{o->right, o->halfWidth + 0.4f}, std::pair{o->forward, o->halfLength}}) {
+            const float a = d.x * axis.x + d.z * axis.z, b = dir.x * axis.x + dir.z * axis.z;
+            if (std::fabs(b) < 1e-6f) {
+                if (std::fabs(a) >= half) in1 = in0 - 1;  // parallel and outside
+                continue;
+            }
+            float t0 = (-half - a) / b, t1 = (half - a) / b;
+            if (t0 > t1) std::swap(t0, t1);
+            in0 = std::max(in0, t0);
+            in1 = std::min(in1, t1);
+        }
+        if (!(in1 > in0)) continue;
+        std::vector<std::pair<float, float>> next;
+        for (auto [a, b] : keep) {
+            if (in0 > a) next.emplace_back(a, std::min(b, in0));
+            if (in1 < b) next.emplace_back(std::max(a, in1), b);
+        }
+        keep.clear();
+        for (auto seg : next)
+            if (seg.second - seg.first > 0.05f) keep.push_back(seg);
+    }
+    return keep;
 }
 
 void Quad(Painter& p, const WorldView& v, Vec3 c, Vec3 r, Vec3 f, Color col) {
@@ -247,12 +285,20 @@ void WorldArt::DrawGround(Painter& p, const WorldView& v, const std::vector<Look
         // The ends overlap the next piece by half a width: markings stop short of junctions.
         const float run = r->halfLength - r->halfWidth - 2.0f;
         if (run <= 0) continue;
-        for (float side : {-1.0f, 1.0f})
-            Quad(p, v, r->centre + r->right * (side * (r->halfWidth - 0.55f)), r->right * 0.08f,
-                 r->forward * run, Alpha(paint, 0.8f));
+        for (float side : {-1.0f, 1.0f}) {
+            const Vec3 line = r->centre + r->right * (side * (r->halfWidth - 0.55f));
+            for (auto [a, b] : OutsideOtherRoads(line, r->forward, -run, run, r, roads))
+                Quad(p, v, line + r->forward * ((a + b) / 2), r->right * 0.08f,
+                     r->forward * ((b - a) / 2), Alpha(paint, 0.8f));
+        }
         if (r->halfWidth < 3.0f) continue;
-        for (float t = -run + 1.5f; t < run - 1.5f; t += 6.0f)
-            Quad(p, v, r->centre + r->forward * t, r->right * 0.1f, r->forward * 1.5f, paint);
+        for (float t = -run + 1.5f; t < run - 1.5f; t += 6.0f) {
+            // A dash is painted whole or not at all.
+            const auto clear =
+                OutsideOtherRoads(r->centre, r->forward, t - 1.5f, t + 1.5f, r, roads);
+            if (clear.size() == 1 && clear[0] == std::pair{t - 1.5f, t + 1.5f})
+                Quad(p, v, r->centre + r->forward * t, r->right * 0.1f, r->forward * 1.5f, paint);
+        }
     }
     // Painted places on the ground.
     for (const LookItem& it : items) {
@@ -716,8 +762,10 @@ void WorldArt::Guides(engine::Runtime& rt, Painter& p, const WorldView& v,
                        v.Project(base - side * 2.0f)},
                       g);
     }
-    // The minimap: north up, the truck in the middle, the roads and the targets around it.
-    const SDL_FRect box{20, 165, 170, 170};
+    // The minimap: north up, the truck in the middle, the roads and the targets around it. It
+    // sits below a banner's band with the rest of the HUD, under the speedometer.
+    const float band = std::max(0.0f, rt.State<engine::ScreenBands>().top);
+    const SDL_FRect box{20, 165 + band, 170, 170};
     constexpr float kRange = 160;  // metres from the middle to an edge
     const float s = box.w / 2 / kRange;
     auto map = [&](Vec3 w) {

@@ -171,7 +171,7 @@ void AdInitializer::LoadAds() {
     // Information dialogue: each version once.
     if (ads.ShouldShowInformationDialogue) {
         const std::string key = PrefKeys::InformationVersion(ads.InformationDialogueVersion);
-        engine::LogError("Getting " + key);
+        engine::LogRoutineError("Getting " + key);
         if (prefs.GetInt(key) != 0) {
             ads.WillShowInformationDialogue = false;
         } else {

@@ -149,7 +149,7 @@ void AdvertisementHandler::StartupLoad() {
     if (ok) {
         engine::LogDebug("Read File Done");
     } else {
-        engine::LogError(
+        engine::LogRoutineError(
             "No File Found At Persistance Storage... Trying To Save Assets File To Storage");
         const std::string manual = GetAdSettingsAssetsFilePath();
         engine::LogDebug("Trying to Read " + manual);
@@ -165,7 +165,7 @@ void AdvertisementHandler::StartupLoad() {
             ReplaceLocalXMLFileWithFileData(text);
             engine::LogDebug("Read File Done");
         } else {
-            engine::LogError(
+            engine::LogRoutineError(
                 "No File Found At Assets As Well... Trying To Save Hard Coded XML To Storage");
             ReplaceLocalXMLFileWithFileData(GetFileXMLData());
             text.clear();

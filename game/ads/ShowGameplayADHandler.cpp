@@ -29,7 +29,7 @@ void ShowGameplayADHandler::ShowAd() {
     AdInitializer::ShowGamePausedAdd();
     adcalls::PressGameplayPause();
     runtime().Destroy(&gameObject());
-    engine::LogError("Showing Ad In Gameplay !!!");
+    engine::LogRoutineError("Showing Ad In Gameplay !!!");
 }
 
 }  // namespace game

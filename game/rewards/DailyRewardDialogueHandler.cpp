@@ -1,6 +1,8 @@
 #include "engine/SafeRefs.h"
 #include "game/rewards/DailyRewardDialogueHandler.h"
 
+#include "game/rewards/GiftCopy.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -84,7 +86,10 @@ void DailyRewardDialogueHandler::RefreshClaim() {
             ui->MarkAsAlreadyClaimed();
             engine::SetActive(ui->Claimed, true);
         } else {
+            // A new cycle, or the day that was today: the claimed look of before is undone.
             ui->MarkAsToClaimInFuture();
+            engine::SetActive(ui->Claimed, false);
+            engine::SetText(ui->Heading, "Day " + std::to_string(i + 1));
         }
         if (i == CurrentDailyRewardToShowIndex) ui->MarkAsClaim(ClaimObjectGlow.get());
     }
@@ -115,7 +120,20 @@ void DailyRewardDialogueHandler::ScrollRow(int claimedDays) {
     if (auto* parent = row->transform().parent())
         if (auto* r = parent->gameObject().GetComponent<engine::RectTransform>())
             v = r->sizeDelta.x;
-    const float x = -(step * static_cast<float>(claimedDays)) - step / 2 + v / 2;
+    // The whole week when it fits the view, centred; only a longer row scrolls the first day
+    // still to claim to the middle.
+    float content = 0;
+    int cells = 0;
+    for (engine::Transform* child : row->transform().children())
+        if (child->gameObject().activeSelf())
+            if (auto* r = child->gameObject().GetComponent<engine::RectTransform>()) {
+                content += r->sizeDelta.x;
+                ++cells;
+            }
+    if (cells > 1) content += spacing * static_cast<float>(cells - 1);
+    const float x = cells > 0 && content <= v
+                        ? (v - content) / 2
+                        : -(step * static_cast<float>(claimedDays)) - step / 2 + v / 2;
     if (auto* r = row->GetComponent<engine::RectTransform>()) r->anchoredPosition.x = x;
     auto p = row->transform().localPosition();
     row->transform().set_localPosition({x, p.y, p.z});
@@ -151,7 +169,11 @@ void DailyRewardDialogueHandler::ClaimDailyReward() {
     const int next = prefs.GetInt(PrefKeys::NextDailyRewardToShowIndex);
     prefs.SetInt(PrefKeys::NextDailyRewardToShowIndex, next >= 0 && next + 1 < days ? next + 1 : 0);
     CurrentDailyRewardToShowIndex = -1;
-    Rewards[static_cast<size_t>(today)].GiveReward();
+    const std::string given = Rewards[static_cast<size_t>(today)].GiveReward();
+    if (auto* t = ClaimResultText.get()) {
+        t->text = GiftForPlayer(given);
+        t->gameObject().SetActive(true);
+    }
     runtime().time().timeScale = 1;
     RefreshClaim();
     ScheduleDailyRewardNotification();

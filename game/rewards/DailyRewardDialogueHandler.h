@@ -16,6 +16,8 @@ public:
     float HoursToCheckBeforeNextReward = 24;
     float SecondsElapsed = 0;
     engine::Ref<engine::Text> TimeDisplay;
+    // What the last claim gave, in the game's words (the reward's own text is a debug line).
+    engine::Ref<engine::Text> ClaimResultText;
     engine::Ref<engine::GameObject> Claim;
     engine::Ref<engine::GameObject> NoClaim;
     engine::Ref<engine::GameObject> ClaimObjectGlow;

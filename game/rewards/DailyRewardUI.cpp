@@ -30,6 +30,10 @@ void DailyRewardUI::MarkAsAlreadyClaimed() {
 void DailyRewardUI::MarkAsToClaimInFuture() {
     engine::LogDebug(" Future ");
     Tint(Heading, kWhite);
+    Tint(Name, kWhite);
+    Tint(Ammount, kWhite);
+    if (auto* icon = Icon.get())
+        if (auto* img = icon->GetComponent<engine::Image>()) img->color = kWhite;
 }
 
 void DailyRewardUI::MarkAsClaim(engine::GameObject* Glow) {

@@ -109,6 +109,19 @@ bool ProductInfo::TryPurchaseWithDiamonds() {
     return true;
 }
 
+namespace {
+
+std::string KindForPlayer(bool consumable, bool owned, bool coins, bool diamonds) {
+    if (owned) return "Yours to keep";
+    std::string kind = consumable ? "Used up as you play" : "Yours to keep";
+    if (coins && diamonds) return kind + ": buy with coins or diamonds";
+    if (coins) return kind + ": buy with coins";
+    if (diamonds) return kind + ": buy with diamonds";
+    return kind;
+}
+
+}  // namespace
+
 void ProductInfo::RefreshUI() {
     ProductUI* ui = Product.get();
     if (!ui) return;
@@ -131,6 +144,7 @@ void ProductInfo::RefreshUI() {
             engine::SetActive(ui->PriceInCoins, false);
             engine::SetActive(ui->PriceInDiamonds, false);
             engine::SetText(ui->DebugStat, d);
+            engine::SetText(ui->KindText, KindForPlayer(false, true, false, false));
             return;
         }
         engine::SetActive(ui->NonConsumablePurchasedImage, false);
@@ -153,6 +167,8 @@ void ProductInfo::RefreshUI() {
         engine::SetActive(ui->PriceInDiamonds, false);
     }
     engine::SetText(ui->DebugStat, d);
+    engine::SetText(ui->KindText,
+                    KindForPlayer(Consumeable, false, PurchaseWithCoins, PurchaseWithDiamonds));
 }
 
 }  // namespace game

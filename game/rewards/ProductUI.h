@@ -13,6 +13,8 @@ public:
     engine::Ref<engine::GameObject> NonConsumablePurchasedImage;
     engine::Ref<engine::GameObject> Selected;
     engine::Ref<engine::Button> CoinPurchaseButton, DiamondPurchaseButton, SelectButton;
+    // What the player reads of the item's kind; DebugStat keeps the data's own wording, hidden.
+    engine::Ref<engine::Text> KindText;
 };
 
 }  // namespace game

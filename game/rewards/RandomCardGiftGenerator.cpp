@@ -1,5 +1,7 @@
 #include "game/rewards/RandomCardGiftGenerator.h"
 
+#include "game/rewards/GiftCopy.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,6 +43,10 @@ void RandomCardGiftGenerator::GiveRandomGiftFromTier(int t) {
     const std::string text = Tiers[static_cast<size_t>(t)].GiveRandomGift();
     if (auto* r = CardResultShowText.get()) {
         r->text = text;
+        r->gameObject().SetActive(true);
+    }
+    if (auto* r = CardGiftText.get()) {
+        r->text = GiftForPlayer(text);
         r->gameObject().SetActive(true);
     }
     if (HideButtonsOnGiftGive)

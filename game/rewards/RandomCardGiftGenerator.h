@@ -12,6 +12,8 @@ namespace game {
 class RandomCardGiftGenerator : public engine::Component {
 public:
     engine::Ref<engine::Text> CardResultShowText;
+    // The game's own words for the gift (GiftForPlayer), shown with the result.
+    engine::Ref<engine::Text> CardGiftText;
     std::vector<engine::Ref<engine::GameObject>> Buttons;
     bool HideButtonsOnGiftGive = true;
     std::vector<RandomCardTier> Tiers;

@@ -18,6 +18,7 @@
 #include "game/progress/store/PrefKeys.h"
 #include "game/rewards/ItemsInUse.h"
 #include "game/gameplay/SoundController.h"
+#include "game/ui/audio/KELDUtility.h"
 #include "kits/vehicle/FollowCamera.h"
 #include "kits/vehicle/VehicleController.h"
 #include "kits/vehicle/VehicleTags.h"
@@ -128,6 +129,13 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     horn->clip =
         rt.resources().LoadAudioClip(game::ItemsInUse::Instance().AirHorn() ? "air-horn" : "horn");
     horn->playOnAwake = false;
+    horn->outputAudioMixerGroup = game::KELDUtility::GetDefaultAudioMixerGroupEffects();
+    // The menus' music goes on under the drive, at the player's music volume.
+    auto* music =
+        rt.CreateObject("Music", &holder->transform())->AddComponent<engine::AudioSource>();
+    music->clip = game::KELDUtility::GetBackgroundMusicDefaultAudioClip();
+    music->outputAudioMixerGroup = game::KELDUtility::GetDefaultAudioMixerGroupMusic();
+    music->loop = true;
 
     const ShopData shop = LoadShopData(rt);
     // The chosen truck, as the controller will find it ("SelectedBus"); the rigs are dressed as
@@ -231,6 +239,7 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     c->BlackOut = hud.blackout;
     c->TimeObj = hud.countdownPanel;
     c->GameDriveControlls = hud.controls;
+    detail::AddDrivingKeys(rt);
     DressGamePlay(rt, levels);
     std::vector<GameObject*> trucks;
     for (auto& t : c->RickShaws) trucks.push_back(t.get());

@@ -77,6 +77,8 @@ struct SceneRefs {
 
 // The driving screen; its buttons are bound to `controller`.
 Hud BuildHud(engine::Runtime& rt, game::GamePlayController& controller);
+// The keys of the driving screen's buttons; after the HUD and its screens are built.
+void AddDrivingKeys(engine::Runtime& rt);
 
 // One level's content root (inactive until the controller keeps it) and its entry for the
 // controller.

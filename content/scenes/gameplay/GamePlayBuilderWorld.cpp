@@ -255,7 +255,16 @@ void BuildJobMission(engine::Runtime& rt, GameObject* root, const LevelData& lev
         const std::string n = std::to_string(i);
         auto* delivery = Zone(rt, root, "DeliveryZone_Job" + n, j.delivery, kDelivery);
         BayCore(delivery, j.delivery);
-        WorldLabel(rt, delivery, j.place, 2.5f);
+        {
+            // The depot's name stands past the bay's far end, where a parked rig never covers it.
+            const float r = j.delivery.yaw * engine::kDeg2Rad;
+            const Vec3 out{std::sin(r), 0, std::cos(r)};
+            auto* name = Child(rt, delivery, "DepotName");
+            Place(name,
+                  Ground(j.delivery.x, j.delivery.z, 0.05f) - out * (j.delivery.length / 2 + 4),
+                  j.delivery.yaw);
+            WorldLabel(rt, name, j.place, 2.5f);
+        }
         auto* drop = delivery->AddComponent<game::finalConnecter>();
         drop->MissionCompleteScreen = hud.jobComplete;
         drop->gameCompleteDist = hud.jobDistance;
@@ -279,7 +288,8 @@ void BuildJobMission(engine::Runtime& rt, GameObject* root, const LevelData& lev
             const Vec3 c = Ground(j.delivery.x, j.delivery.z, 0.05f);
             Arrow(rt, delivery, "BackInArrow", c - out * 1.0f, c - out * 12.0f);
             auto* sign = Child(rt, delivery, "BackInSign");
-            Place(sign, c + out * (j.delivery.length / 2 + 3), j.delivery.yaw);
+            // Out in the road, clear of the cab of a rig backed into the bay.
+            Place(sign, c + out * (j.delivery.length / 2 + 9), j.delivery.yaw);
             WorldLabel(rt, sign, "BACK IN", 2.5f);
         }
         delivery->SetActive(false);

@@ -24,6 +24,8 @@ void SetUpMixer(engine::AudioMixer& mixer, const nlohmann::json& j) {
     if (auto volumes = j.find("volumes"); volumes != j.end() && volumes->is_object())
         for (const auto& [group, param] : volumes->items())
             if (param.is_string()) mixer.BindGroupVolume(group, param.get<std::string>());
+    if (auto fallback = j.find("default"); fallback != j.end() && fallback->is_string())
+        mixer.SetDefaultGroup(fallback->get<std::string>());
 }
 
 }  // namespace
