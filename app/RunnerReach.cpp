@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "frontend/PadFocus.h"
-#include "frontend/UiTree.h"
+#include "frontend/input/PadFocus.h"
+#include "frontend/ui/UiTree.h"
 
 namespace app::commands {
 

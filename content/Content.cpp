@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 #include "content/scenes/ads/AdScenes.h"
-#include "content/scenes/gameplay/GameplayScreens.h"
+#include "content/scenes/gameplay/screens/GameplayScreens.h"
 #include "content/scenes/shell/ShellScreens.h"
 #include "content/scenes/store/StoreContent.h"
 #include "content/scenes/tools/Tools.h"

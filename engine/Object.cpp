@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include "engine/Runtime.h"
@@ -62,9 +63,10 @@ const std::string& InternTypeName(const std::type_info& info) {
     auto it = names.find(&info);
     if (it != names.end()) return it->second;
     int status = 0;
-    char* dem = abi::__cxa_demangle(info.name(), nullptr, nullptr, &status);
-    std::string full = (status == 0 && dem) ? dem : info.name();
-    std::free(dem);
+    // The demangler hands back a malloc'd buffer; it is freed however this function leaves.
+    const std::unique_ptr<char, decltype(&std::free)> dem(
+        abi::__cxa_demangle(info.name(), nullptr, nullptr, &status), &std::free);
+    std::string full = (status == 0 && dem) ? dem.get() : info.name();
     // Strip namespaces (and template arguments' namespaces stay as written).
     auto lt = full.find('<');
     std::string head = full.substr(0, lt);

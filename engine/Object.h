@@ -77,6 +77,7 @@ public:
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class World;
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -176,6 +177,7 @@ public:
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class World;
     friend class Scheduler;
     template <class T>
     friend T* ComponentCast(Component* c);
@@ -383,6 +385,7 @@ public:
 
 private:
     friend class Runtime;
+    friend class World;
     friend class Transform;
     template <class T>
     static constexpr uint32_t StepsOf() {

@@ -11,7 +11,7 @@
 #include "engine/Log.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/Painter.h"
-#include "frontend/UiPass.h"
+#include "frontend/ui/UiPass.h"
 #include "frontend/WorldPass.h"
 
 namespace frontend {

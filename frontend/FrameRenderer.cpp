@@ -1,6 +1,6 @@
 #include "frontend/FrameRenderer.h"
 
-#include "frontend/UiPass.h"
+#include "frontend/ui/UiPass.h"
 #include "frontend/WorldPass.h"
 
 namespace frontend {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/Look.h"
-#include "frontend/UiTree.h"
+#include "frontend/ui/UiTree.h"
 #include "frontend/art/WorldArt.h"
 
 namespace frontend {

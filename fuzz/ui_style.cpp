@@ -2,7 +2,7 @@
 // editor's pass applies it, to one styled control of each kind.
 #include "fuzz/FuzzSupport.h"
 #include "game/ui/style/KELDUIStyleApply.h"
-#include "game/ui/style/KELDUIStyleDatabase.h"
+#include "game/ui/style/database/KELDUIStyleDatabase.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1 << 20)) return 0;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Runtime.h"
-#include "game/ui/animation/UIViewAnimationEventsManager.h"
+#include "game/ui/animation/views/UIViewAnimationEventsManager.h"
 
 namespace content::ui {
 

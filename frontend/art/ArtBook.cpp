@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "engine/Log.h"
@@ -325,138 +326,127 @@ ArtPicture ArtBook::RoofGear() {
     return {t, kW, kL};
 }
 
+namespace {
+
+// The interface's own pictures, each drawn on a square of kUiSide pixels about its centre c.
+constexpr int kUiSide = 128;
+
+void PaintStar(Painter& p, float c) {
+    std::vector<SDL_FPoint> pts{{c, c + 6}};
+    for (int i = 0; i <= 10; ++i) {
+        const float a = -engine::kPi / 2 + engine::kPi * static_cast<float>(i) / 5;
+        const float r = (i % 2 == 0 ? 60.0f : 25.0f);
+        pts.push_back({c + r * std::cos(a), c + 6 + r * std::sin(a)});
+    }
+    p.FillPolygon(pts, Color::White());
+}
+
+void PaintRing(Painter& p, float c) {
+    Arc(p, c, c, 46, 62, 0, 2 * engine::kPi, Color::White());
+}
+
+// A speedometer's face: a dark disc, a 270-degree scale open at the bottom with a tick
+// every tenth and the top end in red.
+void PaintDial(Painter& p, float c) {
+    const Pen pen{p, 1};
+    pen.Disc(c, c, 63, {0.05f, 0.06f, 0.08f, 0.92f}, 48);
+    pen.Disc(c, c, 58, {0.11f, 0.13f, 0.17f, 1}, 48);
+    const float from = engine::kPi * 0.75f, span = engine::kPi * 1.5f;
+    Arc(p, c, c, 50, 55, from, from + span * 0.8f, {0.85f, 0.88f, 0.92f, 1});
+    Arc(p, c, c, 50, 55, from + span * 0.8f, from + span, {0.9f, 0.25f, 0.2f, 1});
+    for (int i = 0; i <= 10; ++i) {
+        const float a = from + span * static_cast<float>(i) / 10;
+        const float r0 = i % 2 == 0 ? 38 : 43;
+        const float dx = std::cos(a), dy = std::sin(a);
+        const float nx = -dy * 1.5f, ny = dx * 1.5f;
+        p.FillPolygon({{c + r0 * dx - nx, c + r0 * dy - ny},
+                       {c + 49 * dx - nx, c + 49 * dy - ny},
+                       {c + 49 * dx + nx, c + 49 * dy + ny},
+                       {c + r0 * dx + nx, c + r0 * dy + ny}},
+                      Color::White());
+    }
+}
+
+// Pointing straight up from the picture's centre, which is the pivot it turns about.
+void PaintNeedle(Painter& p, float c) {
+    p.FillPolygon({{c - 4, c + 8}, {c - 1.5f, c - 50}, {c + 1.5f, c - 50}, {c + 4, c + 8}},
+                  {1.0f, 0.42f, 0.18f, 1});
+    const Pen pen{p, 1};
+    pen.Disc(c, c, 9, {0.85f, 0.86f, 0.88f, 1}, 20);
+    pen.Disc(c, c, 4, {0.2f, 0.2f, 0.22f, 1}, 12);
+}
+
+void PaintClock(Painter& p, float c) {
+    const Pen pen{p, 1};
+    pen.Disc(c, c + 4, 52, Color::White(), 40);
+    pen.Disc(c, c + 4, 42, {0.12f, 0.14f, 0.18f, 1}, 40);
+    pen.Box(c - 10, 2, 20, 12, Color::White());
+    pen.Box(c - 3, c - 28, 6, 32, Color::White());
+    p.FillPolygon({{c - 2, c + 2}, {c + 2, c + 6}, {c + 26, c - 12}, {c + 22, c - 16}},
+                  Color::White());
+}
+
+// A pin on a road: what the distance counter counts.
+void PaintRoute(Painter& p, float c) {
+    const Pen pen{p, 1};
+    p.FillPolygon({{c - 20, 126}, {c - 6, 60}, {c + 6, 60}, {c + 20, 126}},
+                  {0.5f, 0.52f, 0.56f, 1});
+    pen.Box(c - 2, 68, 4, 14, Color::White());
+    pen.Box(c - 2, 96, 4, 18, Color::White());
+    pen.Disc(c, 34, 30, Color::White(), 32);
+    p.FillPolygon({{c - 26, 46}, {c, 82}, {c + 26, 46}}, Color::White());
+    pen.Disc(c, 34, 12, {0.12f, 0.14f, 0.18f, 1}, 20);
+}
+
+// A claimed mark: a white tick on a green disc, thick enough to read at 28 pixels.
+void PaintTick(Painter& p, float c) {
+    const Pen pen{p, 1};
+    pen.Disc(c, c, 62, {0.12f, 0.42f, 0.18f, 1}, 40);
+    pen.Disc(c, c, 56, {0.27f, 0.74f, 0.33f, 1}, 40);
+    // Two strokes 16 pixels thick meeting in a round joint.
+    const SDL_FPoint a{c - 34, c + 2}, b{c - 10, c + 26}, e{c + 36, c - 24};
+    auto stroke = [&p](SDL_FPoint from, SDL_FPoint to) {
+        const float dx = to.x - from.x, dy = to.y - from.y;
+        const float len = std::sqrt(dx * dx + dy * dy);
+        const float nx = -dy / len * 8, ny = dx / len * 8;
+        p.FillPolygon({{from.x + nx, from.y + ny},
+                       {to.x + nx, to.y + ny},
+                       {to.x - nx, to.y - ny},
+                       {from.x - nx, from.y - ny}},
+                      Color::White());
+    };
+    stroke(a, b);
+    stroke(b, e);
+    pen.Disc(b.x, b.y, 8, Color::White(), 16);
+}
+
+void PaintLock(Painter& p, float c) {
+    const Pen pen{p, 1};
+    pen.Disc(c, c, 62, {0.1f, 0.1f, 0.12f, 0.92f}, 32);
+    pen.Disc(c, c - 14, 24, {0.95f, 0.78f, 0.25f, 1}, 24);
+    pen.Disc(c, c - 14, 14, {0.1f, 0.1f, 0.12f, 1}, 20);
+    pen.Box(c - 30, c - 8, 60, 44, {0.95f, 0.78f, 0.25f, 1});
+    pen.Box(c - 5, c + 4, 10, 18, {0.1f, 0.1f, 0.12f, 1});
+}
+
+struct UiArt {
+    std::string_view name;
+    void (*paint)(Painter&, float centre);
+};
+constexpr UiArt kUiArt[] = {
+    {"art_star", PaintStar},     {"art_ring", PaintRing},   {"art_dial", PaintDial},
+    {"art_needle", PaintNeedle}, {"art_clock", PaintClock}, {"art_route", PaintRoute},
+    {"art_tick", PaintTick},     {"art_lock", PaintLock},
+};
+
+}  // namespace
+
 SDL_Texture* ArtBook::UiSprite(const std::string& name) {
-    constexpr int kSide = 128;
-    const float c = kSide / 2.0f;
-    if (name == "art_star") {
-        return Bake(
-            name, kSide, kSide,
-            [c](Painter& p, float) {
-                std::vector<SDL_FPoint> pts{{c, c + 6}};
-                for (int i = 0; i <= 10; ++i) {
-                    const float a = -engine::kPi / 2 + engine::kPi * static_cast<float>(i) / 5;
-                    const float r = (i % 2 == 0 ? 60.0f : 25.0f);
-                    pts.push_back({c + r * std::cos(a), c + 6 + r * std::sin(a)});
-                }
-                p.FillPolygon(pts, Color::White());
-            },
-            1);
-    }
-    if (name == "art_ring") {
-        return Bake(
-            name, kSide, kSide,
-            [c](Painter& p, float) { Arc(p, c, c, 46, 62, 0, 2 * engine::kPi, Color::White()); },
-            1);
-    }
-    if (name == "art_dial") {
-        // A speedometer's face: a dark disc, a 270-degree scale open at the bottom with a tick
-        // every tenth and the top end in red.
-        return Bake(
-            name, kSide, kSide,
-            [c](Painter& p, float) {
-                const Pen pen{p, 1};
-                pen.Disc(c, c, 63, {0.05f, 0.06f, 0.08f, 0.92f}, 48);
-                pen.Disc(c, c, 58, {0.11f, 0.13f, 0.17f, 1}, 48);
-                const float from = engine::kPi * 0.75f, span = engine::kPi * 1.5f;
-                Arc(p, c, c, 50, 55, from, from + span * 0.8f, {0.85f, 0.88f, 0.92f, 1});
-                Arc(p, c, c, 50, 55, from + span * 0.8f, from + span, {0.9f, 0.25f, 0.2f, 1});
-                for (int i = 0; i <= 10; ++i) {
-                    const float a = from + span * static_cast<float>(i) / 10;
-                    const float r0 = i % 2 == 0 ? 38 : 43;
-                    const float dx = std::cos(a), dy = std::sin(a);
-                    const float nx = -dy * 1.5f, ny = dx * 1.5f;
-                    p.FillPolygon({{c + r0 * dx - nx, c + r0 * dy - ny},
-                                   {c + 49 * dx - nx, c + 49 * dy - ny},
-                                   {c + 49 * dx + nx, c + 49 * dy + ny},
-                                   {c + r0 * dx + nx, c + r0 * dy + ny}},
-                                  Color::White());
-                }
-            },
-            1);
-    }
-    if (name == "art_needle") {
-        // Pointing straight up from the picture's centre, which is the pivot it turns about.
-        return Bake(
-            name, kSide, kSide,
-            [c](Painter& p, float) {
-                p.FillPolygon(
-                    {{c - 4, c + 8}, {c - 1.5f, c - 50}, {c + 1.5f, c - 50}, {c + 4, c + 8}},
-                    {1.0f, 0.42f, 0.18f, 1});
-                const Pen pen{p, 1};
-                pen.Disc(c, c, 9, {0.85f, 0.86f, 0.88f, 1}, 20);
-                pen.Disc(c, c, 4, {0.2f, 0.2f, 0.22f, 1}, 12);
-            },
-            1);
-    }
-    if (name == "art_clock") {
-        return Bake(
-            name, kSide, kSide,
-            [c](Painter& p, float) {
-                const Pen pen{p, 1};
-                pen.Disc(c, c + 4, 52, Color::White(), 40);
-                pen.Disc(c, c + 4, 42, {0.12f, 0.14f, 0.18f, 1}, 40);
-                pen.Box(c - 10, 2, 20, 12, Color::White());
-                pen.Box(c - 3, c - 28, 6, 32, Color::White());
-                p.FillPolygon({{c - 2, c + 2}, {c + 2, c + 6}, {c + 26, c - 12}, {c + 22, c - 16}},
-                              Color::White());
-            },
-            1);
-    }
-    if (name == "art_route") {
-        // A pin on a road: what the distance counter counts.
-        return Bake(
-            name, kSide, kSide,
-            [c](Painter& p, float) {
-                const Pen pen{p, 1};
-                p.FillPolygon({{c - 20, 126}, {c - 6, 60}, {c + 6, 60}, {c + 20, 126}},
-                              {0.5f, 0.52f, 0.56f, 1});
-                pen.Box(c - 2, 68, 4, 14, Color::White());
-                pen.Box(c - 2, 96, 4, 18, Color::White());
-                pen.Disc(c, 34, 30, Color::White(), 32);
-                p.FillPolygon({{c - 26, 46}, {c, 82}, {c + 26, 46}}, Color::White());
-                pen.Disc(c, 34, 12, {0.12f, 0.14f, 0.18f, 1}, 20);
-            },
-            1);
-    }
-    if (name == "art_tick") {
-        // A claimed mark: a white tick on a green disc, thick enough to read at 28 pixels.
-        return Bake(
-            name, kSide, kSide,
-            [c](Painter& p, float) {
-                const Pen pen{p, 1};
-                pen.Disc(c, c, 62, {0.12f, 0.42f, 0.18f, 1}, 40);
-                pen.Disc(c, c, 56, {0.27f, 0.74f, 0.33f, 1}, 40);
-                // Two strokes 16 pixels thick meeting in a round joint.
-                const SDL_FPoint a{c - 34, c + 2}, b{c - 10, c + 26}, e{c + 36, c - 24};
-                auto stroke = [&p](SDL_FPoint from, SDL_FPoint to) {
-                    const float dx = to.x - from.x, dy = to.y - from.y;
-                    const float len = std::sqrt(dx * dx + dy * dy);
-                    const float nx = -dy / len * 8, ny = dx / len * 8;
-                    p.FillPolygon({{from.x + nx, from.y + ny},
-                                   {to.x + nx, to.y + ny},
-                                   {to.x - nx, to.y - ny},
-                                   {from.x - nx, from.y - ny}},
-                                  Color::White());
-                };
-                stroke(a, b);
-                stroke(b, e);
-                pen.Disc(b.x, b.y, 8, Color::White(), 16);
-            },
-            1);
-    }
-    if (name == "art_lock") {
-        return Bake(
-            name, kSide, kSide,
-            [c](Painter& p, float) {
-                const Pen pen{p, 1};
-                pen.Disc(c, c, 62, {0.1f, 0.1f, 0.12f, 0.92f}, 32);
-                pen.Disc(c, c - 14, 24, {0.95f, 0.78f, 0.25f, 1}, 24);
-                pen.Disc(c, c - 14, 14, {0.1f, 0.1f, 0.12f, 1}, 20);
-                pen.Box(c - 30, c - 8, 60, 44, {0.95f, 0.78f, 0.25f, 1});
-                pen.Box(c - 5, c + 4, 10, 18, {0.1f, 0.1f, 0.12f, 1});
-            },
-            1);
-    }
+    for (const UiArt& art : kUiArt)
+        if (art.name == name)
+            return Bake(
+                name, kUiSide, kUiSide,
+                [paint = art.paint](Painter& p, float) { paint(p, kUiSide / 2.0f); }, 1);
     if (name.rfind(kItemArtPrefix, 0) == 0) {
         const std::string which = name.substr(std::string(kItemArtPrefix).size());
         return Bake(

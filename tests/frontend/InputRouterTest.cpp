@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Runtime.h"
-#include "frontend/InputRouter.h"
+#include "frontend/input/InputRouter.h"
 #include "tests/frontend/UiTestSupport.h"
 
 namespace {

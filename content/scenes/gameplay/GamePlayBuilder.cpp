@@ -4,18 +4,18 @@
 #include "content/ShopData.h"
 #include "content/TruckTuning.h"
 #include "content/scenes/ads/AdScenes.h"
-#include "content/scenes/gameplay/DamageReport.h"
 #include "content/scenes/gameplay/FreeDrive.h"
+#include "content/scenes/gameplay/screens/DamageReport.h"
 #include "content/scenes/gameplay/JobObjective.h"
-#include "content/scenes/gameplay/Navigator.h"
+#include "content/scenes/gameplay/world/Navigator.h"
 #include "content/scenes/gameplay/GamePlayBuilderInternal.h"
 #include "content/scenes/gameplay/GamePlayBuilderParts.h"
 #include "content/scenes/gameplay/GamePlayBuilderSupplies.h"
-#include "content/scenes/gameplay/GamePlayLooks.h"
-#include "game/ads/GameplayADManager.h"
+#include "content/scenes/gameplay/world/GamePlayLooks.h"
+#include "game/ads/timing/GameplayADManager.h"
 #include "game/gameplay/damage/RigDamage.h"
 #include "game/gameplay/damage/RigIntegrity.h"
-#include "game/progress/store/PrefKeys.h"
+#include "game/progress/selection/MissionChoice.h"
 #include "game/rewards/ItemsInUse.h"
 #include "game/gameplay/SoundController.h"
 #include "game/ui/audio/KELDUtility.h"
@@ -87,11 +87,11 @@ GameObject* BuildRig(engine::Runtime& rt, const char* name, Color trailer, const
 }
 
 // The rigs are built before the controller keeps its level, so they tow the trailer of the
-// level the choice names (the usual one when it names none; the controller then says so).
-float PlayedTrailerLength(engine::Runtime& rt, const std::vector<LevelData>& levels) {
-    const int stored = rt.prefs().GetInt(game::PrefKeys::SelectedState, 0);
+// level the choice names (the usual one when it names none).
+float PlayedTrailerLength(const std::vector<LevelData>& levels) {
+    const int chosen = game::MissionChoice::Instance().Level();
     for (const LevelData& level : levels)
-        if (level.index == stored) return level.trailerLength;
+        if (level.index == chosen) return level.trailerLength;
     return kTrailerLength;
 }
 
@@ -141,7 +141,7 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     // The chosen truck, as the controller will find it ("SelectedBus"); the rigs are dressed as
     // that truck before it starts.
     const Truck& mine = ChosenTruck(shop);
-    const float trailerLength = PlayedTrailerLength(rt, levels);
+    const float trailerLength = PlayedTrailerLength(levels);
     for (const auto& rig : kRigs)
         refs.rigs.push_back(BuildRig(rt, rig.name, rig.trailer, mine, trailerLength));
     refs.hud = detail::BuildHud(rt, *c);

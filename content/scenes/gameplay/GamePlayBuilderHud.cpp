@@ -2,11 +2,11 @@
 #include <cctype>
 #include <functional>
 
-#include "content/scenes/gameplay/DamageReport.h"
+#include "content/scenes/gameplay/screens/DamageReport.h"
 #include "content/scenes/gameplay/GamePlayBuilderInternal.h"
 #include "game/progress/career/NewBestBadge.h"
 #include "content/scenes/gameplay/GamePlayBuilderParts.h"
-#include "content/scenes/gameplay/GamePlayLooks.h"
+#include "content/scenes/gameplay/world/GamePlayLooks.h"
 #include "content/ui/Ui.h"
 #include "game/gameplay/controls/BlackOutController.h"
 #include "game/gameplay/controls/GpHelpController.h"

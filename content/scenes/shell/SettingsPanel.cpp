@@ -4,7 +4,7 @@
 
 #include "content/ui/Styling.h"
 #include "content/ui/Ui.h"
-#include "game/ui/animation/UIViewAnimationEventsTransitionManager.h"
+#include "game/ui/animation/views/UIViewAnimationEventsTransitionManager.h"
 #include "game/ui/audio/BackgroundMusicVolume.h"
 #include "game/ui/audio/EffectsVolume.h"
 #include "game/ui/audio/KELDUtility.h"

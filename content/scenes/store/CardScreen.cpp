@@ -1,7 +1,7 @@
 // The card screen after a level: three face-down cards, one gift, then the done button.
 #include "content/ui/Ui.h"
 #include "content/scenes/store/StoreContent.h"
-#include "game/rewards/RandomCardGiftGenerator.h"
+#include "game/rewards/cards/RandomCardGiftGenerator.h"
 
 namespace content {
 

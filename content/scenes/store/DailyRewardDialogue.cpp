@@ -6,9 +6,9 @@
 #include "content/ui/Ui.h"
 #include "content/scenes/store/StoreContent.h"
 #include "content/scenes/store/StoreUi.h"
-#include "game/rewards/DailyRewardDialogueHandler.h"
-#include "game/rewards/DailyRewardUI.h"
-#include "game/rewards/HorizontalLayoutGroup.h"
+#include "game/rewards/daily/DailyRewardDialogueHandler.h"
+#include "game/rewards/daily/DailyRewardUI.h"
+#include "game/ui/layout/HorizontalLayoutGroup.h"
 
 namespace content {
 

@@ -8,12 +8,12 @@
 #include "content/ui/Ui.h"
 #include "content/scenes/store/StoreContent.h"
 #include "content/scenes/store/StoreUi.h"
-#include "game/rewards/HorizontalLayoutGroup.h"
+#include "game/ui/layout/HorizontalLayoutGroup.h"
 #include "game/rewards/ItemsInUse.h"
-#include "game/rewards/ProductGroup.h"
-#include "game/rewards/ProductUI.h"
-#include "game/rewards/ProductsPurchaseHandler.h"
-#include "game/rewards/StoreSceneHandler.h"
+#include "game/rewards/store/ProductGroup.h"
+#include "game/rewards/store/ProductUI.h"
+#include "game/rewards/store/ProductsPurchaseHandler.h"
+#include "game/rewards/store/StoreSceneHandler.h"
 
 namespace content {
 

@@ -1,6 +1,6 @@
 #include "game/gameplay/controls/DrivingKeys.h"
 
-#include "game/ads/AppLovinAdHander.h"
+#include "game/ads/networks/AppLovinAdHander.h"
 
 namespace game {
 

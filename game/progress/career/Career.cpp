@@ -5,8 +5,7 @@
 #include <cstdio>
 
 #include "engine/Runtime.h"
-#include "game/progress/store/GameIds.h"
-#include "game/progress/store/PrefKeys.h"
+#include "game/progress/levels/LevelProgress.h"
 
 namespace game {
 
@@ -21,10 +20,6 @@ std::string BestTimeKey(int level) {
     return "CareerBestTime" + std::to_string(level);
 }
 
-int ShippedLevels() {
-    return std::max(0, engine::RT().prefs().GetInt(PrefKeys::TotalLevels, kLevelCount));
-}
-
 }  // namespace
 
 Career& Career::Instance() {
@@ -34,10 +29,11 @@ Career& Career::Instance() {
 Career::Summary Career::Get() const {
     auto& prefs = engine::RT().prefs();
     Summary s;
-    s.levels = ShippedLevels();
+    const auto& progress = LevelProgress::Instance();
+    s.levels = progress.ShippedLevels();
     for (int i = 0; i < s.levels; ++i) {
         // A hand-edited store may hold any number: a level gives 0 to 3 stars.
-        const int stars = std::clamp(prefs.GetInt(PrefKeys::Star(i)), 0, 3);
+        const int stars = std::clamp(progress.Stars(i), 0, 3);
         s.stars += stars;
         s.levelsDone += stars > 0 ? 1 : 0;
         s.bestTimes += BestTime(i) > 0 ? 1 : 0;

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/SafeFile.h"
-#include "game/ui/style/KELDUIStyleDatabase.h"
-#include "game/ui/style/KELDUIStyleEditorPass.h"
+#include "game/ui/style/database/KELDUIStyleDatabase.h"
+#include "game/ui/style/database/KELDUIStyleEditorPass.h"
 
 namespace game {
 

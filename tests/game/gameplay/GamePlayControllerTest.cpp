@@ -225,6 +225,22 @@ TEST(GamePlayControllerCompletion, TheFreeDriveLevelPaysButWritesNoStarAndUnlock
     EXPECT_EQ(rt.prefs().GetInt("UnlockedLevelsCount"), 30);
 }
 
+TEST(GamePlayControllerCompletion, TheLevelMapOpensTheNextLevelOnlyWhenTheLevelCountIsKnown) {
+    // Without gameplay screens the mission runs the map's unlock itself, by the same rule: an
+    // unset "TotalLevels" reads 0, so nothing is known to follow and nothing opens.
+    for (const bool totalStored : {false, true}) {
+        engine::Runtime rt;
+        rt.prefs().SetInt("SelectedState", 0);
+        if (totalStored) rt.prefs().SetInt("TotalLevels", 10);
+        Mission m(rt);
+        m.Begin();
+        m.gp->ShowGameComplete();
+        rt.Run(0.6f);
+        ASSERT_TRUE(m.complete->activeSelf()) << totalStored;
+        EXPECT_EQ(rt.prefs().GetInt("UnlockedLevelsCount"), totalStored ? 2 : 0) << totalStored;
+    }
+}
+
 TEST(GamePlayControllerCompletion, MessageRunsTheTwoDelayedStepsInScaledTime) {
     engine::Runtime rt;
     rt.prefs().SetInt("SelectedState", 4);

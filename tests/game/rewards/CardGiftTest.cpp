@@ -4,9 +4,10 @@
 
 #include <map>
 
+#include "game/progress/selection/MissionChoice.h"
 #include "game/rewards/GiftCopy.h"
-#include "game/rewards/RandomCardGiftGenerator.h"
-#include "RewardsFixture.h"
+#include "game/rewards/cards/RandomCardGiftGenerator.h"
+#include "tests/game/rewards/RewardsFixture.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ struct Receiver : engine::Component {
 };
 
 TEST_F(CardGift, OneGiftPerScreenThenTheDoneMessage) {
-    rt.prefs().SetInt("SelectedLevel", 9);
+    game::MissionChoice::Instance().ChooseUnlockedLevel(9);
     rt.prefs().SetInt("TotalLevels", 10);
     RandomCardGiftGenerator* gen = nullptr;
     Receiver* receiver = nullptr;

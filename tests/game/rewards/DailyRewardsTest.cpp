@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "game/ads/AdsState.h"
-#include "game/rewards/DailyRewardDialogueHandler.h"
-#include "game/rewards/DailyRewardUI.h"
-#include "game/rewards/DailyRewardsHandler.h"
-#include "game/rewards/HorizontalLayoutGroup.h"
-#include "game/rewards/NotificationsHandler.h"
+#include "game/rewards/daily/DailyRewardDialogueHandler.h"
+#include "game/rewards/daily/DailyRewardUI.h"
+#include "game/rewards/daily/DailyRewardsHandler.h"
+#include "game/ui/layout/HorizontalLayoutGroup.h"
+#include "game/rewards/notifications/NotificationsHandler.h"
 #include "kits/notifications/NotificationCenter.h"
-#include "RewardsFixture.h"
+#include "tests/game/rewards/RewardsFixture.h"
 
 namespace {
 

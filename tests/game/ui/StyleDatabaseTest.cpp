@@ -6,8 +6,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "game/ui/style/KELDUIStyleDatabase.h"
-#include "game/ui/style/KELDUIStyleJson.h"
+#include "game/ui/style/database/KELDUIStyleDatabase.h"
+#include "game/ui/style/database/KELDUIStyleJson.h"
 #include "tests/game/ui/UiFixture.h"
 
 namespace {
