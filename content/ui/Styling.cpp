@@ -70,6 +70,7 @@ void AddClickSounds(engine::Runtime&, GameObject* root) {
         auto* click = o.AddComponent<game::ButtonClickSound>();
         click->Clip = clip;
         click->Mixer = group;
+        click->Wire();
     });
 }
 
