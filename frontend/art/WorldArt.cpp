@@ -392,7 +392,9 @@ void WorldArt::Vehicle(Painter& p, const WorldView& v, const LookItem& it) {
     const bool truck = l.kind == LookKind::Truck;
     const ArtPicture pic =
         truck ? art.Truck(l.model, l.paint, l.chromeWheels) : art.Trailer(l.model, l.paint);
-    const Vec3 r = it.right * (pic.widthMetres / 2), f = it.forward * (pic.lengthMetres / 2);
+    // A trailer is drawn as long as its body: the port's long boxes stretch the picture.
+    const float halfLength = truck || !(it.halfLength > 0) ? pic.lengthMetres / 2 : it.halfLength;
+    const Vec3 r = it.right * (pic.widthMetres / 2), f = it.forward * halfLength;
     if (shadows_)
         Picture(p, v, pic.texture, it.centre + kShadowDir * 1.1f, r * 0.9f, f, {0, 0, 0, 0.32f});
     const Color tyre = Shade({0.07f, 0.07f, 0.08f, 1});

@@ -7,6 +7,7 @@
 #include "engine/SafeRefs.h"
 #include "game/ads/AdInitializer.h"
 #include "game/progress/levels/LevelProgress.h"
+#include "game/progress/store/GameIds.h"
 #include "game/progress/selection/MissionChoice.h"
 #include "game/gameplay/Timer.h"
 #include "game/gameplay/damage/CargoReward.h"
@@ -224,7 +225,8 @@ void GamePlayController::ShowGameComplete() {
     }
     SetText(EarnedCoinText, std::to_string(earnedCoinCount));
     MissionCoins::Instance().Earn(earnedCoinCount);
-    LevelProgress::Instance().RecordStars(LevelNo, newStar);
+    // The free drive is no mission of the level map: it earns coins, never stars.
+    if (LevelNo != kFreeDriveLevel) LevelProgress::Instance().RecordStars(LevelNo, newStar);
     RecordCareerMission();
     MissionReplays::Instance().MissionEnded("complete", newStar, earnedCoinCount,
                                             SelectedRickShaw.get());

@@ -176,6 +176,7 @@ void BuildJobComplete(engine::Runtime& rt, Hud& hud, game::GamePlayController& c
         if (auto* o = screen.get()) o->SetActive(false);
     });
     hud.jobComplete = s;
+    hud.collect = collect;
 }
 
 // The on-screen steering above the switch: a wheel to drag or two arrows to hold, one shown at a

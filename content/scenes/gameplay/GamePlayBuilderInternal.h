@@ -56,6 +56,7 @@ struct Hud {
     std::vector<GameObject*> jobRows;
     engine::Button* acceptJob = nullptr;
     GameObject* jobComplete = nullptr;
+    engine::Button* collect = nullptr;  // the delivery screen's Collect
     GameObject* parkCutscene = nullptr;
     GameObject* refuelCutscene = nullptr;
     GameObject* complete = nullptr;

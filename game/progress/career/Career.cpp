@@ -63,6 +63,14 @@ bool Career::RecordMission(int level, float seconds, int coins, bool delivered) 
     return last_.newBest;
 }
 
+void Career::RecordDelivery(int coins) {
+    auto& prefs = engine::RT().prefs();
+    if (coins > 0)
+        prefs.SetInt(kCoinsEarned, engine::mathf::SaturatingAdd(prefs.GetInt(kCoinsEarned), coins));
+    prefs.SetInt(kDeliveries, engine::mathf::SaturatingAdd(prefs.GetInt(kDeliveries), 1));
+    changed_.Invoke();
+}
+
 void Career::AddDistance(float kilometres) {
     if (!std::isfinite(kilometres) || kilometres <= 0) return;
     auto& prefs = engine::RT().prefs();
