@@ -12,6 +12,8 @@
 #include <system_error>
 
 #include "app/CommandLine.h"
+#include "app/DataFolderLock.h"
+#include "app/QuitSignals.h"
 #include "app/Replays.h"
 #include "app/Runner.h"
 #include "app/RunnerCommands.h"
@@ -22,10 +24,12 @@
 #include "frontend/PictureDecode.h"
 #include "frontend/Offscreen.h"
 #include "content/Scenes.h"
+#include "content/ui/SaveNotice.h"
 #include "content/scenes/tools/Tools.h"
+#include "game/ui/style/KELDUISceneStyle.h"
 #include "game/gameplay/replays/MissionReplays.h"
-#include "game/ui/style/KELDUIStyleDatabase.h"
-#include "game/ui/style/KELDUIStyleEditorPass.h"
+#include "game/ui/style/database/KELDUIStyleDatabase.h"
+#include "game/ui/style/database/KELDUIStyleEditorPass.h"
 #include "engine/PictureDownload.h"
 #include "engine/Runtime.h"
 #include "kits/adsdk/AdSdk.h"
@@ -70,7 +74,7 @@ bool HasMarker(const fs::path& folder) {
 // that holds nothing else is the game's too.
 bool IsGameFileName(const std::string& name) {
     for (const char* exact : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm",
-                              "SaveData.xml", "analytics.jsonl"})
+                              "SaveData.xml", "analytics.jsonl", DataFolderLock::kFileName})
         if (name == exact) return true;
     return name.starts_with("prefs.sqlite.") ||
            (name.starts_with("replay-") && name.ends_with(".hrr")) ||
@@ -120,7 +124,10 @@ bool EmptyDataFolder(const std::string& folder, std::string& error) {
     }
     for (auto it = fs::directory_iterator(canonical, ec); !ec && it != fs::directory_iterator();
          it.increment(ec)) {
-        if (it->path().filename() == kDataFolderMarker) continue;
+        // The lock stays: a new file there would be a lock nobody holds.
+        if (it->path().filename() == kDataFolderMarker ||
+            it->path().filename() == DataFolderLock::kFileName)
+            continue;
         std::error_code rec;
         fs::remove_all(it->path(), rec);  // a symbolic link goes, never what it points to
         if (rec) {
@@ -141,7 +148,11 @@ void MarkDataFolder(const std::string& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec || !fs::is_directory(folder, ec) || HasMarker(folder)) return;
-    if (!fs::is_empty(folder, ec) || ec) return;
+    // Empty but for the lock this run took.
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec))
+        if (it->path().filename() != DataFolderLock::kFileName) return;
+    if (ec) return;
     std::string error;
     if (!engine::WriteFileAtomic((fs::path(folder) / kDataFolderMarker).string(),
                                  "Haulroad keeps its data here. haulroad --fresh-data may empty "
@@ -154,9 +165,9 @@ int RunHeadless(const CommandLine& cl, const std::string& dataDir) {
     // Parse first: a broken script costs no start-up and writes nothing.
     Script script;
     if (!cl.script.empty()) {
-        std::string text;
-        if (!ReadScriptFile(cl.script, text)) {
-            std::cerr << "cannot read the script " << cl.script << std::endl;
+        std::string text, readError;
+        if (!ReadScriptFile(cl.script, text, readError)) {
+            std::cerr << "cannot read the script " << cl.script << ": " << readError << std::endl;
             return kExitError;
         }
         ParseError error;
@@ -192,6 +203,7 @@ int RunHeadless(const CommandLine& cl, const std::string& dataDir) {
     if (cl.tools) content::AddMakersTools(rt);
     if (!cl.clock.empty())
         rt.clock().Set(*engine::DateTime::ParseIso8601(cl.clock), rt.time().unscaledTime);
+    content::AddSaveNotice(rt);
     DeliverDueNotifications(rt);
 
     std::string scene = cl.scene.empty() ? content::FirstSceneName() : cl.scene;
@@ -226,7 +238,11 @@ int RunHeadless(const CommandLine& cl, const std::string& dataDir) {
         if (!shotTaken) takeShot();  // --at 0, or the game quit before the time came
     }
     runner.afterFrame = nullptr;
-    runner.Finish();
+    if (!runner.Finish()) return kExitNotSaved;
+    if (code == kExitOk && QuitSignal()) {
+        std::cerr << "the run stopped early: quitting on " << SignalName(QuitSignal()) << std::endl;
+        code = 128 + QuitSignal();
+    }
     if (code != kExitOk) return code;
     if (wantShot && !shotSaved) {
         std::cerr << "the screenshot " << cl.screenshot << " could not be saved" << std::endl;
@@ -266,6 +282,15 @@ int RunStyleEditor(const CommandLine& cl) {
     const auto after = game::KELDUIStyleEditorPass::Take(rt);
     const auto changes = game::KELDUIStyleEditorPass::Changes(before, after);
     for (const auto& line : changes) std::cout << line << "\n";
+    if (cl.saveStyles) {
+        std::string error;
+        if (!game::KELDUISceneStyle::Save(rt, cl.applyStyles, cl.style, error)) {
+            std::cerr << "--save: " << error << std::endl;
+            return kExitError;
+        }
+        std::cout << "saved: " << cl.applyStyles << " is built with \"" << cl.style << "\""
+                  << std::endl;
+    }
     std::cout << "style \"" << (style->name.empty() ? "(empty)" : style->name) << "\" on "
               << after.size() << " styled controls of " << cl.applyStyles << ": "
               << (changes.empty() ? "nothing changed" : std::to_string(changes.size()) + " changes")
@@ -299,6 +324,7 @@ int Main(int argc, char** argv) {
         return kExitOk;
     }
     if (cl.editor) return RunStyleEditor(cl);
+    InstallQuitSignals();
     // Before anything touches the data folder: watching a replay changes nothing there.
     if (!cl.replay.empty()) {
         if (!cl.headless && frontend::DisplayAvailable()) return RunWindowReplay(cl.replay);
@@ -306,6 +332,18 @@ int Main(int argc, char** argv) {
     }
     std::string dataDir =
         cl.dataDir.empty() ? engine::Application::DefaultDataFolder() : cl.dataDir;
+    // Locked before --fresh-data empties it: a second copy must not empty a folder in play.
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    DataFolderLock lock;
+    std::string lockWarning;
+    if (!lock.Take(dataDir, lockWarning)) {
+        std::cerr << "haulroad: " << DataFolderLock::kAlreadyRunning << " (" << dataDir << ")"
+                  << std::endl;
+        if (!cl.headless && cl.screenshot.empty()) ShowMessage(DataFolderLock::kAlreadyRunning);
+        return kExitError;
+    }
+    if (!lockWarning.empty()) std::cerr << "haulroad: " << lockWarning << std::endl;
     if (cl.freshData && !EmptyDataFolder(dataDir, error)) {
         std::cerr << "haulroad: " << error << std::endl;
         return kExitError;

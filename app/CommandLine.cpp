@@ -5,14 +5,11 @@
 #include <cmath>
 #include <string_view>
 
+#include "app/Runner.h"
 #include "engine/Clock.h"
 #include "engine/Text.h"
 
 namespace app {
-
-namespace {
-constexpr double kMaxSeconds = 86400;
-}  // namespace
 
 const char* UsageText() {
     return "usage: haulroad [--data-dir DIR] [--fresh-data] [--scene NAME] [--seed N] [--tools]\n"
@@ -21,7 +18,7 @@ const char* UsageText() {
            "                [--log-level debug|info|warning|error] [--log FILE] [--tools]\n"
            "       haulroad --screenshot FILE --at S [--script FILE] [options above]\n"
            "       haulroad --replay FILE [--headless] [--log-level LEVEL]\n"
-           "       haulroad --editor --apply-styles SCENE [--style NAME]\n"
+           "       haulroad --editor --apply-styles SCENE [--style NAME] [--save]\n"
            "  --tools  makers' screenshot tool: F captures, P pauses, I and O record a sequence;\n"
            "           images go to the data folder as \"Image N.png\"\n";
 }
@@ -47,9 +44,10 @@ const char* HelpText() {
            "  --replay FILE       watch a recorded mission (the data folder keeps the last 20\n"
            "                      as replay-NNNNNN.hrr and each level's best); headless it\n"
            "                      prints the mission's lines and figures, and changes nothing\n"
-           "  --editor --apply-styles SCENE [--style NAME]\n"
+           "  --editor --apply-styles SCENE [--style NAME] [--save]\n"
            "                      apply the current UI style (or the style asset NAME) to the\n"
-           "                      styled controls of SCENE and print what changed\n"
+           "                      styled controls of SCENE and print what changed; --save\n"
+           "                      keeps the result with the scene, which is built with it\n"
            "  --version           print the version\n"
            "  --help              this text\n"
            "\n"
@@ -76,6 +74,13 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
                 error = std::string(opt) + " needs a value";
                 return false;
             }
+            std::string_view next = argv[i + 1];
+            // "--data-dir --headless" is a forgotten value, not a folder named "--headless".
+            if (next.starts_with("--")) {
+                error = std::string(opt) + " needs a value, and '" + std::string(next) +
+                        "' is an option";
+                return false;
+            }
             into = argv[++i];
             return true;
         };
@@ -94,6 +99,8 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             if (!value(out.applyStyles)) return false;
         } else if (opt == "--style") {
             if (!value(out.style)) return false;
+        } else if (opt == "--save") {
+            out.saveStyles = true;
         } else if (opt == "--tools") {
             out.tools = true;
         } else if (opt == "--data-dir") {
@@ -130,7 +137,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
                 error = std::string(opt) + " takes a number of seconds, not '" + v + "'";
                 return false;
             }
-            if (opt == "--seconds" && s > kMaxSeconds) {
+            if (opt == "--seconds" && s > kMaxRunSeconds) {
                 error = "--seconds takes at most 86400 (a day), not '" + v + "'";
                 return false;
             }
@@ -180,6 +187,10 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
     }
     if (!out.style.empty() && !out.editor) {
         error = "--style only goes with --editor --apply-styles";
+        return false;
+    }
+    if (out.saveStyles && (!out.editor || out.style.empty())) {
+        error = "--save goes with --editor --apply-styles SCENE --style NAME";
         return false;
     }
     if (!out.screenshot.empty() && !out.atGiven) {

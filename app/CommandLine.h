@@ -30,6 +30,8 @@ struct CommandLine {
     bool editor = false;
     std::string applyStyles;
     std::string style;
+    // Keep the pass's result with the scene: its builder applies it from then on.
+    bool saveStyles = false;
 };
 
 // False with a reason for an unknown option, a missing or malformed value.

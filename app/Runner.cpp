@@ -1,9 +1,11 @@
 #include "app/Runner.h"
 
-#include <fstream>
+#include <algorithm>
 #include <ostream>
-#include <sstream>
 
+#include "app/QuitSave.h"
+#include "app/QuitSignals.h"
+#include "engine/SafeFile.h"
 #include "app/Replays.h"
 #include "engine/Text.h"
 #include "kits/vehicle/VehicleTags.h"
@@ -164,6 +166,8 @@ Runner::Runner(engine::Runtime& rt, int fps, std::ostream& out, std::ostream& er
 }
 
 Runner::~Runner() {
+    // A `disk full` of this script ends with it.
+    engine::InjectFileWriteFailure(0);
     rt_.log().RemoveSink(capture_);
 }
 
@@ -178,6 +182,7 @@ void Runner::PressKeyForOneFrame(const std::string& key) {
 
 void Runner::RunFrames(long long count) {
     for (long long i = 0; i < count; ++i) {
+        HandleQuitSignal(rt_);
         if (rt_.app().quitRequested()) {
             if (!quitNoticed_) {
                 quitNoticed_ = true;
@@ -197,6 +202,7 @@ void Runner::RunFrames(long long count) {
 
 void Runner::RunSeconds(double seconds) {
     if (!(seconds > 0)) return;
+    seconds = std::min(seconds, kMaxRunSeconds);
     RunFrames(std::llround(seconds * fps_));
 }
 
@@ -232,6 +238,11 @@ int Runner::Execute(const Script& script) {
             r->Taint("the runner's '" + std::string(c.spec->name) + "' at line " +
                      std::to_string(c.line) + " changed the game outside its input");
         Outcome o = c.spec->run(*this, c);
+        if (HandleQuitSignal(rt_)) {
+            err_ << "the script stopped at line " << c.line << ": quitting on "
+                 << SignalName(QuitSignal()) << std::endl;
+            return 128 + QuitSignal();
+        }
         switch (o.kind) {
             case Outcome::kOk:
                 break;
@@ -259,31 +270,32 @@ int Runner::RunText(std::string_view text) {
     return Execute(script);
 }
 
-bool ReadScriptFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return !in.bad();
+bool ReadScriptFile(const std::string& path, std::string& text, std::string& error) {
+    // Scripts live anywhere a tester keeps them, links included; a pipe or a device is refused.
+    auto bytes = engine::ReadFileLimited(
+        path, error, engine::ReadLimits{.maxBytes = kMaxScriptBytes, .followLinks = true});
+    if (!bytes) return false;
+    text = std::move(*bytes);
+    return true;
 }
 
 int Runner::RunFile(const std::string& path) {
-    std::string text;
-    if (!ReadScriptFile(path, text)) {
-        err_ << "cannot read the script " << path << std::endl;
+    std::string text, error;
+    if (!ReadScriptFile(path, text, error)) {
+        err_ << "cannot read the script " << path << ": " << error << std::endl;
         return kExitError;
     }
     return RunText(text);
 }
 
-void Runner::Finish() {
-    if (finished_) return;
+bool Runner::Finish() {
+    if (finished_) return saved_;
     finished_ = true;
     // Also when the game itself asked to quit: a real process would now tell every component.
     rt_.Quit();
     // The quit's commit went to the store's writer thread; a quitting game waits for the disk.
-    rt_.prefs().Flush();
+    saved_ = SaveAtQuit(rt_);
+    return saved_;
 }
 
 }  // namespace app

@@ -19,10 +19,19 @@ enum RunnerExit : int {
     kExitExpectationFailed = 1,
     kExitError = 2,      // the script does not parse, or a line cannot run
     kExitNoDisplay = 3,  // a window was asked for and no display can open
+    kExitNotSaved = 4,   // the game quit, and its progress could not be saved
+    // 128 + N: the run was ended by signal N (SIGTERM, SIGHUP, SIGINT) before it was done; what
+    // it had played was saved.
 };
 
 class Runner;
 struct Command;
+
+// The longest stretch one `run`, `hold` or --seconds plays: a day of game time. Beyond it a
+// frame count stops being exact, and a typo of a few zeros would run for ever.
+inline constexpr double kMaxRunSeconds = 86400;
+// The largest script file read; a script is typed by hand, and /dev/zero is no script.
+inline constexpr size_t kMaxScriptBytes = 1 << 20;
 
 // What one line did.
 struct Outcome {
@@ -71,8 +80,9 @@ struct ParseError {
 // quotes), and a '#' that starts a word starts a comment. False with a reason when a quote is
 // left open.
 bool SplitWords(std::string_view line, std::vector<std::string>& words, std::string& reason);
-// Reads a script file whole; false when it cannot be read.
-bool ReadScriptFile(const std::string& path, std::string& text);
+// Reads a script file whole: only a regular file of at most kMaxScriptBytes. False with the
+// reason when it cannot be read.
+bool ReadScriptFile(const std::string& path, std::string& text, std::string& error);
 // Parses a whole script; false with the first error.
 bool ParseScript(std::string_view text, Script& script, ParseError& error);
 
@@ -89,8 +99,9 @@ public:
     int RunText(std::string_view text);
     int RunFile(const std::string& path);
     int Execute(const Script& script);
-    // Tells the game it quits (commits the preference store); once only.
-    void Finish();
+    // Tells the game it quits and saves its progress, retrying for a bounded time; once only.
+    // False when the progress could not be saved (an error line says what was lost).
+    bool Finish();
     bool finished() const { return finished_; }
 
     // Frames of 1/fps seconds of real time. They stop once the game has asked to quit.
@@ -126,6 +137,7 @@ private:
     std::shared_ptr<Capture> capture_;
     std::vector<std::string> keysToRelease_;
     bool finished_ = false;
+    bool saved_ = true;
     bool quitNoticed_ = false;
 };
 

@@ -1,9 +1,11 @@
 #include "app/RunnerCommands.h"
 #include "app/RunnerNotifications.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 
+#include "engine/SafeFile.h"
 #include "engine/Text.h"
 #include "kits/vehicle/OnScreenSteering.h"
 #include "frontend/ScreenFit.h"
@@ -33,6 +35,7 @@ bool IsFinite(const std::string& s, double& v) {
 std::string NonNegativeSeconds(const Args& a) {
     double v = 0;
     if (!IsFinite(a[0], v) || v < 0) return "'" + a[0] + "' is not a number of seconds";
+    if (v > kMaxRunSeconds) return "'" + a[0] + "' is more than a day (86400 seconds)";
     return {};
 }
 
@@ -50,6 +53,11 @@ std::string FirstOnOff(const Args& a) {
 }
 std::string SecondOnOff(const Args& a) {
     return OnOff(a[1]);
+}
+
+std::string DiskState(const Args& a) {
+    if (a[0] == "full" || a[0] == "read-only" || a[0] == "ok") return {};
+    return "'" + a[0] + "' is not full, read-only or ok";
 }
 
 std::string WindowSize(const Args& a) {
@@ -124,7 +132,7 @@ std::string KeyName(const std::string& raw) {
 std::string KnownKey(const Args& a) {
     std::string k = KeyName(a[0]);
     bool ok = k == "escape" || k == "space" || k == "left" || k == "right" || k == "up" ||
-              k == "down" || k == "return" || k == "left shift";
+              k == "down" || k == "return" || k == "left shift" || k == "+" || k == "-";
     if (k.size() == 1 && ((k[0] >= 'a' && k[0] <= 'z') || (k[0] >= '0' && k[0] <= '9'))) ok = true;
     int f = 0;
     if (k.size() >= 2 && k[0] == 'f' && TryParseInt(k.substr(1), f) && f >= 1 && f <= 12) ok = true;
@@ -264,6 +272,23 @@ Outcome Network(Runner& r, const Command& c) {
     return Outcome::Ok();
 }
 
+// Every file write into the data folder fails from now on as on a full disk or a read-only
+// folder, until `disk ok`: the edges of saving, played without filling a real disk. Screenshots
+// and logs written elsewhere go on.
+Outcome Disk(Runner& r, const Command& c) {
+    const int code = c.args[0] == "full" ? ENOSPC : c.args[0] == "read-only" ? EROFS : 0;
+    engine::InjectFileWriteFailure(code, r.rt().app().dataPath);
+    return Outcome::Ok();
+}
+
+// Waits until the store's writer has every change on disk or has failed to write it, as a
+// pause does; a script's frames take no real time, so the writer may not have caught up yet.
+Outcome Flush(Runner& r, const Command&) {
+    r.rt().prefs().Commit();
+    r.rt().prefs().Flush();
+    return Outcome::Ok();
+}
+
 // ---- Input
 
 // The control of type T on PATH, when a player could use it now: active, interactable and on
@@ -280,11 +305,34 @@ Outcome UsableControl(Runner& r, const std::string& path, const char* kind, T*& 
     return Reached(r, *out);
 }
 
+// A click as a pointer makes one at the control's centre: a button clicks, a toggle flips, a
+// drop-down opens or closes its list, a slider takes the value at its middle.
 Outcome Click(Runner& r, const Command& c) {
-    engine::Button* b = nullptr;
-    Outcome o = UsableControl(r, c.args[0], "button", b);
+    engine::GameObject* target = r.Resolve(c.args[0]);
+    if (!target) return NoMatch(c.args[0]);
+    // Named as the control it is, so a failure reads "the button ... is not ...".
+    const char* kind = target->GetComponent<engine::Button>()     ? "button"
+                       : target->GetComponent<engine::Toggle>()   ? "toggle"
+                       : target->GetComponent<engine::Dropdown>() ? "drop-down"
+                       : target->GetComponent<engine::Slider>()   ? "slider"
+                                                                  : nullptr;
+    if (!kind) return Outcome::Error(c.args[0] + " has no button");
+    engine::Selectable* s = nullptr;
+    Outcome o = UsableControl(r, c.args[0], kind, s);
     if (o.kind != Outcome::kOk) return o;
-    b->Press();
+    if (auto* b = dynamic_cast<engine::Button*>(s)) {
+        b->Press();
+    } else if (auto* t = dynamic_cast<engine::Toggle*>(s)) {
+        t->Press();
+    } else if (auto* d = dynamic_cast<engine::Dropdown*>(s)) {
+        d->Press();
+    } else if (auto* slider = dynamic_cast<engine::Slider*>(s)) {
+        slider->PointerDown();
+        slider->set_value((slider->minValue + slider->maxValue) / 2);
+        slider->PointerUp();
+    } else {
+        return Outcome::Error(c.args[0] + " has no control a click presses");
+    }
     return Outcome::Ok();
 }
 
@@ -444,6 +492,8 @@ const std::vector<CommandSpec>& CommandTable() {
         {"clock set", 1, 1, IsoDate, ClockSet},
         {"clock advance", 1, 1, Hours, ClockAdvance},
         {"network", 1, 1, FirstOnOff, Network},
+        {"disk", 1, 1, DiskState, Disk},
+        {"flush", 0, 0, nullptr, Flush},
         // Input
         {"click", 1, 1, nullptr, Click},
         {"toggle", 2, 2, SecondOnOff, Toggle},

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/Runner.h"
-#include "frontend/Toast.h"
+#include "frontend/ui/Toast.h"
 
 namespace app {
 

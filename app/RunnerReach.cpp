@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "frontend/PadFocus.h"
-#include "frontend/UiTree.h"
+#include "frontend/input/PadFocus.h"
+#include "frontend/ui/UiTree.h"
 
 namespace app::commands {
 
@@ -24,7 +24,7 @@ std::string ReachPoint(engine::Vec2 p, const engine::Screen& screen) {
 // fields are reached when the element on top belongs to them.
 bool PointerControl(engine::Selectable& s) {
     return dynamic_cast<engine::Button*>(&s) || dynamic_cast<engine::Toggle*>(&s) ||
-           dynamic_cast<engine::Slider*>(&s);
+           dynamic_cast<engine::Slider*>(&s) || dynamic_cast<engine::Dropdown*>(&s);
 }
 
 const engine::Gui::Control* GuiButtonAt(engine::Runtime& rt, engine::Vec2 p) {

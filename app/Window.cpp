@@ -3,6 +3,7 @@
 #include "app/Window.h"
 
 #include "app/App.h"
+#include "app/Platform.h"
 
 #include <SDL.h>
 
@@ -14,29 +15,36 @@
 #include <memory>
 #include <optional>
 
+#include "app/QuitSave.h"
+#include "app/QuitSignals.h"
 #include "app/Replays.h"
+#include "app/Runner.h"
 #include "app/RunnerNotifications.h"
 #include "app/WindowReplay.h"
+#include "content/ui/SaveNotice.h"
 #include "content/Scenes.h"
 #include "content/scenes/tools/Tools.h"
 #include "engine/Log.h"
-#include "frontend/AudioPlayer.h"
+#include "frontend/audio/AudioPlayer.h"
 #include "frontend/Capture.h"
 #include "frontend/PictureDecode.h"
-#include "frontend/EngineVoice.h"
+#include "frontend/audio/EngineVoice.h"
 #include "frontend/FrameRenderer.h"
-#include "frontend/Gamepad.h"
-#include "frontend/InputRouter.h"
+#include "frontend/input/Gamepad.h"
+#include "frontend/input/InputRouter.h"
 #include "frontend/Offscreen.h"
 #include "game/gameplay/replays/MissionReplays.h"
 #include "game/shell/menus/ExitButtonMainMenuHandler.h"
 #include "frontend/ScreenFit.h"
-#include "frontend/Touch.h"
+#include "frontend/input/Touch.h"
 #include "kits/vehicle/VehicleDashboard.h"
 
 namespace app {
 
 namespace {
+
+// The smallest window the 1280x720 layout stays readable in (three quarters of it).
+constexpr int kMinimumWidth = 960, kMinimumHeight = 540;
 
 std::string ScreenshotPath(engine::Runtime& rt) {
     engine::DateTime now = rt.Now();
@@ -80,6 +88,8 @@ bool OpenWindow(engine::Runtime& rt, WindowParts& parts, bool& vsync) {
         engine::LogError(std::string("The window cannot open: ") + SDL_GetError());
         return false;
     }
+    // Below this the panels' text no longer fits its boxes.
+    SDL_SetWindowMinimumSize(parts.window, kMinimumWidth, kMinimumHeight);
     parts.renderer =
         SDL_CreateRenderer(parts.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!parts.renderer) parts.renderer = SDL_CreateRenderer(parts.window, -1, 0);
@@ -141,146 +151,218 @@ int RefreshRate(SDL_Window* window) {
     return 60;
 }
 
-}  // namespace
+// Everything a played window holds, kept off the stack: in a browser page the frame loop outlives
+// the call that starts it.
+struct WindowSession {
+    explicit WindowSession(const WindowOptions& options)
+        : rt(engine::RuntimeOptions{
+              options.dataDir.empty() ? engine::Application::DefaultDataFolder() : options.dataDir,
+              AssetsRoot(), options.seed}) {}
 
-int RunWindow(const WindowOptions& options) {
-    frontend::PreferReachableVideoDriver();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "haulroad: no window can open: %s\n", SDL_GetError());
-        return 1;
+    engine::Runtime rt;
+    engine::Ref<content::SaveNotice> notice;
+    WindowParts parts;
+    bool vsync = false;
+    // Remade when the quality level turns smoothing on or off: the filter is taken by each
+    // picture as it is cached.
+    std::optional<frontend::FrameRenderer> frame;
+    bool smoothing = true;
+    std::optional<frontend::InputRouter> input;
+    std::optional<frontend::TouchInput> touch;
+    std::optional<frontend::Gamepad> pad;
+    float pixelScale = 1.0f;
+    frontend::AudioPlayer audio;
+    // After the player, so it is gone before the audio device closes.
+    frontend::EngineVoice voice;
+    std::optional<frontend::Toast> toast;
+    bool screenshotAsked = false;
+    double frequency = 1.0;
+    double displayFrame = 0.0;
+    Uint64 last = 0;
+    int exitCode = 0;
+
+    void Handle(const SDL_Event& ev) {
+        // The window's close button is the main menu's exit "yes": the same quit, logged.
+        const bool close = ev.type == SDL_QUIT ||
+                           (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_CLOSE);
+        if (close && !rt.app().quitRequested()) game::ExitButtonMainMenuHandler::QuitApplication();
+        if (ev.type == SDL_KEYDOWN && !ev.key.repeat && ev.key.keysym.sym == SDLK_F11)
+            ToggleFullscreen(parts.window);
+        // A window moved to a screen of another density keeps its size in points.
+        if (ev.type == SDL_WINDOWEVENT && (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                           ev.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
+            pixelScale = FitToWindow(rt, parts);
+        pad->Handle(ev);
+        if (!touch->Handle(ev)) input->Handle(ev);
     }
-    int code = 0;
-    {
-        std::string dataDir =
-            options.dataDir.empty() ? engine::Application::DefaultDataFolder() : options.dataDir;
-        engine::Runtime rt(engine::RuntimeOptions{dataDir, AssetsRoot(), options.seed});
+
+    // One frame; false once the game has quit.
+    bool Frame() {
+        if (HandleQuitSignal(rt)) return false;
+        SDL_Event e;
+        if (rt.applicationPaused() || !rt.app().isFocused) {
+            // A paused game, or one whose player is away, does not run; it only redraws and
+            // waits (where the platform paces the frames, the wait is the next frame).
+            if (!FramesArePaced() && SDL_WaitEventTimeout(&e, 100)) Handle(e);
+            while (SDL_PollEvent(&e)) Handle(e);
+            frame->painter().SetPixelScale(pixelScale);
+            frame->Draw(rt);
+            SDL_RenderPresent(parts.renderer);
+            audio.Update(rt);
+            voice.Update(rt, DriveSoundNow(), 0);
+            last = SDL_GetPerformanceCounter();
+            KeepDataFolder(rt);
+            return !rt.app().quitRequested();
+        }
+        while (SDL_PollEvent(&e)) Handle(e);
+        if (rt.app().quitRequested()) return false;
+        Uint64 now = SDL_GetPerformanceCounter();
+        // A stall (a dragged window, a debugger) must not become one giant step.
+        double dt = std::min(static_cast<double>(now - last) / frequency, 0.25);
+        // Whole microseconds: a mission's recording of them stays small.
+        const float step = engine::FrameTimeFromMicros(std::llround(dt * 1e6));
+        last = now;
+        input->Refresh();
+        touch->Refresh();
+        pad->Update();
+        rt.Step(step);
+        if (rt.State<game::MissionReplays>().watchRequested()) {
+            // The complete screen's "Watch replay": the window shows the replay, then this game
+            // again, where it was left.
+            if (!WatchRequestedInWindow(rt, parts.window, parts.renderer))
+                game::ExitButtonMainMenuHandler::QuitApplication();
+            pixelScale = FitToWindow(rt, parts);
+            last = SDL_GetPerformanceCounter();
+        }
+        if (rt.app().cursorLocked != (SDL_GetRelativeMouseMode() == SDL_TRUE))
+            SDL_SetRelativeMouseMode(rt.app().cursorLocked ? SDL_TRUE : SDL_FALSE);
+        audio.Update(rt);
+        voice.Update(rt, DriveSoundNow(), static_cast<float>(dt));
+        SDL_RenderPresent(parts.renderer);
+        if (screenshotAsked) {
+            screenshotAsked = false;
+            frontend::SaveScreenshot(rt, ScreenshotPath(rt));
+        }
+        if (rt.quality().smoothingInEffect != smoothing) {
+            smoothing = rt.quality().smoothingInEffect;
+            SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, smoothing ? "linear" : "nearest");
+            frame.emplace(parts.renderer);
+        }
+        KeepDataFolder(rt);
+        if (FramesArePaced()) return !rt.app().quitRequested();
+        // The quality level's frame-rate cap, when it is below the display's.
+        const int cap = rt.quality().frameRateCap();
+        const double minFrame = std::max(displayFrame, cap > 0 ? 1.0 / cap : 0.0);
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
+        if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000));
+        return !rt.app().quitRequested();
+    }
+
+    // Opens the window and starts the first scene; false (with the reason logged) when either
+    // cannot be done.
+    bool Start(const WindowOptions& options) {
         rt.app().version = GameVersion();
         rt.log().AddSink(std::make_shared<engine::ConsoleSink>(engine::LogLevel::Info));
         frontend::InstallScreenCapture(rt);
         frontend::InstallPictureDecoder(rt);
         content::RegisterContent(rt);
         if (options.tools) content::AddMakersTools(rt);
-        WindowParts parts;
-        bool vsync = false;
+        notice = engine::Ref<content::SaveNotice>(content::AddSaveNotice(rt));
         std::string first = options.scene.empty() ? content::FirstSceneName() : options.scene;
-        if (!OpenWindow(rt, parts, vsync)) {
-            code = 1;
-        } else if (!rt.scenes().LoadNow(first)) {
+        if (!OpenWindow(rt, parts, vsync)) return false;
+        if (!rt.scenes().LoadNow(first)) {
             engine::LogError("No scene named " + first);
-            code = 1;
-        } else {
-            // Remade when the quality level turns smoothing on or off: the filter is taken by
-            // each picture as it is cached.
-            std::optional<frontend::FrameRenderer> frame(std::in_place, parts.renderer);
-            bool smoothing = true;
-            frontend::InputRouter input(rt);
-            frontend::TouchInput touch(rt, input);
-            frontend::Gamepad pad(rt);
-            pad.Open();
-            float pixelScale = FitToWindow(rt, parts);
-            // A banner that comes or goes changes the room below it: the layout is fitted again.
-            rt.State<engine::ScreenBands>().onChanged = [&] {
-                pixelScale = FitToWindow(rt, parts);
-            };
-            frontend::AudioPlayer audio;
-            audio.Open();
-            // After the player, so it is gone before the audio device closes.
-            frontend::EngineVoice voice;
-            if (audio.open()) {
-                voice.Load(rt);
-                voice.Attach();
-            }
-            const auto handle = [&](const SDL_Event& ev) {
-                // The window's close button is the main menu's exit "yes": the same quit, logged.
-                const bool close =
-                    ev.type == SDL_QUIT ||
-                    (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_CLOSE);
-                if (close && !rt.app().quitRequested())
-                    game::ExitButtonMainMenuHandler::QuitApplication();
-                if (ev.type == SDL_KEYDOWN && !ev.key.repeat && ev.key.keysym.sym == SDLK_F11)
-                    ToggleFullscreen(parts.window);
-                // A window moved to a screen of another density keeps its size in points.
-                if (ev.type == SDL_WINDOWEVENT &&
-                    (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                     ev.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
-                    pixelScale = FitToWindow(rt, parts);
-                pad.Handle(ev);
-                if (!touch.Handle(ev)) input.Handle(ev);
-            };
-            bool screenshotAsked = false;
-            input.onScreenshot = [&] { screenshotAsked = true; };
-            frontend::Toast toast(parts.renderer);
-            DeliverDueNotifications(rt);
-            rt.onRender = [&] {
+            return false;
+        }
+        frame.emplace(parts.renderer);
+        input.emplace(rt);
+        touch.emplace(rt, *input);
+        pad.emplace(rt);
+        pad->Open();
+        pixelScale = FitToWindow(rt, parts);
+        // A banner that comes or goes changes the room below it: the layout is fitted again.
+        rt.State<engine::ScreenBands>().onChanged = [this] { pixelScale = FitToWindow(rt, parts); };
+        audio.Open();
+        if (audio.open()) {
+            voice.Load(rt);
+            voice.Attach();
+        }
+        input->onScreenshot = [this] { screenshotAsked = true; };
+        toast.emplace(parts.renderer);
+        DeliverDueNotifications(rt);
+        rt.onRender = [this] {
+            frame->painter().SetPixelScale(pixelScale);
+            frame->Draw(rt);
+            FeedToast(*toast);
+            toast->Draw(rt.time().unscaledTime, rt.screen().width);
+        };
+        frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        displayFrame = vsync ? 0.0 : 1.0 / RefreshRate(parts.window);
+        last = SDL_GetPerformanceCounter();
+        return true;
+    }
+
+    void Stop() {
+        // A full disk at quit: the player reads why before the window closes, while the save is
+        // tried again.
+        if (!rt.prefs().Flush()) {
+            const auto tell = [this] {
+                if (auto* n = notice.get())
+                    n->ShowAtQuit(rt.prefs().saveProblem().empty() ? "saving failed"
+                                                                   : rt.prefs().saveProblem());
+                SDL_Event e;
+                while (SDL_PollEvent(&e)) {
+                }
                 frame->painter().SetPixelScale(pixelScale);
                 frame->Draw(rt);
-                FeedToast(toast);
-                toast.Draw(rt.time().unscaledTime, rt.screen().width);
-            };
-            const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-            const double displayFrame = vsync ? 0.0 : 1.0 / RefreshRate(parts.window);
-            Uint64 last = SDL_GetPerformanceCounter();
-            SDL_Event e;
-            while (!rt.app().quitRequested()) {
-                if (rt.applicationPaused() || !rt.app().isFocused) {
-                    // A paused game, or one whose player is away, does not run; it only redraws
-                    // and waits.
-                    if (SDL_WaitEventTimeout(&e, 100)) handle(e);
-                    while (SDL_PollEvent(&e)) handle(e);
-                    frame->painter().SetPixelScale(pixelScale);
-                    frame->Draw(rt);
-                    SDL_RenderPresent(parts.renderer);
-                    audio.Update(rt);
-                    voice.Update(rt, DriveSoundNow(), 0);
-                    last = SDL_GetPerformanceCounter();
-                    continue;
-                }
-                while (SDL_PollEvent(&e)) handle(e);
-                if (rt.app().quitRequested()) break;
-                Uint64 now = SDL_GetPerformanceCounter();
-                // A stall (a dragged window, a debugger) must not become one giant step.
-                double dt = std::min(static_cast<double>(now - last) / frequency, 0.25);
-                // Whole microseconds: a mission's recording of them stays small.
-                const float step = engine::FrameTimeFromMicros(std::llround(dt * 1e6));
-                last = now;
-                input.Refresh();
-                touch.Refresh();
-                pad.Update();
-                rt.Step(step);
-                if (rt.State<game::MissionReplays>().watchRequested()) {
-                    // The complete screen's "Watch replay": the window shows the replay, then
-                    // this game again, where it was left.
-                    if (!WatchRequestedInWindow(rt, parts.window, parts.renderer))
-                        game::ExitButtonMainMenuHandler::QuitApplication();
-                    pixelScale = FitToWindow(rt, parts);
-                    last = SDL_GetPerformanceCounter();
-                }
-                audio.Update(rt);
-                voice.Update(rt, DriveSoundNow(), static_cast<float>(dt));
                 SDL_RenderPresent(parts.renderer);
-                if (screenshotAsked) {
-                    screenshotAsked = false;
-                    frontend::SaveScreenshot(rt, ScreenshotPath(rt));
-                }
-                if (rt.quality().smoothingInEffect != smoothing) {
-                    smoothing = rt.quality().smoothingInEffect;
-                    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, smoothing ? "linear" : "nearest");
-                    frame.emplace(parts.renderer);
-                }
-                // The quality level's frame-rate cap, when it is below the display's.
-                const int cap = rt.quality().frameRateCap();
-                const double minFrame = std::max(displayFrame, cap > 0 ? 1.0 / cap : 0.0);
-                double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
-                if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000));
-            }
-            rt.onRender = nullptr;
-            rt.State<engine::ScreenBands>().onChanged = nullptr;
+            };
+            tell();
+            if (!SaveAtQuit(rt, tell)) exitCode = kExitNotSaved;
         }
+        rt.onRender = nullptr;
+        rt.State<engine::ScreenBands>().onChanged = nullptr;
     }
+};
+
+void CloseVideo() {
     frontend::QuitVideo();
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
-    return code;
+}
+
+}  // namespace
+
+void ShowMessage(const std::string& text) {
+    if (!frontend::DisplayAvailable()) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Haulroad", text.c_str(), nullptr);
+}
+
+int RunWindow(const WindowOptions& options) {
+    // The game's own handlers quit on SIGTERM, SIGHUP and SIGINT, with a flush and a log line.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    frontend::PreferReachableVideoDriver();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "haulroad: no window can open: %s\n", SDL_GetError());
+        return 1;
+    }
+    auto session = std::make_unique<WindowSession>(options);
+    if (!session->Start(options)) {
+        session.reset();
+        CloseVideo();
+        return 1;
+    }
+    // Where the loop returns (the desktop), the code is read after it; in a page it never does.
+    auto code = std::make_shared<int>(0);
+    WindowSession* s = session.release();
+    RunFrames([s] { return s->Frame(); },
+              [s, code] {
+                  s->Stop();
+                  *code = s->exitCode;
+                  delete s;  // the store's last batch is written as the runtime closes
+                  CloseVideo();
+              });
+    return *code;
 }
 
 }  // namespace app

@@ -13,7 +13,12 @@ struct WindowOptions {
     bool tools = false;  // carry the makers' tools
 };
 
-// Opens the window and plays until it is closed. Returns the process exit code.
+// Opens the window and plays until it is closed. Returns the process exit code: 0, or
+// kExitNotSaved when the progress could not be saved at the end (the window said so first).
 int RunWindow(const WindowOptions& options);
+
+// A message box for what must reach a player who started the game without a terminal; nothing
+// when no display can show it.
+void ShowMessage(const std::string& text);
 
 }  // namespace app

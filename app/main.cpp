@@ -1,5 +1,6 @@
 #include "app/App.h"
+#include "app/Platform.h"
 
 int main(int argc, char** argv) {
-    return app::Main(argc, argv);
+    return app::FinishProcess(app::Main(argc, argv));
 }

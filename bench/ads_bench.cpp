@@ -7,12 +7,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "BenchRatio.h"
+#include "bench/BenchRatio.h"
 #include "content/Scenes.h"
 #include "content/scenes/ads/AdScenes.h"
 #include "engine/Runtime.h"
 #include "game/ads/AdInitializer.h"
-#include "game/ads/AdvertisementHandler.h"
+#include "game/ads/documents/AdvertisementHandler.h"
 
 namespace {
 

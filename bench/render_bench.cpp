@@ -1,7 +1,10 @@
 // Drawing: a frame of the busiest mission at 1280 x 720 with the software renderer must leave
-// half the frame to everything else, with its art baked once for the scene, not per frame; and
-// the game must show its first frame soon after it is started.
+// half the frame to everything else, with its art baked once for the scene, not per frame, and
+// no allocation of ours in a steady frame; a level with ten times the scenery out of sight must
+// cost about what the level costs; and the game must show its first frame soon after it is
+// started. HAULROAD_ALLOC_TRACE=1 prints where a frame's allocations come from.
 #include <SDL.h>
+#include <execinfo.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,8 +13,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -19,6 +25,7 @@
 #include "content/LevelData.h"
 #include "content/Scenes.h"
 #include "engine/Look.h"
+#include "engine/Physics.h"
 #include "engine/Runtime.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/art/ArtBook.h"
@@ -26,19 +33,102 @@
 
 extern char** environ;
 
+// ---------------------------------------------------------------- allocation counting
+// Our operator new, counted while a frame is drawn; SDL's own mallocs are not ours to count.
+
+namespace {
+thread_local bool t_counting = false;
+thread_local bool t_inTrace = false;
+unsigned long long g_allocations = 0;
+std::map<std::vector<void*>, int>* g_traces = nullptr;
+
+void Note() {
+    if (!t_counting) return;
+    ++g_allocations;
+    if (g_traces && !t_inTrace) {
+        t_inTrace = true;
+        t_counting = false;
+        void* frames[10];
+        const int n = backtrace(frames, 10);
+        ++(*g_traces)[std::vector<void*>(frames + 1, frames + std::max(1, n))];
+        t_counting = true;
+        t_inTrace = false;
+    }
+}
+void* Allocate(std::size_t n) {
+    Note();
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* AllocateAligned(std::size_t n, std::align_val_t a) {
+    Note();
+    const auto align = static_cast<std::size_t>(a);
+    const std::size_t size = (n + align - 1) / align * align;
+    if (void* p = std::aligned_alloc(align, size ? size : align)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t n) {
+    return Allocate(n);
+}
+void* operator new[](std::size_t n) {
+    return Allocate(n);
+}
+void* operator new(std::size_t n, std::align_val_t a) {
+    return AllocateAligned(n, a);
+}
+void* operator new[](std::size_t n, std::align_val_t a) {
+    return AllocateAligned(n, a);
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    Note();
+    return std::malloc(n ? n : 1);
+}
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
+    Note();
+    return std::malloc(n ? n : 1);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+
 namespace {
 
 constexpr double kFrameBudgetNs = 16.7e6;
 constexpr float kFrame = 1.0f / 60;
 constexpr int kWidth = 1280, kHeight = 720;
+// A small window, where filling pixels costs little and what grows with the level shows.
+constexpr int kSmallWidth = 320, kSmallHeight = 180;
 
 // A software renderer drawing into a 1280 x 720 picture, as the offscreen screenshots do.
 struct Canvas {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<frontend::FrameRenderer> frame;
-    Canvas() {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    explicit Canvas(int width = kWidth, int height = kHeight) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
         if (renderer) frame = std::make_unique<frontend::FrameRenderer>(renderer);
     }
@@ -47,9 +137,12 @@ struct Canvas {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
     }
-    double Draw(engine::Runtime& rt) {
+    // `counted`: the frame's allocations count towards the steady-frame figure.
+    double Draw(engine::Runtime& rt, bool counted = false) {
         const auto t0 = std::chrono::steady_clock::now();
+        t_counting = counted;
         frame->Draw(rt);
+        t_counting = false;
         SDL_RenderFlush(renderer);
         return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0)
             .count();
@@ -60,12 +153,12 @@ struct Canvas {
 // lights, the weather, the trails and the HUD all draw.
 struct DrivingMission {
     std::unique_ptr<engine::Runtime> rt;
-    bool Start(int level) {
+    bool Start(int level, int width = kWidth, int height = kHeight) {
         engine::RuntimeOptions o;
         o.assetsRoot = HAULROAD_ASSETS_DIR;
         rt = std::make_unique<engine::Runtime>(o);
-        rt->screen().width = kWidth;
-        rt->screen().height = kHeight;
+        rt->screen().width = width;
+        rt->screen().height = height;
         content::RegisterContent(*rt);
         rt->prefs().SetInt("SelectedState", level);
         rt->scenes().LoadNow("GamePlay");
@@ -116,26 +209,154 @@ int BusiestLevel() {
 }
 
 int bakedWhileMeasured = -1;
+unsigned long long steadyFrames = 0, steadyAllocations = 0, sceneChanges = 0;
 
-void BM_DrawBusiestFrame(benchmark::State& state) {
+// Ten times the level's scenery, every copy far beyond the level's edge: what a frame must not
+// pay for. The copies stand where no view of the level reaches.
+int AddSceneryOutOfSight(engine::Runtime& rt, int copies) {
+    struct Piece {
+        engine::LookKind kind;
+        int model;
+        engine::Color paint;
+        uint32_t variant;
+        engine::Vec3 at, scale, size;
+        engine::Quat turn;
+        bool box;
+    };
+    std::vector<Piece> pieces;
+    for (const auto& o : rt.objects()) {
+        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        auto* look = o->GetComponent<engine::Look>();
+        if (!look || look->kind == engine::LookKind::Hidden ||
+            look->kind == engine::LookKind::Truck || look->kind == engine::LookKind::Trailer ||
+            o->GetComponentInParent<engine::Rigidbody>())
+            continue;
+        Piece p{};
+        p.kind = look->kind;
+        p.model = look->model;
+        p.paint = look->paint;
+        p.variant = look->variant;
+        p.at = o->transform().position();
+        p.scale = o->transform().lossyScale();
+        p.turn = o->transform().rotation();
+        auto* box = o->GetComponent<engine::BoxCollider>();
+        p.box = box != nullptr;
+        if (box) p.size = box->size;
+        pieces.push_back(p);
+    }
+    int made = 0;
+    for (int k = 1; k <= copies; ++k)
+        for (const Piece& p : pieces) {
+            engine::GameObject* o = rt.CreateObject("FarScenery");
+            o->transform().set_position(p.at + engine::Vec3{20000.0f * static_cast<float>(k), 0,
+                                                            -15000.0f * static_cast<float>(k)});
+            o->transform().set_rotation(p.turn);
+            o->transform().set_localScale(p.scale);
+            auto* look = o->AddComponent<engine::Look>();
+            look->kind = p.kind;
+            look->model = p.model;
+            look->paint = p.paint;
+            look->variant = p.variant;
+            if (p.box) {
+                // Its footprint only: a far copy takes no part in the physics.
+                auto* box = o->AddComponent<engine::BoxCollider>();
+                box->size = p.size;
+                box->set_enabled(false);
+            }
+            ++made;
+        }
+    return made;
+}
+
+void DrawMission(benchmark::State& state, int farCopies, int width = kWidth, int height = kHeight) {
     DrivingMission m;
-    Canvas c;
-    if (!c.frame || !m.Start(BusiestLevel())) {
+    Canvas c(width, height);
+    if (!c.frame || !m.Start(BusiestLevel(), width, height)) {
         state.SkipWithError("no mission or no renderer");
         return;
+    }
+    if (farCopies > 0) {
+        static bool told = false;
+        const int made = AddSceneryOutOfSight(*m.rt, farCopies);
+        if (!told) std::printf("out of sight: %d more pieces of scenery\n", made);
+        told = true;
+        m.rt->Step(kFrame);
     }
     for (int i = 0; i < 30; ++i) {  // the scene's art is baked in its first frames
         m.rt->Step(kFrame);
         c.Draw(*m.rt);
     }
     const int baked = c.frame->painter().art().baked();
+    const uint64_t shapes = m.rt->sceneVersion();
     for (auto _ : state) {
         m.rt->Step(kFrame);  // the game moves on between frames, off the clock
-        state.SetIterationTime(c.Draw(*m.rt) / 1e9);
+        const unsigned long long before = g_allocations;
+        state.SetIterationTime(c.Draw(*m.rt, true) / 1e9);
+        steadyAllocations += g_allocations - before;
+        ++steadyFrames;
     }
     bakedWhileMeasured = std::max(bakedWhileMeasured, c.frame->painter().art().baked() - baked);
+    sceneChanges += m.rt->sceneVersion() - shapes;
+}
+
+void BM_DrawBusiestFrame(benchmark::State& state) {
+    DrawMission(state, 0);
 }
 BENCHMARK(BM_DrawBusiestFrame)->UseManualTime();
+
+void BM_DrawBusiestFrameSmall(benchmark::State& state) {
+    DrawMission(state, 0, kSmallWidth, kSmallHeight);
+}
+BENCHMARK(BM_DrawBusiestFrameSmall)->UseManualTime();
+
+void BM_DrawBusiestFrameTenfoldScenery(benchmark::State& state) {
+    DrawMission(state, 9, kSmallWidth, kSmallHeight);
+}
+BENCHMARK(BM_DrawBusiestFrameTenfoldScenery)->UseManualTime();
+
+// The main menu as a first start opens it (the privacy notice, the news and the daily rewards
+// over its panels and the yard behind them), left standing.
+unsigned long long menuFrames = 0, menuAllocations = 0;
+
+void BM_DrawMenuFrame(benchmark::State& state) {
+    engine::RuntimeOptions o;
+    o.assetsRoot = HAULROAD_ASSETS_DIR;
+    auto rt = std::make_unique<engine::Runtime>(o);
+    rt->screen().width = kWidth;
+    rt->screen().height = kHeight;
+    content::RegisterContent(*rt);
+    rt->scenes().LoadNow("MainMenu");
+    Canvas c;
+    if (!c.frame) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    for (int i = 0; i < 300; ++i) {  // its tweens and first-start steps done
+        rt->Step(kFrame);
+        c.Draw(*rt);
+    }
+    for (auto _ : state) {
+        rt->Step(kFrame);
+        const unsigned long long before = g_allocations;
+        state.SetIterationTime(c.Draw(*rt, true) / 1e9);
+        menuAllocations += g_allocations - before;
+        ++menuFrames;
+    }
+}
+BENCHMARK(BM_DrawMenuFrame)->UseManualTime();
+
+void PrintTraces() {
+    std::vector<std::pair<int, std::vector<void*>>> sites;
+    for (auto& [stack, count] : *g_traces) sites.push_back({count, stack});
+    std::sort(sites.begin(), sites.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    for (size_t i = 0; i < sites.size() && i < 40; ++i) {
+        std::printf("%d allocations while drawing, from:\n", sites[i].first);
+        auto& stack = sites[i].second;
+        char** names = backtrace_symbols(stack.data(), static_cast<int>(stack.size()));
+        for (size_t k = 0; k < stack.size(); ++k) std::printf("    %s\n", names ? names[k] : "?");
+        std::free(names);
+    }
+}
 
 // Wall time from starting the built game to its first frame drawn and saved (the start-up
 // scene, offscreen), the median of a few starts. The game sits beside this benchmark.
@@ -191,6 +412,8 @@ bool Line(const char* name, double ratio, double target) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const char* trace = std::getenv("HAULROAD_ALLOC_TRACE"); trace && *trace == '1')
+        g_traces = new std::map<std::vector<void*>, int>;
     // The renderer needs no display; the offscreen driver stands in for one.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -203,11 +426,30 @@ int main(int argc, char** argv) {
     BusiestLevel();
     const int frames = bench::RunTargets(
         static_cast<int>(args.size()), args.data(),
-        {{"render_busiest_frame", "BM_DrawBusiestFrame/manual_time", "", 0.5, kFrameBudgetNs}});
+        {{"render_busiest_frame", "BM_DrawBusiestFrame/manual_time", "", 0.5, kFrameBudgetNs},
+         // What is out of sight costs next to nothing: a frame grows with what it shows. Both in
+         // a small window, so the pixels do not hide what the level's size costs; a frame that
+         // walks every object of the scene measures about 1.2 here.
+         {"render_tenfold_scenery_out_of_sight", "BM_DrawBusiestFrameTenfoldScenery/manual_time",
+          "BM_DrawBusiestFrameSmall/manual_time", 1.1}});
     // Pictures baked while frames were measured: 0 when the art is baked once per scene.
     const bool once = Line("render_art_baked_once", bakedWhileMeasured, 0);
+    if (g_traces) PrintTraces();
+    const double perFrame =
+        steadyFrames ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames)
+                     : -1;
+    std::printf(
+        "drawing: %.2f allocations a frame over %llu frames, the scene changing shape %llu "
+        "times\n",
+        perFrame, steadyFrames, sceneChanges);
+    const bool quiet = Line("render_frame_allocations", perFrame, 0);
+    const double menuPerFrame =
+        menuFrames ? static_cast<double>(menuAllocations) / static_cast<double>(menuFrames) : -1;
+    std::printf("drawing the menu: %.2f allocations a frame over %llu frames\n", menuPerFrame,
+                menuFrames);
+    const bool quietMenu = Line("render_menu_frame_allocations", menuPerFrame, 0);
     SDL_Quit();
     // Seconds against one second: the target is half of it.
     const bool start = Line("startup_first_frame", SecondsToFirstFrame(argv[0]), 0.5);
-    return frames == 0 && once && start ? 0 : 1;
+    return frames == 0 && once && quiet && quietMenu && start ? 0 : 1;
 }

@@ -238,6 +238,13 @@ JobData ReadJob(const json& j, const std::string& where) {
         for (size_t i = 0; i < route->size(); ++i)
             job.route.push_back(
                 ReadPoint((*route)[i], where + ".route[" + std::to_string(i) + "]"));
+    if (auto yard = Find(j, "yard"); yard != j.end()) {
+        if (!yard->is_object()) Fail(where, "\"yard\" is not an object");
+        job.hasYard = true;
+        job.yardPickup = ReadArea(Object(*yard, "pickup", where + ".yard"), where + ".yard.pickup");
+        job.yardTrailer =
+            ReadPoint(Object(*yard, "trailer", where + ".yard"), where + ".yard.trailer");
+    }
     return job;
 }
 
@@ -377,7 +384,16 @@ void ReadLevel(const json& j, LevelData& level) {
     switch (level.kind) {
         case LevelKind::Job: {
             level.pickup = ReadArea(Object(j, "pickup", where), where + ".pickup");
-            level.trailer = ReadPoint(Object(j, "trailer", where), where + ".trailer");
+            const json& trailer = Object(j, "trailer", where);
+            level.trailer = ReadPoint(trailer, where + ".trailer");
+            const float length = Number(trailer, "length", where + ".trailer", kTrailerLength);
+            if (length >= kShortestTrailer && length <= kLongestTrailer) {
+                level.trailerLength = length;
+            } else {
+                level.warnings.push_back(
+                    "\"trailer\".\"length\" must be 8 to 20 m; the trailer is " +
+                    std::to_string(static_cast<int>(kTrailerLength)) + " m");
+            }
             const json* jobs = Array(j, "jobs", where);
             if (!jobs || jobs->empty() || jobs->size() > static_cast<size_t>(kJobsPerBoard))
                 Fail(where, "a job level needs 1 to " + std::to_string(kJobsPerBoard) + " jobs");
@@ -485,14 +501,19 @@ const char* LevelKindName(LevelKind kind) {
 }
 
 Area CouplingArea(const LevelData& level) {
-    constexpr float kHitchAhead = 9.0f;  // trailer centre to cab centre when hitched
-    const float r = level.trailer.yaw * engine::kDeg2Rad;
+    return CouplingArea(level.trailer, level.trailerLength);
+}
+
+Area CouplingArea(const GroundPoint& trailer, float trailerLength) {
+    // Trailer centre to cab centre when hitched: half the trailer and 3 m.
+    const float kHitchAhead = trailerLength / 2 + 3.0f;
+    const float r = trailer.yaw * engine::kDeg2Rad;
     Area a;
-    a.x = level.trailer.x + std::sin(r) * kHitchAhead;
-    a.z = level.trailer.z + std::cos(r) * kHitchAhead;
+    a.x = trailer.x + std::sin(r) * kHitchAhead;
+    a.z = trailer.z + std::cos(r) * kHitchAhead;
     a.width = 6;
     a.length = 9;
-    a.yaw = level.trailer.yaw;
+    a.yaw = trailer.yaw;
     return a;
 }
 

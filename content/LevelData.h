@@ -18,6 +18,9 @@ namespace content {
 using game::kLevelCount;
 // The job board has this many rows, and there is one prebuilt truck with a trailer per row.
 inline constexpr int kJobsPerBoard = 3;
+// A trailer's usual length, metres, and what a level file may ask for instead.
+inline constexpr float kTrailerLength = 12.0f;
+inline constexpr float kShortestTrailer = 8.0f, kLongestTrailer = 20.0f;
 
 struct GroundPoint {
     float x = 0, z = 0, yaw = 0;
@@ -74,6 +77,11 @@ struct JobData {
     // behind it for the trailer.
     bool reverseEntry = false;
     std::vector<GroundPoint> route;  // map markers from the coupling spot to the delivery
+    // "yard": the jobs yard of the delivery's depot (its "pickup" area and parked "trailer"). In
+    // a drive that goes on after a delivery (the free drive) the next jobs start there.
+    bool hasYard = false;
+    Area yardPickup;
+    GroundPoint yardTrailer;
 };
 
 // Something standing in the level beyond its roads and buildings. Solid things are colliders a
@@ -131,6 +139,9 @@ struct LevelData {
     // Job missions.
     Area pickup;
     GroundPoint trailer;
+    // The job's trailer, end to end ("length" in "trailer", 8 to 20 m): the parked one and the
+    // one the rigs tow. The port's long boxes make the bays and the turns tighter.
+    float trailerLength = kTrailerLength;
     std::vector<JobData> jobs;
     // Parking bay or fuel pump, and the seconds of its cut-scene before the mission completes.
     Area goal;
@@ -153,6 +164,7 @@ struct LevelData {
 // The coupling zone sits where the truck's cab stands when hitched to the trailer, so the
 // prebuilt truck with that trailer appears exactly where the player parked.
 Area CouplingArea(const LevelData& level);
+Area CouplingArea(const GroundPoint& trailer, float trailerLength);
 
 // Reads a level from JSON text; false with the reason when it is not a usable level (broken
 // JSON, a wrong type, a missing part its kind needs, a non-positive size).

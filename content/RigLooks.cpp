@@ -1,6 +1,6 @@
 #include "content/RigLooks.h"
 
-#include "content/scenes/gameplay/GamePlayLooks.h"
+#include "content/scenes/gameplay/world/GamePlayLooks.h"
 #include "game/progress/selection/MissionChoice.h"
 #include "game/rewards/ItemsInUse.h"
 

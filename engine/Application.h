@@ -28,6 +28,8 @@ public:
     bool isEditor = false;
     bool isPlaying = true;
     bool isFocused = true;
+    // The pointer held in the window and hidden (the cursor lock); the front end applies it.
+    bool cursorLocked = false;
     // A recorded run is being watched: whatever the run does is shown, and nothing of it may be
     // kept or sent (no preference stored, no payment, no analytics event, no ad request).
     bool watchingReplay = false;

@@ -39,7 +39,12 @@ void AudioMixer::BindGroupVolume(const std::string& group, const std::string& pa
     volumeParams_[group] = parameter;
 }
 
+void AudioMixer::SetDefaultGroup(const std::string& group) {
+    defaultGroup_ = Group(group);
+}
+
 float AudioMixer::Gain(const AudioMixerGroup* group) const {
+    if (!group) group = defaultGroup_.get();
     if (!group) return 1;
     auto bound = volumeParams_.find(group->name);
     if (bound == volumeParams_.end()) return 1;
@@ -53,7 +58,9 @@ float AudioMixer::DecibelsToGain(float decibels) {
     return std::pow(10.0f, std::min(decibels, 20.0f) / 20.0f);
 }
 
-void AudioSource::Awake() {
+// Sounding "on awake" means sounding whenever the source is switched on: a source built
+// disabled (a siren waiting for its switch) must not have used up its start while unheard.
+void AudioSource::OnEnable() {
     if (playOnAwake && clip) Play();
 }
 

@@ -25,7 +25,11 @@ public:
     // A group's volume follows an exposed parameter: an attenuation in decibels, as mixers
     // take them (0 full, -80 and below silent).
     void BindGroupVolume(const std::string& group, const std::string& parameter);
-    // The linear gain of a group's output: 1 for no group or a group without a bound volume.
+    // A source left without a group is heard through this one, so no sound escapes the
+    // player's volume settings.
+    void SetDefaultGroup(const std::string& group);
+    // The linear gain of a group's output (the default group's for none): 1 for a group
+    // without a bound volume.
     float Gain(const AudioMixerGroup* group) const;
     static float DecibelsToGain(float decibels);
 
@@ -33,6 +37,7 @@ private:
     std::map<std::string, std::string> volumeParams_;  // group name -> exposed parameter
     std::map<std::string, std::shared_ptr<AudioMixerGroup>> groups_;
     std::map<std::string, float> params_;
+    std::shared_ptr<AudioMixerGroup> defaultGroup_;
 };
 
 enum class AudioRolloffMode { Logarithmic, Linear, Custom };
@@ -67,7 +72,7 @@ public:
     unsigned playCount() const { return playCount_; }
     std::shared_ptr<AudioClip> lastOneShot;
 
-    void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void OnDisable() override;
 

@@ -30,6 +30,11 @@ void CivilFromDays(int64_t z, int& y, int& m, int& d) {
     m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
     y = static_cast<int>(yy + (m <= 2));
 }
+int DaysInMonth(int y, int m) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    return m == 2 && leap ? 29 : kDays[m - 1];
+}
 int64_t FloorDiv(int64_t a, int64_t b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
@@ -83,16 +88,23 @@ std::string DateTime::ToIso8601() const {
 }
 
 std::optional<DateTime> DateTime::ParseIso8601(std::string_view t) {
-    // YYYY-MM-DD[THH:MM[:SS[.fff]]][Z|+HH:MM|-HH:MM]
+    // YYYY-MM-DD[THH:MM[:SS[.fff]]][Z|+HH:MM|-HH:MM], digits only where digits stand: no sign,
+    // no blank, no leading newline. What is accepted is a real date that ToIso8601 writes back
+    // as text this reader takes again, so a stored date never turns into one it refuses.
     auto num = [&](size_t pos, size_t len, int& out) {
         if (pos + len > t.size()) return false;
-        return text::TryParseInt(t.substr(pos, len), out) && t[pos] != '-' && t[pos] != '+';
+        out = 0;
+        for (size_t i = pos; i < pos + len; ++i) {
+            if (t[i] < '0' || t[i] > '9') return false;
+            out = out * 10 + (t[i] - '0');
+        }
+        return true;
     };
     int y, mo, d, h = 0, mi = 0, s = 0, off = 0;
     if (t.size() < 10 || !num(0, 4, y) || t[4] != '-' || !num(5, 2, mo) || t[7] != '-' ||
         !num(8, 2, d))
         return std::nullopt;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31) return std::nullopt;
+    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > DaysInMonth(y, mo)) return std::nullopt;
     size_t p = 10;
     if (p < t.size() && (t[p] == 'T' || t[p] == ' ')) {
         if (!num(p + 1, 2, h) || p + 3 >= t.size() || t[p + 3] != ':' || !num(p + 4, 2, mi))
@@ -103,10 +115,13 @@ std::optional<DateTime> DateTime::ParseIso8601(std::string_view t) {
             p += 3;
             if (p < t.size() && t[p] == '.') {
                 ++p;
+                const size_t digits = p;
                 while (p < t.size() && t[p] >= '0' && t[p] <= '9') ++p;
+                if (p == digits) return std::nullopt;
             }
         }
-        if (h > 23 || mi > 59 || s > 60) return std::nullopt;
+        // A leap second (:60) would write back as the next minute, another text.
+        if (h > 23 || mi > 59 || s > 59) return std::nullopt;
     }
     if (p < t.size()) {
         if (t[p] == 'Z') {
@@ -115,6 +130,9 @@ std::optional<DateTime> DateTime::ParseIso8601(std::string_view t) {
             int oh, om;
             if (!num(p + 1, 2, oh) || p + 3 >= t.size() || t[p + 3] != ':' || !num(p + 4, 2, om))
                 return std::nullopt;
+            // Real offsets run from -12:00 to +14:00; allowing up to 18 hours either way, as
+            // other readers do, still refuses nonsense such as -99:99.
+            if (oh > 18 || om > 59 || (oh == 18 && om > 0)) return std::nullopt;
             off = oh * 60 + om;
             if (t[p] == '-') off = -off;
             p += 6;

@@ -37,6 +37,7 @@ bool ParseLogLevel(std::string_view text, LogLevel& out) {
 
 void ConsoleSink::Write(const LogLine& line) {
     if (line.level < minimum_) return;
+    if (line.routine && minimum_ > LogLevel::Debug) return;
     std::fprintf(line.level >= LogLevel::Warning ? stderr : stdout, "[%s] %s\n",
                  LogLevelName(line.level), line.text.c_str());
 }
@@ -82,10 +83,10 @@ void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
     std::erase(sinks_, sink);
 }
 
-void Log::Write(LogLevel level, std::string_view text) {
+void Log::Write(LogLevel level, std::string_view text, bool routine) {
     if (sinks_.empty()) return;
     if (depth_ > 0) {
-        LogLine line{level, std::string(text)};
+        LogLine line{level, std::string(text), routine};
         auto sinks = sinks_;  // a sink may add or remove sinks while writing
         for (auto& s : sinks) s->Write(line);
         return;
@@ -96,15 +97,16 @@ void Log::Write(LogLevel level, std::string_view text) {
         ~Depth() { --d; }
     } inside(depth_);
     line_.level = level;
+    line_.routine = routine;
     line_.text.assign(text);
     writing_.assign(sinks_.begin(), sinks_.end());  // as above, into kept room
     for (auto& s : writing_) s->Write(line_);
     writing_.clear();
 }
 
-static void Emit(LogLevel level, std::string_view text) {
+static void Emit(LogLevel level, std::string_view text, bool routine = false) {
     if (Runtime* rt = Runtime::Current()) {
-        rt->log().Write(level, text);
+        rt->log().Write(level, text, routine);
     } else {
         std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()),
                      text.data());
@@ -121,6 +123,9 @@ void LogWarning(std::string_view text) {
 }
 void LogError(std::string_view text) {
     Emit(LogLevel::Error, text);
+}
+void LogRoutineError(std::string_view text) {
+    Emit(LogLevel::Error, text, true);
 }
 
 }  // namespace engine

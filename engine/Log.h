@@ -18,6 +18,9 @@ bool ParseLogLevel(std::string_view text, LogLevel& out);
 struct LogLine {
     LogLevel level;
     std::string text;
+    // An error the game raises on a path it takes in normal play (a first start has no saved
+    // ad document): the file and tests see its level; a console shows it only at debug.
+    bool routine = false;
 };
 
 class LogSink {
@@ -67,7 +70,7 @@ class Log {
 public:
     void AddSink(std::shared_ptr<LogSink> sink) { sinks_.push_back(std::move(sink)); }
     void RemoveSink(const std::shared_ptr<LogSink>& sink);
-    void Write(LogLevel level, std::string_view text);
+    void Write(LogLevel level, std::string_view text, bool routine = false);
     void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
     void Info(std::string_view text) { Write(LogLevel::Info, text); }
     void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
@@ -88,5 +91,7 @@ void LogDebug(std::string_view text);
 void LogInfo(std::string_view text);
 void LogWarning(std::string_view text);
 void LogError(std::string_view text);
+// An error-level line that asks nothing of the player (see LogLine::routine).
+void LogRoutineError(std::string_view text);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include "engine/Runtime.h"
@@ -62,9 +63,10 @@ const std::string& InternTypeName(const std::type_info& info) {
     auto it = names.find(&info);
     if (it != names.end()) return it->second;
     int status = 0;
-    char* dem = abi::__cxa_demangle(info.name(), nullptr, nullptr, &status);
-    std::string full = (status == 0 && dem) ? dem : info.name();
-    std::free(dem);
+    // The demangler hands back a malloc'd buffer; it is freed however this function leaves.
+    const std::unique_ptr<char, decltype(&std::free)> dem(
+        abi::__cxa_demangle(info.name(), nullptr, nullptr, &status), &std::free);
+    std::string full = (status == 0 && dem) ? dem.get() : info.name();
     // Strip namespaces (and template arguments' namespaces stay as written).
     auto lt = full.find('<');
     std::string head = full.substr(0, lt);
@@ -144,6 +146,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    owner_.runtime().NoteSceneChange();
     if (worldPositionStays) {
         set_position(wp);
         set_rotation(wr);
@@ -286,6 +289,12 @@ void Component::StopAllCoroutines() {
 }
 
 // ---------------------------------------------------------------- GameObject
+
+void GameObject::set_tag(std::string tag) {
+    if (tag == tag_) return;
+    tag_ = std::move(tag);
+    runtime_.NoteSceneChange();
+}
 
 GameObject::GameObject(Runtime& runtime, std::string name)
     : runtime_(runtime), name_(std::move(name)), transform_(*this) {}

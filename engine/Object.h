@@ -77,6 +77,7 @@ public:
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class World;
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -176,6 +177,7 @@ public:
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class World;
     friend class Scheduler;
     template <class T>
     friend T* ComponentCast(Component* c);
@@ -273,7 +275,7 @@ public:
     const std::string& name() const { return name_; }
     void set_name(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void set_tag(std::string tag) { tag_ = std::move(tag); }
+    void set_tag(std::string tag);
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer = 0;
 
@@ -383,6 +385,7 @@ public:
 
 private:
     friend class Runtime;
+    friend class World;
     friend class Transform;
     template <class T>
     static constexpr uint32_t StepsOf() {

@@ -1,7 +1,5 @@
 #include "engine/PictureDownload.h"
 
-#include <curl/curl.h>
-
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +7,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "engine/HttpGet.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SafeFile.h"
@@ -16,30 +15,6 @@
 namespace engine {
 
 namespace {
-
-std::once_flag gCurlInit;
-
-struct Transfer {
-    std::string body;
-    bool tooLarge = false;
-    const std::atomic<bool>* stopping = nullptr;
-};
-
-size_t OnData(char* data, size_t size, size_t count, void* user) {
-    auto* t = static_cast<Transfer*>(user);
-    const size_t n = size * count;
-    if (t->body.size() + n > PictureDownloads::kMaxBytes) {
-        t->tooLarge = true;
-        return 0;  // aborts the transfer
-    }
-    t->body.append(data, n);
-    return n;
-}
-
-int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    auto* t = static_cast<Transfer*>(user);
-    return t->stopping->load() ? 1 : 0;
-}
 
 bool SafeAppPath(const std::string& rel) {
     return !rel.empty() && rel.find("..") == std::string::npos && rel[0] != '/' &&
@@ -95,7 +70,7 @@ bool PictureDownloads::Sniff(const std::string& b, std::string& format, int& wid
 }
 
 void PrepareDownloads() {
-    std::call_once(gCurlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    PrepareHttp();
 }
 
 PictureDownloads::PictureDownloads() {
@@ -223,34 +198,10 @@ void PictureDownloads::Run(PictureRequest& r) {
     if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0)
         return Finish(r, {}, "unsupported address: " + url);
 
-    CURL* curl = curl_easy_init();
-    if (!curl) return Finish(r, {}, "cannot start a download");
-    Transfer t;
-    t.stopping = &stopping_;
-    char errbuf[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, kTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBytes));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnData);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
-    if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
-        return Finish(r, {}, "picture larger than 1 MiB");
-    if (code != CURLE_OK)
-        return Finish(r, {}, errbuf[0] ? std::string(errbuf) : curl_easy_strerror(code));
-    Finish(r, std::move(t.body), {});
+    HttpResult got = HttpGet(url, kMaxBytes, kTimeoutMs, stopping_);
+    if (got.tooLarge) return Finish(r, {}, "picture larger than 1 MiB");
+    if (!got.error.empty()) return Finish(r, {}, std::move(got.error));
+    Finish(r, std::move(got.body), {});
 }
 
 std::shared_ptr<Sprite> PictureRequest::MakeSprite(const std::string& folder) const {

@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <deque>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -145,11 +147,31 @@ void WithReadOnly(const std::string& path, Try attempt) {
     for (const std::string& name : {uri, uri + "?immutable=1"}) {
         sqlite3* reader = nullptr;
         int rc =
-            sqlite3_open_v2(name.c_str(), &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+            sqlite3_open_v2(name.c_str(), &reader,
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
         bool done = rc == SQLITE_OK && attempt(reader);
         sqlite3_close_v2(reader);
         if (done) return;
     }
+}
+
+// The tables of a database that has no prefs table: a file of another program, not a store.
+std::string ForeignTables(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name",
+                           -1, &stmt, nullptr) != SQLITE_OK)
+        return {};
+    std::string names;
+    bool ours = false;
+    int count = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const std::string name = ColumnText(stmt, 0);
+        if (name == "prefs") ours = true;
+        if (++count <= 4) names += (names.empty() ? "" : ", ") + name;
+    }
+    sqlite3_finalize(stmt);
+    if (ours || names.empty()) return {};
+    return count > 4 ? names + ", ..." : names;
 }
 
 // Keys in log lines: short enough to read, whatever the game stored.
@@ -166,57 +188,507 @@ struct RawRow {
     std::array<sqlite3_value*, 4> columns{};  // type, ival, fval, sval
     RawRow() = default;
     RawRow(RawRow&& o) noexcept : key(std::move(o.key)), columns(o.columns) { o.columns = {}; }
-    RawRow& operator=(RawRow&&) = delete;
+    RawRow& operator=(RawRow&& o) noexcept {
+        std::swap(key, o.key);
+        std::swap(columns, o.columns);
+        return *this;
+    }
     ~RawRow() {
         for (sqlite3_value* v : columns) sqlite3_value_free(v);
     }
 };
 
 struct Salvage {
-    std::vector<RawRow> rows;
-    bool complete = false;  // every row was read
-    std::string lostAfter, lostBefore;
+    std::vector<RawRow> rows;  // in key order
+    bool complete = false;     // every row was read
+    // Spans of keys that could not be read, as the read keys on either side of each (empty:
+    // the start or the end of the table).
+    std::vector<std::pair<std::string, std::string>> lost;
+    // Read, but not a row the store can hold (a missing type, say); counted by the copy.
+    mutable size_t unwritable = 0;
 };
 
-bool ReadRows(sqlite3_stmt* stmt, Salvage& out, const std::string* stopAt, std::string& last) {
-    int rc = 0;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        std::string key = ColumnText(stmt, 0);
-        if (stopAt && key <= *stopAt) return true;
-        RawRow row;
-        row.key = key;
-        for (int i = 0; i < 4; ++i)
-            row.columns[static_cast<size_t>(i)] =
-                sqlite3_value_dup(sqlite3_column_value(stmt, i + 1));
-        out.rows.push_back(std::move(row));
-        last = std::move(key);
+// A span of keys not yet read; `lo` empty with loOpen is the start of the table, hiOpen the end.
+struct KeySpan {
+    std::string lo, hi;
+    bool loOpen = false, hiOpen = false;
+    int depth = 0;
+    int barren = 0;  // halvings in a row, down to this span, that found no row
+};
+
+// A key strictly between the span's ends in byte order, or nothing when none is found: the keys
+// taken as base-256 fractions and halved. An open end counts as the smallest or largest key.
+std::optional<std::string> KeyBetween(const KeySpan& span) {
+    const size_t n = std::max(span.lo.size(), span.hi.size()) + 2;
+    std::vector<int> lo(n, 0), hi(n, 0);
+    for (size_t i = 0; i < span.lo.size(); ++i) lo[i] = static_cast<unsigned char>(span.lo[i]);
+    for (size_t i = 0; i < n; ++i)
+        hi[i] = span.hiOpen          ? 0xff
+                : i < span.hi.size() ? static_cast<unsigned char>(span.hi[i])
+                                     : 0;
+    std::vector<int> sum(n + 1, 0);
+    for (size_t i = n; i-- > 0;) {
+        int v = lo[i] + hi[i] + sum[i + 1] / 256;
+        sum[i + 1] %= 256;
+        sum[i] = v;
     }
-    return rc == SQLITE_DONE;
+    std::string mid(n, '\0');
+    int carry = 0;  // halve the sum, from the top byte down
+    for (size_t i = 0; i < n; ++i) {
+        int v = carry * 256 + sum[i];
+        if (i == 0 && v >= 512) return std::nullopt;
+        mid[i] = static_cast<char>(v / 2);
+        carry = v % 2;
+    }
+    while (!mid.empty() && mid.back() == '\0') mid.pop_back();
+    if ((!span.loOpen || !span.lo.empty()) && !(span.lo < mid)) return std::nullopt;
+    if (!span.hiOpen && !(mid < span.hi)) return std::nullopt;
+    return mid;
 }
 
-// Every row that can still be read: in key order up to the first damaged page, then backwards
-// from the last key down to it, so a damaged page in the middle costs only its own rows.
+class RowReader {
+public:
+    explicit RowReader(sqlite3* db) : db_(db) {}
+    ~RowReader() {
+        for (sqlite3_stmt* s : {all_, from_, fromTo_, allBack_, fromBack_, toBack_, fromToBack_})
+            sqlite3_finalize(s);
+    }
+    // Reads rows in key order from the first key at or after `from` (the start when null) up
+    // to `to` (exclusive; the end when null). False when a page could not be read on the way.
+    bool Read(const std::string* from, const std::string* to, Salvage& out,
+              std::map<std::string, size_t>& index, std::optional<std::string>& first,
+              std::optional<std::string>& last) {
+        sqlite3_stmt* stmt = nullptr;
+        if (!from && !to)
+            stmt = Prepare(all_, "SELECT key, type, ival, fval, sval FROM prefs ORDER BY key");
+        else if (!to)
+            stmt = Prepare(from_,
+                           "SELECT key, type, ival, fval, sval FROM prefs WHERE key >= ?1 "
+                           "ORDER BY key");
+        else
+            stmt = Prepare(fromTo_,
+                           "SELECT key, type, ival, fval, sval FROM prefs WHERE key >= ?1 AND "
+                           "key < ?2 ORDER BY key");
+        return Take(stmt, from, to, out, index, first, last);
+    }
+    // The same backwards: from the last key before `to` (the end when null) down to the first
+    // key after `from` (the start when null). `first` is then the largest key read.
+    bool ReadBack(const std::string* from, const std::string* to, Salvage& out,
+                  std::map<std::string, size_t>& index, std::optional<std::string>& first,
+                  std::optional<std::string>& last) {
+        sqlite3_stmt* stmt = nullptr;
+        if (!from && !to)
+            stmt = Prepare(allBack_,
+                           "SELECT key, type, ival, fval, sval FROM prefs ORDER BY key DESC");
+        else if (!to)
+            stmt = Prepare(fromBack_,
+                           "SELECT key, type, ival, fval, sval FROM prefs WHERE key > ?1 "
+                           "ORDER BY key DESC");
+        else if (!from)
+            stmt = Prepare(toBack_,
+                           "SELECT key, type, ival, fval, sval FROM prefs WHERE key < ?2 "
+                           "ORDER BY key DESC");
+        else
+            stmt = Prepare(fromToBack_,
+                           "SELECT key, type, ival, fval, sval FROM prefs WHERE key > ?1 AND "
+                           "key < ?2 ORDER BY key DESC");
+        return Take(stmt, from, to, out, index, first, last);
+    }
+
+private:
+    bool Take(sqlite3_stmt* stmt, const std::string* from, const std::string* to, Salvage& out,
+              std::map<std::string, size_t>& index, std::optional<std::string>& first,
+              std::optional<std::string>& last) {
+        if (!stmt) return false;
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        if (from)
+            sqlite3_bind_text(stmt, 1, from->data(), static_cast<int>(from->size()), SQLITE_STATIC);
+        if (to) sqlite3_bind_text(stmt, 2, to->data(), static_cast<int>(to->size()), SQLITE_STATIC);
+        int rc = 0;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            std::string key = ColumnText(stmt, 0);
+            if (!first) first = key;
+            last = key;
+            if (index.count(key)) continue;
+            RawRow row;
+            row.key = key;
+            for (int i = 0; i < 4; ++i)
+                row.columns[static_cast<size_t>(i)] =
+                    sqlite3_value_dup(sqlite3_column_value(stmt, i + 1));
+            index.emplace(std::move(key), out.rows.size());
+            out.rows.push_back(std::move(row));
+        }
+        sqlite3_reset(stmt);
+        return rc == SQLITE_DONE;
+    }
+
+    sqlite3_stmt* Prepare(sqlite3_stmt*& slot, const char* sql) {
+        if (!slot) sqlite3_prepare_v2(db_, sql, -1, &slot, nullptr);
+        return slot;
+    }
+    sqlite3* db_;
+    sqlite3_stmt* all_ = nullptr;
+    sqlite3_stmt* from_ = nullptr;
+    sqlite3_stmt* fromTo_ = nullptr;
+    sqlite3_stmt* allBack_ = nullptr;
+    sqlite3_stmt* fromBack_ = nullptr;
+    sqlite3_stmt* toBack_ = nullptr;
+    sqlite3_stmt* fromToBack_ = nullptr;
+};
+
+// The table's pages walked from its root without SQL, as a last resort for the rows a damaged
+// page hides from every query: each page that parses gives its rows (interior pages of a
+// WITHOUT ROWID table hold rows too), a page that does not costs its own rows and its subtree.
+// Only pages reachable from the root are read, so a freed page's stale rows never come back.
+// Rows whose payload spills onto overflow pages are left to the queries. Returns how many
+// reachable pages could not be read.
+class PageWalk {
+public:
+    PageWalk(const std::string& bytes, sqlite3* values) : b_(bytes), values_(values) {}
+
+    int Walk(uint32_t root, Salvage& out, std::map<std::string, size_t>& index) {
+        if (b_.size() < 100 || b_.compare(0, 16, std::string("SQLite format 3\0", 16)) != 0)
+            return 1;
+        uint32_t size = Be(16, 2);
+        if (size == 1) size = 65536;
+        if (size < 512 || size > 65536 || (size & (size - 1)) != 0) return 1;
+        page_ = size;
+        usable_ = size - static_cast<unsigned char>(b_[20]);
+        if (usable_ < 480) return 1;
+        maxLocal_ = (usable_ - 12) * 64 / 255 - 23;
+        const size_t pages = b_.size() / page_;
+        std::vector<Visit> stack{{root, {}, {}}};
+        std::vector<bool> seen(pages + 1, false);
+        int damaged = 0;
+        while (!stack.empty()) {
+            const Visit v = stack.back();
+            stack.pop_back();
+            const bool readable = v.page > 0 && v.page <= pages && !seen[v.page];
+            if (readable) seen[v.page] = true;
+            if (!readable || !Page(v, stack, out, index)) {
+                // The keys the parent puts around the page bound what it held.
+                ++damaged;
+                lost.emplace_back(v.low, v.high);
+            }
+        }
+        std::sort(lost.begin(), lost.end());
+        return damaged;
+    }
+    // For each page that could not be read: the keys around it (empty: the table's start or end).
+    std::vector<std::pair<std::string, std::string>> lost;
+
+private:
+    uint32_t Be(size_t at, int n) const {
+        uint32_t v = 0;
+        for (int i = 0; i < n; ++i) v = v << 8 | static_cast<unsigned char>(b_[at + i]);
+        return v;
+    }
+    // A varint at `at` below `end`; false when it runs past.
+    bool Varint(size_t& at, size_t end, uint64_t& v) const {
+        v = 0;
+        for (int i = 0; i < 9; ++i) {
+            if (at >= end) return false;
+            const auto c = static_cast<unsigned char>(b_[at++]);
+            if (i == 8) {
+                v = v << 8 | c;
+                return true;
+            }
+            v = v << 7 | (c & 0x7f);
+            if (!(c & 0x80)) return true;
+        }
+        return true;
+    }
+    struct Visit {
+        uint32_t page;
+        std::string low, high;
+    };
+    bool Page(const Visit& v, std::vector<Visit>& stack, Salvage& out,
+              std::map<std::string, size_t>& index) {
+        const uint32_t p = v.page;
+        const size_t start = static_cast<size_t>(p - 1) * page_;
+        const size_t end = start + usable_;
+        const size_t hdr = start + (p == 1 ? 100 : 0);
+        const auto type = static_cast<unsigned char>(b_[hdr]);
+        if (type != 0x02 && type != 0x0a) return false;
+        const bool interior = type == 0x02;
+        const uint32_t cells = Be(hdr + 3, 2);
+        const size_t pointers = hdr + (interior ? 12 : 8);
+        if (pointers + 2 * cells > end) return false;
+        std::vector<Visit> children;
+        std::string below = v.low;  // the key before the next child
+        for (uint32_t i = 0; i < cells; ++i) {
+            size_t at = start + Be(pointers + 2 * i, 2);
+            if (at < pointers + 2 * cells || at >= end) return false;
+            uint32_t child = 0;
+            if (interior) {
+                if (at + 4 > end) return false;
+                child = Be(at, 4);
+                at += 4;
+            }
+            uint64_t payload = 0;
+            if (!Varint(at, end, payload)) return false;
+            std::string key;
+            if (payload <= maxLocal_) {  // else it spills onto overflow pages
+                if (at + payload > end) return false;
+                key = Row(at, at + payload, out, index);
+            }
+            if (interior) {
+                children.push_back({child, below, key.empty() ? v.high : key});
+                if (!key.empty()) below = key;
+            }
+        }
+        if (interior) children.push_back({Be(hdr + 8, 4), below, v.high});
+        for (auto& c : children) stack.push_back(std::move(c));
+        return true;
+    }
+    // One record (key, type, ival, fval, sval), kept unless the queries had it; a record of
+    // another shape is skipped. Its key, or empty.
+    std::string Row(size_t at, size_t end, Salvage& out, std::map<std::string, size_t>& index) {
+        uint64_t headerSize = 0;
+        const size_t recordStart = at;
+        if (!Varint(at, end, headerSize) || recordStart + headerSize > end) return {};
+        std::vector<uint64_t> types;
+        while (at < recordStart + headerSize && types.size() < 8) {
+            uint64_t t = 0;
+            if (!Varint(at, recordStart + headerSize, t)) return {};
+            types.push_back(t);
+        }
+        if (types.size() < 5) return {};
+        at = recordStart + headerSize;
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(values_, "SELECT ?1, ?2, ?3, ?4, ?5", -1, &stmt, nullptr) !=
+            SQLITE_OK)
+            return {};
+        std::string key;
+        bool ok = true;
+        for (int c = 0; c < 5 && ok; ++c) {
+            const uint64_t t = types[static_cast<size_t>(c)];
+            if (t == 0) continue;  // NULL
+            if (t >= 1 && t <= 6) {
+                static const int widths[] = {0, 1, 2, 3, 4, 6, 8};
+                const int w = widths[t];
+                if (at + static_cast<size_t>(w) > end) {
+                    ok = false;
+                    break;
+                }
+                uint64_t u = 0;
+                for (int i = 0; i < w; ++i) u = u << 8 | static_cast<unsigned char>(b_[at + i]);
+                if (w < 8 && (u >> (8 * w - 1)) & 1) u |= ~uint64_t{0} << (8 * w);
+                at += static_cast<size_t>(w);
+                sqlite3_bind_int64(stmt, c + 1, static_cast<sqlite3_int64>(u));
+            } else if (t == 7) {
+                if (at + 8 > end) {
+                    ok = false;
+                    break;
+                }
+                uint64_t u = 0;
+                for (int i = 0; i < 8; ++i) u = u << 8 | static_cast<unsigned char>(b_[at + i]);
+                at += 8;
+                sqlite3_bind_double(stmt, c + 1, std::bit_cast<double>(u));
+            } else if (t == 8 || t == 9) {
+                sqlite3_bind_int(stmt, c + 1, t == 9 ? 1 : 0);
+            } else if (t >= 12) {
+                const size_t n = static_cast<size_t>((t - 12) / 2);
+                if (at + n > end) {
+                    ok = false;
+                    break;
+                }
+                const std::string text = b_.substr(at, n);
+                at += n;
+                if (c == 0) key = text;
+                if (t % 2)
+                    sqlite3_bind_text(stmt, c + 1, text.data(), static_cast<int>(n),
+                                      SQLITE_TRANSIENT);
+                else
+                    sqlite3_bind_blob(stmt, c + 1, text.data(), static_cast<int>(n),
+                                      SQLITE_TRANSIENT);
+            } else {
+                ok = false;
+            }
+        }
+        // The key is text; a row the queries read already keeps what they read.
+        const bool isRow = ok && types[0] >= 13 && types[0] % 2 == 1;
+        if (isRow && !index.count(key) && sqlite3_step(stmt) == SQLITE_ROW) {
+            RawRow row;
+            row.key = key;
+            for (int i = 0; i < 4; ++i)
+                row.columns[static_cast<size_t>(i)] =
+                    sqlite3_value_dup(sqlite3_column_value(stmt, i + 1));
+            index.emplace(key, out.rows.size());
+            out.rows.push_back(std::move(row));
+        }
+        sqlite3_finalize(stmt);
+        return isRow ? key : std::string();
+    }
+
+    const std::string& b_;
+    sqlite3* values_;
+    uint32_t page_ = 0, usable_ = 0, maxLocal_ = 0;
+};
+
+// Every row that can still be read. A read in key order stops at the first page it cannot read;
+// then the reader seeks to keys further on (halving the span between the rows it has and the
+// next ones it knows), so each damaged page costs its own rows and no others.
 Salvage ReadWhatRemains(sqlite3* db) {
+    // Seeks are cheap; these bound the work on a file damaged all over.
+    constexpr int kMaxDepth = 48;
+    constexpr int kMaxSeeks = 20000;
+    // A span that has found nothing for this many halvings lies in a damaged page, or where no
+    // key is: halving it further would spend the seeks that spans with rows in them need (a
+    // damaged first and last page made every seek outside the keys fail, and the halves doubled).
+    constexpr int kMaxBarren = 10;
     Salvage out;
-    sqlite3_stmt* forward = nullptr;
-    std::string first, last;
-    if (sqlite3_prepare_v2(db, "SELECT key, type, ival, fval, sval FROM prefs ORDER BY key", -1,
-                           &forward, nullptr) == SQLITE_OK) {
-        out.complete = ReadRows(forward, out, nullptr, last);
-    }
-    sqlite3_finalize(forward);
+    RowReader reader(db);
+    std::map<std::string, size_t> index;
+    std::optional<std::string> first, last;
+    out.complete = reader.Read(nullptr, nullptr, out, index, first, last);
     if (out.complete) return out;
-    const bool any = !out.rows.empty();
-    sqlite3_stmt* backward = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, type, ival, fval, sval FROM prefs ORDER BY key DESC",
-                           -1, &backward, nullptr) == SQLITE_OK) {
-        std::string lastForward = last;
-        ReadRows(backward, out, any ? &lastForward : nullptr, first);
-        out.lostAfter = lastForward;
-        out.lostBefore = first;
+    // Breadth first: the spans of one halving are all looked at before any of the next, so a
+    // damaged page that splits without end cannot spend the seeks the other spans need.
+    std::deque<KeySpan> open;
+    KeySpan whole;
+    whole.loOpen = !last;
+    if (last) whole.lo = *last;
+    whole.hiOpen = true;
+    open.push_back(whole);
+    std::vector<KeySpan> unread;
+    int seeks = 0;
+    while (!open.empty()) {
+        KeySpan span = open.front();
+        open.pop_front();
+        if (seeks >= kMaxSeeks) {
+            unread.push_back(span);
+            continue;
+        }
+        const std::string* hi = span.hiOpen ? nullptr : &span.hi;
+        std::optional<std::string> got, end;
+        const size_t rowsBefore = out.rows.size();
+        if (!span.loOpen) {
+            // Straight on from the last row known: a span with no damaged page reads through.
+            ++seeks;
+            if (reader.Read(&span.lo, hi, out, index, got, end)) continue;
+            if (end && *end > span.lo) span.lo = *end;
+        }
+        // And back from the other end: a key that divides the tree sits above the damaged page
+        // beside it, where only a read towards the page reaches it.
+        got.reset();
+        end.reset();
+        ++seeks;
+        if (reader.ReadBack(span.loOpen ? nullptr : &span.lo, hi, out, index, got, end)) continue;
+        if (end && (span.hiOpen || *end < span.hi)) {
+            span.hi = *end;
+            span.hiOpen = false;
+            hi = &span.hi;
+        }
+        auto mid =
+            span.depth < kMaxDepth && span.barren < kMaxBarren ? KeyBetween(span) : std::nullopt;
+        if (!mid) {
+            unread.push_back(span);
+            continue;
+        }
+        ++seeks;
+        got.reset();
+        end.reset();
+        const bool clean = reader.Read(&*mid, hi, out, index, got, end);
+        const int barren = out.rows.size() > rowsBefore ? 0 : span.barren + 1;
+        // Keys before the seek key are still unknown; so are the keys after the last one read
+        // when a page stopped the read.
+        KeySpan left = span;
+        left.hi = *mid;
+        left.hiOpen = false;
+        left.depth = span.depth + 1;
+        left.barren = barren;
+        open.push_back(left);
+        if (!clean) {
+            KeySpan right = span;
+            right.lo = end ? *end : *mid;
+            right.loOpen = false;
+            right.depth = span.depth + 1;
+            right.barren = barren;
+            open.push_back(right);
+        }
     }
-    sqlite3_finalize(backward);
+    // What no query reached, the pages may still hold.
+    int damagedPages = -1;
+    std::vector<std::pair<std::string, std::string>> pageLost;
+    if (const char* file = sqlite3_db_filename(db, "main"); file && *file) {
+        std::string error;
+        sqlite3_stmt* rootQuery = nullptr;
+        uint32_t root = 0;
+        if (sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = 'prefs'", -1,
+                               &rootQuery, nullptr) == SQLITE_OK &&
+            sqlite3_step(rootQuery) == SQLITE_ROW)
+            root = static_cast<uint32_t>(sqlite3_column_int64(rootQuery, 0));
+        sqlite3_finalize(rootQuery);
+        sqlite3* values = nullptr;
+        if (root > 0 && sqlite3_open(":memory:", &values) == SQLITE_OK) {
+            if (auto bytes = ReadFileLimited(file, error, {.maxBytes = 256u << 20})) {
+                PageWalk walk(*bytes, values);
+                damagedPages = walk.Walk(root, out, index);
+                // The pages say where the loss is better than the halving can.
+                if (damagedPages >= 0) pageLost = std::move(walk.lost);
+            }
+        }
+        sqlite3_close(values);
+    }
+    // Every page the table reaches was read: whatever the queries missed, nothing is lost.
+    if (damagedPages == 0) unread.clear();
+    if (damagedPages > 0) {
+        unread.clear();
+        for (auto& stretch : pageLost)
+            if (out.lost.empty() || out.lost.back() != stretch) out.lost.push_back(stretch);
+    }
+    // Unread spans with no row between them are one lost stretch.
+    std::sort(unread.begin(), unread.end(), [](const KeySpan& a, const KeySpan& b) {
+        if (a.loOpen != b.loOpen) return a.loOpen;
+        return a.lo < b.lo;
+    });
+    std::vector<std::string> keys;
+    keys.reserve(index.size());
+    for (const auto& [key, at] : index) keys.push_back(key);
+    std::sort(out.rows.begin(), out.rows.end(),
+              [](const RawRow& a, const RawRow& b) { return a.key < b.key; });
+    auto before = [&](const KeySpan& s) -> std::string {
+        if (s.loOpen && s.lo.empty()) return {};
+        auto it = std::upper_bound(keys.begin(), keys.end(), s.lo);
+        return it == keys.begin() ? std::string() : *std::prev(it);
+    };
+    auto after = [&](const KeySpan& s) -> std::string {
+        if (s.hiOpen) return {};
+        auto it = std::lower_bound(keys.begin(), keys.end(), s.hi);
+        return it == keys.end() ? std::string() : *it;
+    };
+    for (const KeySpan& s : unread) {
+        std::pair<std::string, std::string> stretch{before(s), after(s)};
+        if (!out.lost.empty() && out.lost.back().second == stretch.second) continue;
+        if (!out.lost.empty() && out.lost.back().first == stretch.first) {
+            out.lost.back().second = stretch.second;
+            continue;
+        }
+        out.lost.push_back(stretch);
+    }
     return out;
+}
+
+// Why saving fails, in the words the player's notice uses.
+std::string PlayerReason(int rc, int sysErrno) {
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_FULL || sysErrno == ENOSPC || sysErrno == EFBIG || sysErrno == EDQUOT)
+        return "the disk is full";
+    if (primary == SQLITE_READONLY || primary == SQLITE_PERM || sysErrno == EROFS ||
+        sysErrno == EACCES || sysErrno == EPERM)
+        return "the data folder is read-only";
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        return "another program is writing the store";
+    if (primary == SQLITE_CANTOPEN) return "the data folder cannot be written";
+    return std::string("the store cannot be written (") + sqlite3_errstr(rc) + ")";
+}
+
+int InjectedResult(int code) {
+    if (code == ENOSPC || code == EFBIG || code == EDQUOT) return SQLITE_FULL;
+    if (code == EROFS || code == EACCES || code == EPERM) return SQLITE_READONLY;
+    return SQLITE_IOERR_WRITE;
 }
 
 void WriteLog(LogLevel level, const std::string& text) {
@@ -236,7 +708,7 @@ struct FileId {
 
 FileId IdOf(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return {};
+    if (::lstat(path.c_str(), &st) != 0) return {};
     return {st.st_dev, st.st_ino, true};
 }
 
@@ -350,6 +822,16 @@ public:
     }
     bool healthy() const { return healthy_.load(); }
     bool persistent() const { return persistent_.load(); }
+    // What keeps the store from saving, and what is not saved because of it; on the frame
+    // thread, true when either changed since the last call.
+    bool TakeProblem(std::string& reason, std::string& unsaved) {
+        if (!problemChanged_.load(std::memory_order_relaxed)) return false;
+        std::lock_guard lock(mutex_);
+        problemChanged_ = false;
+        reason = problem_;
+        unsaved = unsaved_;
+        return true;
+    }
     uint64_t saved() const { return saved_.load(); }
     void Inject(int code, int count) {
         std::lock_guard lock(mutex_);
@@ -392,6 +874,15 @@ private:
     int WriteValue(const std::string& key, const PrefValue& value);
     int DeleteRow(const std::string& key);
     std::string MoveAside();
+    // Moves aside what stands at the store's names and is not the store's own; the rows of a
+    // game store reached through a link or a second name go into `adopt` when it is given.
+    void SetAsideWhatIsNotOurs(Salvage* adopt = nullptr);
+    // Remembers why the last write or open failed, for the player's notice.
+    void NoteFailure(int rc, int sysErrno = -1) {
+        failRc_ = rc;
+        failErrno_ = sysErrno >= 0 ? sysErrno : db_ ? sqlite3_system_errno(db_) : 0;
+    }
+    void PublishProblem(bool ok);
     void Need(Whole w) { whole_ = std::max(whole_, w); }
     // Before the thread starts the opening thread logs itself; after, lines wait for DrainLog.
     void Report(LogLevel level, std::string text) {
@@ -429,6 +920,8 @@ private:
     bool stop_ = false;
     int injectCode_ = 0;
     int injectCount_ = 0;
+    std::string problem_, unsaved_;
+    std::atomic<bool> problemChanged_{false};
     std::atomic<bool> hasLines_{false};
     std::atomic<uint64_t> saved_{0};
     std::atomic<bool> healthy_{false};
@@ -451,6 +944,8 @@ private:
     bool clearedThisSession_ = false;
     Whole whole_ = Whole::None;
     bool failedLogged_ = false;
+    int failRc_ = 0;
+    int failErrno_ = 0;
     Clock::time_point lastOpenAttempt_;
 };
 
@@ -465,7 +960,7 @@ bool PreferenceStore::Writer::OpenAtLaunch(Table& values) {
         mirror_.clear();
         // A store we may read but not write still shows the player's progress.
         std::error_code ec;
-        if (fs::is_regular_file(path_, ec)) {
+        if (fs::is_regular_file(fs::symlink_status(path_, ec))) {
             WithReadOnly(path_, [&](sqlite3* reader) {
                 mirror_.clear();
                 return ForEachRow(reader, [&](std::string key, PrefValue value) {
@@ -477,21 +972,36 @@ bool PreferenceStore::Writer::OpenAtLaunch(Table& values) {
         LogError("PlayerPrefs: cannot open store at " + path_ + ": " + reason +
                  "; values stay in memory and later commits try to open it again");
         fill();
+        PublishProblem(false);
         return false;
     };
 
     std::string error;
     int rc = SQLITE_OK;
+    Salvage adopted;
+    SetAsideWhatIsNotOurs(&adopted);
     // Checked through a read-only connection first: opening for writing turns on WAL, which
     // rewrites the header of the file a damaged store's backup should keep as it was.
     std::error_code ec;
-    if (fs::is_regular_file(path_, ec)) {
+    if (fs::is_regular_file(fs::symlink_status(path_, ec))) {
         sqlite3* reader = nullptr;
-        rc = sqlite3_open_v2(path_.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr);
+        std::string foreign;
+        rc = sqlite3_open_v2(path_.c_str(), &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW,
+                             nullptr);
         if (rc == SQLITE_OK) rc = QuickCheck(reader, error);
+        if (rc == SQLITE_OK) foreign = ForeignTables(reader);
         if (rc != SQLITE_OK && error.empty()) error = sqlite3_errmsg(reader);
         sqlite3_close_v2(reader);
         if (!IsDamage(rc)) rc = SQLITE_OK;  // not damage: the open below says what is wrong
+        if (!foreign.empty()) {
+            // Writing into it would give another program's file a prefs table and WAL mode.
+            const std::string aside = MoveAside();
+            Report(LogLevel::Error,
+                   "PlayerPrefs: " + path_ + " is another program's database (tables " + foreign +
+                       "), not the game's store; " +
+                       (aside.empty() ? "it cannot be moved aside" : "moved it to " + aside) +
+                       " and started a fresh store");
+        }
     }
     if (rc == SQLITE_OK) rc = OpenFile(error);
     if (rc == SQLITE_OK) {
@@ -508,7 +1018,20 @@ bool PreferenceStore::Writer::OpenAtLaunch(Table& values) {
         });
         if (rc != SQLITE_OK) error = sqlite3_errmsg(db_);
     }
-    if (rc != SQLITE_OK) return inMemory(error);
+    if (rc == SQLITE_OK && !adopted.rows.empty()) {
+        rc = Transaction(&adopted);
+        if (rc == SQLITE_OK) {
+            mirror_.clear();
+            rc = ForEachRow(db_, [&](std::string key, PrefValue value) {
+                mirror_[std::move(key)].value = std::move(value);
+            });
+        }
+        if (rc != SQLITE_OK) error = sqlite3_errmsg(db_);
+    }
+    if (rc != SQLITE_OK) {
+        if (failRc_ == 0) NoteFailure(rc);
+        return inMemory(error);
+    }
     healthy_ = true;
     fill();
     return true;
@@ -537,6 +1060,7 @@ void PreferenceStore::Writer::Run() {
         }
         Apply(*batch);
         bool ok = WritePending(batch->retry);
+        PublishProblem(ok);
         bool notify = false;
         {
             std::lock_guard lock(mutex_);
@@ -549,6 +1073,32 @@ void PreferenceStore::Writer::Run() {
         if (notify) done_.notify_all();
         lastBatch = Clock::now();
     }
+}
+
+void PreferenceStore::Writer::PublishProblem(bool ok) {
+    std::string reason, unsaved;
+    if (!ok) {
+        reason = PlayerReason(failRc_, failErrno_);
+        std::vector<std::string> keys;
+        for (const Mirror::value_type* entry : pending_) keys.push_back(entry->first);
+        if (whole_ != Whole::None || keys.empty()) {
+            size_t live = 0;
+            for (const auto& [key, m] : mirror_) live += m.live ? 1 : 0;
+            unsaved = "every value of the store (" + std::to_string(live) + ")";
+        } else {
+            std::sort(keys.begin(), keys.end());
+            unsaved =
+                std::to_string(keys.size()) + (keys.size() == 1 ? " change" : " changes") + " (";
+            for (size_t i = 0; i < keys.size() && i < 6; ++i)
+                unsaved += (i ? ", " : "") + Quoted(keys[i]);
+            unsaved += keys.size() > 6 ? ", ...)" : ")";
+        }
+    }
+    std::lock_guard lock(mutex_);
+    if (reason == problem_ && unsaved == unsaved_) return;
+    problem_ = std::move(reason);
+    unsaved_ = std::move(unsaved);
+    problemChanged_ = true;
 }
 
 void PreferenceStore::Writer::Apply(const Batch& batch) {
@@ -615,7 +1165,9 @@ bool PreferenceStore::Writer::WritePending(bool force) {
     }
     int rc = Transaction(nullptr);
     if (rc == SQLITE_OK) return true;
-    std::string error = sqlite3_errmsg(db_);
+    // An injected failure never reached SQLite, whose own message would be "not an error".
+    std::string error = sqlite3_extended_errcode(db_) == rc ? std::string(sqlite3_errmsg(db_))
+                                                            : std::string(sqlite3_errstr(rc));
     if (IsDamage(rc)) return Rebuild(sqlite3_errstr(rc), false);
     FailOnce("PlayerPrefs: commit to " + path_ + " failed: " + error +
              "; changes stay in memory and are retried");
@@ -653,8 +1205,13 @@ int PreferenceStore::Writer::Transaction(const Salvage* salvage) {
         std::lock_guard lock(mutex_);
         if (injectCount_ > 0) {
             --injectCount_;
+            NoteFailure(injectCode_, 0);
             return injectCode_;
         }
+    }
+    if (int code = InjectedFileWriteFailure(path_)) {
+        NoteFailure(InjectedResult(code), code);
+        return failRc_;
     }
     auto ok = [](int rc) { return rc == SQLITE_DONE || rc == SQLITE_OK; };
     int rc = StepOnce(begin_);
@@ -666,7 +1223,15 @@ int PreferenceStore::Writer::Transaction(const Salvage* salvage) {
                               SQLITE_STATIC);
             for (int i = 0; i < 4; ++i)
                 sqlite3_bind_value(upsert_, i + 2, row.columns[static_cast<size_t>(i)]);
-            if (!ok(rc = StepOnce(upsert_))) break;
+            rc = StepOnce(upsert_);
+            // One row that breaks a rule of the table costs that row, not the whole salvage:
+            // the failed statement alone is undone.
+            if ((rc & 0xff) == SQLITE_CONSTRAINT || (rc & 0xff) == SQLITE_MISMATCH) {
+                ++salvage->unwritable;
+                rc = SQLITE_DONE;
+                continue;
+            }
+            if (!ok(rc)) break;
         }
     }
     if (ok(rc) && (whole == Whole::Replace || (whole == Whole::None && pendingClear_)))
@@ -688,6 +1253,7 @@ int PreferenceStore::Writer::Transaction(const Salvage* salvage) {
     }
     if (ok(rc)) rc = StepOnce(commit_);
     if (!ok(rc)) {
+        NoteFailure(rc);
         if (!sqlite3_get_autocommit(db_)) StepOnce(rollback_);
         return rc;
     }
@@ -732,20 +1298,32 @@ bool PreferenceStore::Writer::Rebuild(const std::string& why, bool atLaunch) {
                    aside + " but cannot start a fresh one: " + error + "; values stay in memory");
         return false;
     }
-    std::string kept = std::to_string(salvage.rows.size()) + " readable row" +
-                       (salvage.rows.size() == 1 ? "" : "s");
+    const size_t keptRows = salvage.rows.size() - salvage.unwritable;
+    std::string kept = std::to_string(keptRows) + " readable row" + (keptRows == 1 ? "" : "s");
     std::string lost;
-    if (clearedThisSession_)
+    if (clearedThisSession_) {
         lost = "; nothing older was needed (the store was cleared in this session)";
-    else if (salvage.complete)
+    } else if (salvage.complete && salvage.unwritable == 0) {
         lost = "; no row was lost";
-    else if (salvage.rows.empty())
+    } else if (salvage.rows.empty()) {
         lost = "; no row could be read";
-    else
-        lost = "; the rows " +
-               (salvage.lostAfter.empty() ? "before" : "after " + Quoted(salvage.lostAfter)) +
-               (salvage.lostBefore.empty() ? "" : " and before " + Quoted(salvage.lostBefore)) +
-               " could not be read and are lost";
+    } else {
+        for (const auto& [after, before] : salvage.lost) {
+            lost += "; the rows ";
+            if (after.empty() && before.empty())
+                lost += "between those kept";
+            else if (after.empty())
+                lost += "before " + Quoted(before);
+            else
+                lost += "after " + Quoted(after) +
+                        (before.empty() ? "" : " and before " + Quoted(before));
+            lost += " could not be read and are lost";
+        }
+        if (salvage.unwritable > 0)
+            lost += "; " + std::to_string(salvage.unwritable) +
+                    (salvage.unwritable == 1 ? " row was" : " rows were") +
+                    " read but broke the table's rules and are lost";
+    }
     Report(LogLevel::Error, "PlayerPrefs: store at " + path_ + " is damaged (" + why +
                                 "); moved it to " + aside + " and kept its " + kept +
                                 (atLaunch ? "" : " and every value of this session") +
@@ -773,20 +1351,84 @@ std::string PreferenceStore::Writer::MoveAside() {
     return {};
 }
 
+// The store's names must hold files of the game's own. Through a link (or a hard link) every
+// commit would land in another program's file; a pipe or a device at a side file made every
+// launch run in memory with an error that did not name the cause.
+void PreferenceStore::Writer::SetAsideWhatIsNotOurs(Salvage* adopt) {
+    auto notOurs = [](const struct stat& st) -> std::string {
+        if (S_ISLNK(st.st_mode)) return "a link";
+        if (S_ISDIR(st.st_mode)) return "a folder";
+        if (S_ISFIFO(st.st_mode)) return "a pipe";
+        if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device";
+        if (!S_ISREG(st.st_mode)) return "not a regular file";
+        if (st.st_nlink > 1) return "a file that also has another name (a hard link)";
+        return {};
+    };
+    struct stat st {};
+    for (const char* side : {"-wal", "-shm", "-journal"}) {
+        const std::string file = path_ + side;
+        if (::lstat(file.c_str(), &st) != 0) continue;
+        const std::string what = notOurs(st);
+        if (what.empty()) continue;
+        std::string error;
+        const std::string aside = engine::MoveAside(file, "not-the-games", error);
+        Report(LogLevel::Error, "PlayerPrefs: " + file + " is " + what + ", not the store's; " +
+                                    (aside.empty() ? error : "moved it to " + aside));
+    }
+    if (::lstat(path_.c_str(), &st) != 0) return;
+    const std::string what = notOurs(st);
+    if (what.empty()) return;
+    // A link to a store of the game (moved to another disk, say) still holds the player's
+    // progress: it is read, never written, and its rows go into the fresh store, as a damaged
+    // store's do. The read is immutable: no side file appears beside the file linked to.
+    std::string kept;
+    struct stat target {};
+    if (adopt && ::stat(path_.c_str(), &target) == 0 && S_ISREG(target.st_mode)) {
+        sqlite3* reader = nullptr;
+        const std::string uri = FileUri(path_) + "?immutable=1";
+        if (sqlite3_open_v2(uri.c_str(), &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                            nullptr) == SQLITE_OK &&
+            ForeignTables(reader).empty())
+            *adopt = ReadWhatRemains(reader);
+        sqlite3_close_v2(reader);
+        if (!adopt->rows.empty())
+            kept = " with its " + std::to_string(adopt->rows.size()) + " readable row" +
+                   (adopt->rows.size() == 1 ? "" : "s");
+    }
+    const std::string aside = MoveAside();
+    if (aside.empty() && adopt) adopt->rows.clear();
+    Report(LogLevel::Error,
+           "PlayerPrefs: store at " + path_ + " is " + what + ", not a file of its own; " +
+               (aside.empty() ? "it cannot be moved aside"
+                              : "moved it to " + aside + " and started a fresh store" + kept));
+}
+
 int PreferenceStore::Writer::OpenFile(std::string& error) {
     std::error_code ec;
     fs::create_directories(folder_, ec);
     if (ec) {
         error = ec.message();
+        NoteFailure(SQLITE_CANTOPEN, ec.value());
         return SQLITE_CANTOPEN;
     }
     if (!fs::is_directory(folder_, ec)) {
         error = "not a folder";
+        NoteFailure(SQLITE_CANTOPEN, ENOTDIR);
         return SQLITE_CANTOPEN;
     }
+    SetAsideWhatIsNotOurs();
     int rc = OpenDb(error);
     if (rc == SQLITE_OK) {
-        fileId_ = IdOf(path_);
+        // Opened without following a link; a file swapped in between the check and the open
+        // shows as another inode, or as a second name.
+        struct stat st {};
+        if (::lstat(path_.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
+            CloseDb(false);
+            error = "the store file changed while it was opened";
+            NoteFailure(SQLITE_CANTOPEN, 0);
+            return SQLITE_CANTOPEN;
+        }
+        fileId_ = {st.st_dev, st.st_ino, true};
         persistent_ = true;
     }
     return rc;
@@ -794,12 +1436,15 @@ int PreferenceStore::Writer::OpenFile(std::string& error) {
 
 int PreferenceStore::Writer::OpenDb(std::string& error) {
     CloseDb(false);
-    int rc =
-        sqlite3_open_v2(path_.c_str(), &db_,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(
+        path_.c_str(), &db_,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+        nullptr);
     auto failed = [&](int code) {
         error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-        return code == SQLITE_OK ? SQLITE_ERROR : code;
+        code = code == SQLITE_OK ? SQLITE_ERROR : code;
+        NoteFailure(code);
+        return code;
     };
     if (rc != SQLITE_OK) return failed(rc);
     sqlite3_extended_result_codes(db_, 1);
@@ -826,6 +1471,7 @@ int PreferenceStore::Writer::OpenDb(std::string& error) {
     if (rc != SQLITE_OK) return failed(rc);
     if (sqlite3_db_readonly(db_, "main") == 1) {
         error = "the file is read-only";
+        NoteFailure(SQLITE_READONLY, EROFS);
         return SQLITE_READONLY;
     }
 
@@ -913,6 +1559,11 @@ void PreferenceStore::StopWriter() {
 
 bool PreferenceStore::Open(const std::string& folder) {
     StopWriter();
+    unsaved_.clear();
+    if (!saveProblem_.empty()) {
+        saveProblem_.clear();
+        onSaveProblemChanged.Invoke(saveProblem_);
+    }
     values_.clear();
     dirty_.clear();
     clearAll_ = false;
@@ -926,6 +1577,7 @@ bool PreferenceStore::Open(const std::string& folder) {
     bool ok = writer_->OpenAtLaunch(values_);
     ++changes_;  // every value may be new
     writer_->Start();
+    PullProblem();
     return ok;
 }
 
@@ -1023,10 +1675,33 @@ void PreferenceStore::MarkDirty(Table::value_type& entry) {
     dirty_.push_back(&entry);
 }
 
+void PreferenceStore::PullProblem() {
+    std::string reason;
+    if (!writer_->TakeProblem(reason, unsaved_)) return;
+    if (reason == saveProblem_) return;
+    saveProblem_ = std::move(reason);
+    onSaveProblemChanged.Invoke(saveProblem_);
+}
+
 bool PreferenceStore::Commit() {
     if (!writer_) return false;  // no data folder: an in-memory store by design
     writer_->DrainLog();
-    if (dirtyCount() == 0) return writer_->healthy();
+    PullProblem();
+    if (dirtyCount() == 0) {
+        // Unsaved changes wait for the disk to come back even when nothing new comes along,
+        // so the player's notice goes as soon as saving works again.
+        const auto now = Clock::now();
+        if (!writer_->healthy() && now - lastRetry_ >= kReopenInterval) {
+            lastRetry_ = now;
+            Batch& retry = *building_;
+            retry.seq = ++handed_;
+            retry.clearAll = false;
+            retry.retry = true;
+            retry.count = 0;
+            writer_->Hand(retry);
+        }
+        return writer_->healthy();
+    }
     // building_ is a slot the writer handed back: its changes keep their strings' room, so a
     // frame that commits the same keys again allocates nothing.
     Batch& batch = *building_;
@@ -1067,7 +1742,21 @@ bool PreferenceStore::Flush() {
         ok = writer_->WaitHandled(handed_);
     }
     writer_->DrainLog();
+    PullProblem();
     return ok;
+}
+
+bool PreferenceStore::FlushWithin(double seconds, const std::function<void()>& betweenTries) {
+    if (!writer_) return true;  // nothing was ever meant for a file
+    Commit();
+    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                             std::chrono::duration<double>(seconds));
+    for (;;) {
+        if (Flush()) return true;
+        if (Clock::now() >= deadline) return false;
+        if (betweenTries) betweenTries();
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
 }
 
 std::vector<std::pair<std::string, PrefValue>> PreferenceStore::All() const {

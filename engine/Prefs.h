@@ -4,8 +4,13 @@
 // to SQLite (WAL) in one transaction, in order. No frame waits on the disk unless more than about
 // 100 ms of batches are in flight. A batch acknowledged is on disk; a crash loses at most the
 // batches in flight and never corrupts the store. A damaged file is salvaged into a fresh one,
-// and a store that could not open (a full disk, say) is opened again at later commits.
+// row by row (each damaged page costs only its own rows), and a store that could not open (a
+// full disk, say) is opened again at later commits. Only a file of the store's own is opened: a
+// link, a hard link, a pipe, another program's database at its name, or a link or pipe at a
+// side file, is moved aside first.
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <unordered_map>
 #include <memory>
@@ -13,6 +18,8 @@
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "engine/Event.h"
 
 namespace engine {
 
@@ -54,6 +61,18 @@ public:
     // Waits until the writer has handled every batch handed over (retrying a failed one once);
     // true when all of them are on disk.
     bool Flush();
+    // A quit's last save: flushes, and while that fails (a full disk) tries again until
+    // `seconds` have passed, calling `betweenTries` between attempts. True when all is on disk.
+    bool FlushWithin(double seconds, const std::function<void()>& betweenTries = {});
+
+    // Why saving fails now, in a player's words ("the disk is full", "the data folder is
+    // read-only"); empty while saving works. Updated at commits and flushes, on the frame
+    // thread, and announced by onSaveProblemChanged.
+    const std::string& saveProblem() const { return saveProblem_; }
+    // What the failure leaves unsaved ("3 changes (\"A\", \"B\", \"C\")"); empty when nothing.
+    const std::string& unsaved() const { return unsaved_; }
+    Event<const std::string&> onSaveProblemChanged;
+
     // Changes not yet handed to the writer.
     size_t dirtyCount() const { return dirty_.size() + (clearAll_ ? 1 : 0); }
     // Batches handed to the writer, and of those the ones known to be on disk (a prefix).
@@ -88,6 +107,7 @@ private:
     void SetValue(std::string_view key, const V& value);
     void MarkDirty(Table::value_type& entry);
     void StopWriter();
+    void PullProblem();
 
     Table values_;
     uint64_t changes_ = 0;
@@ -100,6 +120,8 @@ private:
     std::unique_ptr<Batch> building_;
     uint64_t handed_ = 0;
     std::string path_;
+    std::string saveProblem_, unsaved_;
+    std::chrono::steady_clock::time_point lastRetry_{};
 };
 
 }  // namespace engine

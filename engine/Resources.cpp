@@ -139,6 +139,15 @@ std::shared_ptr<Font> Resources::LoadFont(const std::string& name) {
     return f;
 }
 
+std::shared_ptr<Font> Resources::FindOptionalFont(const std::string& name) {
+    if (auto it = fonts_.find(name); it != fonts_.end()) return it->second;
+    std::error_code ec;
+    if (!SafeName(name) || root_.empty() ||
+        !fs::is_regular_file(root_ + "/fonts/" + name + ".ttf", ec))
+        return nullptr;
+    return LoadFont(name);
+}
+
 std::shared_ptr<Sprite> Resources::MakeSprite(const std::string& name, int w, int h) {
     auto s = std::make_shared<Sprite>(Sprite{name, "", w, h});
     sprites_[name] = s;

@@ -47,6 +47,8 @@ public:
     std::shared_ptr<Sprite> LoadSprite(const std::string& name);
     std::shared_ptr<AudioClip> LoadAudioClip(const std::string& name);
     std::shared_ptr<Font> LoadFont(const std::string& name);
+    // The same for a font that may be left out (an override of the system's): absent is quiet.
+    std::shared_ptr<Font> FindOptionalFont(const std::string& name);
     // Sprites and clips made in code (tests, generated content).
     std::shared_ptr<Sprite> MakeSprite(const std::string& name, int w, int h);
     std::shared_ptr<AudioClip> MakeAudioClip(const std::string& name, float length);

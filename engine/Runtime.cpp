@@ -1,6 +1,6 @@
 // The runtime's ownership and its frame: making and ending a runtime, its process-wide values,
-// and the frame step. Objects, the lifecycle and routines have files of their own
-// (RuntimeObjects.cpp, RuntimeLifecycle.cpp, RuntimeRoutines.cpp); docs/engine.md describes them.
+// and the frame step. The objects, their lifecycle and routines are the world's (World.h and its
+// files); docs/engine.md describes them.
 #include "engine/Runtime.h"
 
 #include <atomic>
@@ -24,10 +24,10 @@ uint32_t detail::NextStateSlot() {
     return next++;
 }
 
-Runtime::Runtime() : scenes_(*this) {
+Runtime::Runtime() : scenes_(*this), world_(*this) {
     Init({});
 }
-Runtime::Runtime(const RuntimeOptions& options) : scenes_(*this) {
+Runtime::Runtime(const RuntimeOptions& options) : scenes_(*this), world_(*this) {
     Init(options);
 }
 
@@ -49,15 +49,9 @@ Runtime::~Runtime() {
     auto& live = Live();
     std::erase(live, this);
     live.push_back(this);
-    tearingDown_ = true;
-    for (auto& o : std::vector<std::shared_ptr<GameObject>>(objects_))
-        if (!o->transform_.parent_ && !o->destroyed_) DestroyNow(o.get());
-    for (auto& e : routines_)
-        if (e.handle) e.handle.destroy();
-    routines_.clear();
+    world_.DestroyAll();
     scheduler_.Clear();
-    objects_.clear();
-    graveyard_.clear();
+    world_.Release();
     // Process-wide values end newest first. One that is used again while another ends is made
     // afresh and ends next.
     while (!stateOrder_.empty()) {
@@ -95,28 +89,6 @@ void Runtime::AddState(uint32_t slot, std::shared_ptr<void> state) {
 
 // ---------------------------------------------------------------- the frame
 
-void Runtime::RunStep(uint32_t step) {
-    const uint32_t bit = kStepBits[step];
-    const ComponentType* const* types = ComponentTypeTable();
-    // The lists hold still while a step runs: components registered meanwhile wait in
-    // addedDuringStep_ and join after it. So the walk reads the list once, not again after each
-    // call (a reload that, depending on where the runtime and the components lie in memory,
-    // cost more than the call).
-    Component* const* list = steps_[step].data();
-    const size_t n = steps_[step].size();
-    ++stepDepth_;
-    for (size_t k = 0; k < n; ++k) {
-        Component* c = list[k];
-        if (c->runnable_ & bit) types[c->typeIndex_]->fns[step](*c);
-    }
-    if (--stepDepth_ > 0) return;  // a step that ran a frame of its own: the outer one merges
-    for (int i = 0; i < 4; ++i) {
-        if (addedDuringStep_[i].empty()) continue;
-        steps_[i].insert(steps_[i].end(), addedDuringStep_[i].begin(), addedDuringStep_[i].end());
-        addedDuringStep_[i].clear();
-    }
-}
-
 // The order of a frame, and why it is this order. The game's components were written for the
 // usual engine order (fixed steps and physics, Update, timed calls and routines, LateUpdate,
 // GUI, drawing, end of frame); each step below relies on what the steps above it did.
@@ -138,7 +110,7 @@ void Runtime::Step(float dt) {
     //    any kind, and after every Awake and OnEnable of the objects built with it, so Start may
     //    use its neighbours. Starts run again before each fixed step and before Update: a
     //    component made by a step starts before the next step that would run it.
-    RunStarts();
+    world_.RunStarts();
 
     // 3. Fixed steps: as many as the scaled time owes, at most maxFixedStepsPerFrame (a slow
     //    frame drops the rest instead of falling further behind). FixedUpdate comes before the
@@ -155,8 +127,8 @@ void Runtime::Step(float dt) {
         float saved = time_.deltaTime;
         time_.deltaTime = static_cast<float>(fixed);
         time_.inFixedStep = true;
-        RunStarts();
-        RunStep(kFixed);
+        world_.RunStarts();
+        world_.RunStep(World::kFixed);
         physics_.Step(static_cast<float>(fixed));
         time_.inFixedStep = false;
         time_.deltaTime = saved;
@@ -165,18 +137,18 @@ void Runtime::Step(float dt) {
     }
 
     // 4. Update: the frame's game logic, on the positions physics left.
-    RunStarts();
-    RunStep(kUpdate);
+    world_.RunStarts();
+    world_.RunStep(World::kUpdate);
 
     // 5. Scheduled calls, then routines: after Update, so a call or a routine that falls due sees
     //    what Update did this frame; before LateUpdate, so what they change is seen by the
     //    followers below. Calls go first, so a routine waiting on something a call sets resumes
     //    in the same frame.
     scheduler_.RunDue(time_.time);
-    RunRoutines(false);
+    world_.RunRoutines(false);
 
     // 6. LateUpdate: cameras, labels and followers, once everything they follow has moved.
-    RunStep(kLate);
+    world_.RunStep(World::kLate);
 
     // 7. Background scene loads gain their progress once the game logic is done, so Update and
     //    LateUpdate of one frame read the same progress; a load that reaches its activation
@@ -186,7 +158,7 @@ void Runtime::Step(float dt) {
     // 8. The immediate-mode GUI pass, built from the frame's final state; a button press queued
     //    by input since the last pass is answered in it.
     gui_.BeginPass();
-    RunStep(kGui);
+    world_.RunStep(World::kGui);
     gui_.EndPass();
 
     // 9. Drawing (the front end), after the GUI pass so the frame shows this frame's controls.
@@ -194,12 +166,12 @@ void Runtime::Step(float dt) {
 
     // 10. End-of-frame routines, after drawing: a routine that waits for the end of the frame
     //     (a screenshot, a fade) sees the frame as drawn.
-    RunRoutines(true);
+    world_.RunRoutines(true);
 
     // 11. Destroys queued by this frame's code, now that no step of the frame is running: every
     //     step saw the same objects, and their OnDestroy runs before a scene change below would
     //     take the rest of their scene.
-    ProcessDestroys();
+    world_.ProcessDestroys();
 
     // 12. A scene change: the old scene is destroyed and the new one built; its components'
     //     Starts run at the start of the next frame, in step 2.
@@ -207,7 +179,7 @@ void Runtime::Step(float dt) {
 
     // 13. The step lists drop removed components, and only then are those freed: a raw pointer
     //     taken during the frame stayed valid until here.
-    CompactLists();
+    world_.CompactLists();
 
     // 14. The preference store's batch: every change of the frame, the OnDestroy and scene
     //     changes above included, as one batch handed to the store's writer thread (committed
@@ -256,11 +228,7 @@ void Runtime::SetApplicationPause(bool paused) {
                         .a = app_.isFocused ? 1.0f : 0.0f});
     ReplayRecorder::Nested nested(recorder_);
     paused_ = paused;
-    for (auto& o : std::vector<std::shared_ptr<GameObject>>(objects_)) {
-        if (o->destroyed_ || !o->activeInHierarchy_) continue;
-        for (auto& c : std::vector<std::shared_ptr<Component>>(o->components_))
-            if (c->enabledCalled_) c->OnApplicationPause(paused);
-    }
+    world_.TellApplicationPause(paused);
     prefs_.Commit();
     // A paused game may be killed without another word (as phones do): what it kept must be
     // on disk before the pause returns, so this one waits for the writer.
@@ -273,11 +241,7 @@ void Runtime::SetGameSuspended(bool suspended) {
 }
 
 void Runtime::Quit() {
-    for (auto& o : std::vector<std::shared_ptr<GameObject>>(objects_)) {
-        if (o->destroyed_) continue;
-        for (auto& c : std::vector<std::shared_ptr<Component>>(o->components_))
-            if (c->awoken_ && !c->destroyed_) c->OnApplicationQuit();
-    }
+    world_.TellApplicationQuit();
     app_.Quit();
     prefs_.Commit();
 }

@@ -1,12 +1,13 @@
 #pragma once
-// One Runtime is one process of the game: it owns the clock, the scenes and their objects, the
-// scheduler, the preference store, resources, the log, the random source, the platform services
-// and every process-wide value of the game (State<T>()). A test makes a fresh Runtime, which is
-// a fresh process; nothing leaks between tests.
+// One Runtime is one process of the game: it owns the clock, the scenes and the world of their
+// objects (engine/World.h), the scheduler, the preference store, resources, the log, the random
+// source, the platform services and every process-wide value of the game (State<T>()). A test makes
+// a fresh Runtime, which is a fresh process; nothing leaks between tests.
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Animation.h"
@@ -28,6 +29,7 @@
 #include "engine/Scheduler.h"
 #include "engine/Time.h"
 #include "engine/Ui.h"
+#include "engine/World.h"
 
 namespace engine {
 
@@ -80,54 +82,57 @@ public:
     // Opens the preference store in the data folder (also sets the application's folders).
     void SetDataFolder(const std::string& folder);
 
-    // ---- Objects
-    GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+    // ---- Objects: the world's, reached through the runtime as every component reaches it.
+    World& world() { return world_; }
+    const World& world() const { return world_; }
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr) {
+        return world_.CreateObject(std::move(name), parent);
+    }
     // Creates a copy of a template (calls its builder inside a build scope).
-    GameObject* Instantiate(const Template& t, Transform* parent = nullptr);
+    GameObject* Instantiate(const Template& t, Transform* parent = nullptr) {
+        return world_.Instantiate(t, parent);
+    }
     // Destroyed at the end of the frame (or after `delay` seconds of scaled time).
-    void Destroy(GameObject* o, float delay = 0);
-    void Destroy(Component* c);
-    void DestroyImmediate(GameObject* o);
-    void DestroyImmediate(Component* c);
-    void DontDestroyOnLoad(GameObject* o);
+    void Destroy(GameObject* o, float delay = 0) { world_.Destroy(o, delay); }
+    void Destroy(Component* c) { world_.Destroy(c); }
+    void DestroyImmediate(GameObject* o) { world_.DestroyImmediate(o); }
+    void DestroyImmediate(Component* c) { world_.DestroyImmediate(c); }
+    void DontDestroyOnLoad(GameObject* o) { world_.DontDestroyOnLoad(o); }
 
     // First active object with that name.
-    GameObject* Find(std::string_view name) const;
+    GameObject* Find(std::string_view name) const { return world_.Find(name); }
     // First object with that name, active or not, preferring active ones.
-    GameObject* FindAny(std::string_view name) const;
+    GameObject* FindAny(std::string_view name) const { return world_.FindAny(name); }
     // "Root/Child/Grandchild" from a root object; inactive objects included.
-    GameObject* FindPath(std::string_view path) const;
-    GameObject* FindWithTag(std::string_view tag) const;
-    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    GameObject* FindPath(std::string_view path) const { return world_.FindPath(path); }
+    GameObject* FindWithTag(std::string_view tag) const { return world_.FindWithTag(tag); }
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const {
+        return world_.FindGameObjectsWithTag(tag);
+    }
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (auto& o : objects_) {
-            if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy_)) continue;
-            if (auto* t = o->GetComponent<T>()) {
-                if (includeInactive || t->enabled()) return t;
-            }
-        }
-        return nullptr;
+        return world_.FindObjectOfType<T>(includeInactive);
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
-        std::vector<T*> out;
-        for (auto& o : objects_) {
-            if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy_)) continue;
-            for (auto* t : o->GetComponents<T>())
-                if (includeInactive || t->enabled()) out.push_back(t);
-        }
-        return out;
+        return world_.FindObjectsOfType<T>(includeInactive);
     }
     // First component whose class name is `typeName`, on an active object when there is one.
-    Component* FindComponentByTypeName(std::string_view typeName) const;
-    const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
-    std::vector<GameObject*> RootObjects() const;
+    Component* FindComponentByTypeName(std::string_view typeName) const {
+        return world_.FindComponentByTypeName(typeName);
+    }
+    const std::vector<std::shared_ptr<GameObject>>& objects() const { return world_.objects(); }
+    // Changes whenever what the scene holds may have changed shape: an object made, destroyed,
+    // switched on or off, moved under another parent or retagged, a component added, removed,
+    // enabled or disabled. What is worked out from the whole scene (a renderer's index of what
+    // it draws) is kept while this stays the same, so a frame does not walk every object.
+    uint64_t sceneVersion() const { return world_.sceneVersion(); }
+    std::vector<GameObject*> RootObjects() const { return world_.RootObjects(); }
 
     // Objects and components made inside a build scope get Awake and OnEnable once the
     // outermost scope ends, after their fields were set, as when a scene is loaded.
-    void BeginBuild();
-    void EndBuild();
+    void BeginBuild() { world_.BeginBuild(); }
+    void EndBuild() { world_.EndBuild(); }
     struct BuildScope {
         Runtime& rt;
         explicit BuildScope(Runtime& r) : rt(r) { rt.BeginBuild(); }
@@ -180,48 +185,25 @@ public:
     }
 
     // ---- Used by the engine's own classes.
-    void RegisterComponent(Component* c);
-    void ComponentEnabledChanged(Component* c);
-    void ObjectActivated(GameObject* o);
-    void ObjectDeactivated(GameObject* o);
-    void StartRoutine(Component& owner, Routine routine);
-    void StopRoutines(const Component& owner);
-    void StopRoutines(const GameObject& owner);
-    uint64_t NextId() { return ++nextId_; }
-    bool building() const { return buildDepth_ > 0; }
-    bool tearingDown() const { return tearingDown_; }
+    void RegisterComponent(Component* c) { world_.RegisterComponent(c); }
+    void ComponentEnabledChanged(Component* c) { world_.ComponentEnabledChanged(c); }
+    void ObjectActivated(GameObject* o) { world_.ObjectActivated(o); }
+    void ObjectDeactivated(GameObject* o) { world_.ObjectDeactivated(o); }
+    void StartRoutine(Component& owner, Routine routine) {
+        world_.StartRoutine(owner, std::move(routine));
+    }
+    void StopRoutines(const Component& owner) { world_.StopRoutines(owner); }
+    void StopRoutines(const GameObject& owner) { world_.StopRoutines(owner); }
+    uint64_t NextId() { return world_.NextId(); }
+    void NoteSceneChange() { world_.NoteSceneChange(); }
+    bool building() const { return world_.building(); }
+    bool tearingDown() const { return world_.tearingDown(); }
     // Destroys every object that is not kept across loads (a scene change).
-    void ClearScene();
+    void ClearScene() { world_.ClearScene(); }
 
 private:
-    friend class GameObject;
-    friend class Component;
-    struct RoutineEntry {
-        std::weak_ptr<Component> owner;
-        const Component* ownerRaw;
-        const GameObject* objectRaw;
-        Routine::Handle handle;
-        bool stopRequested = false;
-    };
-    // The step lists, in the order a frame runs them.
-    enum StepList { kFixed = 0, kUpdate = 1, kLate = 2, kGui = 3 };
-    static constexpr uint32_t kStepBits[4] = {kStepFixedUpdate, kStepUpdate, kStepLateUpdate,
-                                              kStepOnGUI};
     void Init(const RuntimeOptions& options);
     void AddState(uint32_t slot, std::shared_ptr<void> state);
-    void RunStarts();
-    void RunStep(uint32_t step);
-    void RunRoutines(bool endOfFrame);
-    void ResumeRoutine(size_t index);
-    void ProcessDestroys();
-    void DestroyNow(GameObject* o);
-    void DestroyComponentNow(Component* c);
-    void ForgetUnawoken(Component* c);
-    void Awaken(Component* c);
-    void ActivateComponent(Component* c);
-    void DeactivateComponent(Component* c);
-    void SetRunnable(Component* c, bool runnable);
-    void CompactLists();
 
     Log log_;
     Time time_;
@@ -239,41 +221,16 @@ private:
     QualitySettings quality_;
     Screen screen_;
     PhysicsWorld physics_;
+    World world_;
 
-    std::vector<std::shared_ptr<GameObject>> objects_;
-    // Fixed, update, late and gui lists. A removed component stays listed, with no runnable
-    // bits, until the end of the frame compacts the lists, before any component is freed.
-    std::vector<Component*> steps_[4];
-    // Registered while a step walks the lists; they join the lists once it is done.
-    std::vector<Component*> addedDuringStep_[4];
-    int stepDepth_ = 0;
-    bool listsDirty_ = false;
-    std::vector<Ref<Component>> pendingStarts_;
-    std::vector<Ref<Component>> startBatch_;  // RunStarts' spare list
-    std::vector<Ref<Component>> pendingAwake_;
-    // Weak: a scene change can free a queued object before the queue is next read.
-    std::vector<Ref<GameObject>> destroyQueue_;
-    std::vector<Ref<Component>> componentDestroyQueue_;
-    struct DelayedDestroy {
-        Ref<GameObject> object;
-        double at;
-    };
-    std::vector<DelayedDestroy> delayedDestroys_;
-    std::vector<RoutineEntry> routines_;
-    Routine::Handle running_{};
-    std::vector<std::shared_ptr<Component>> graveyard_;
     std::vector<void*> stateSlots_;                  // by State slot; nullptr: not made yet
     std::vector<std::shared_ptr<void>> stateOrder_;  // the owners, in the order of their making
     double fixedAccumulator_ = 0;
-    int buildDepth_ = 0;
-    uint64_t nextId_ = 0;
     bool paused_ = false;
     bool inFrame_ = false;
     ReplayRecorder* recorder_ = nullptr;
     ReplayPlayer* player_ = nullptr;
     bool suspended_ = false;
-    bool tearingDown_ = false;
-    bool inRoutinePass_ = false;
 };
 
 // Shorthands for the current runtime, for game code that is not a component.

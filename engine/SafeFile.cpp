@@ -1,6 +1,7 @@
 #include "engine/SafeFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 
 namespace engine {
 
@@ -64,7 +66,84 @@ struct Fd {
     }
 };
 
+struct InjectedFailure {
+    std::atomic<int> code{0};
+    std::mutex mutex;
+    std::string folder;  // with a trailing separator; empty: every path
+};
+InjectedFailure& Injected() {
+    static InjectedFailure injected;
+    return injected;
+}
+
 }  // namespace
+
+void InjectFileWriteFailure(int errnoCode, const std::string& folder) {
+    auto& f = Injected();
+    std::lock_guard lock(f.mutex);
+    f.folder = folder.empty() || folder.ends_with('/') ? folder : folder + "/";
+    f.code = errnoCode;
+}
+
+int InjectedFileWriteFailure(const std::string& path) {
+    auto& f = Injected();
+    const int code = f.code.load(std::memory_order_relaxed);
+    if (code == 0) return 0;
+    std::lock_guard lock(f.mutex);
+    return f.folder.empty() || path.starts_with(f.folder) ? code : 0;
+}
+
+std::string MoveAside(const std::string& path, std::string_view tag, std::string& error) {
+    for (int n = 1; n < 10000; ++n) {
+        const std::string aside = path + "." + std::string(tag) + "-" + std::to_string(n);
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+            return aside;
+        int code = errno;
+        if (code == EEXIST || code == ENOTEMPTY) continue;
+        if (code == EINVAL || code == ENOSYS) {
+            // A file system without the flag: a hard link fails the same way on a taken name.
+            if (::link(path.c_str(), aside.c_str()) == 0) {
+                ::unlink(path.c_str());
+                return aside;
+            }
+            code = errno;
+            if (code == EEXIST) continue;
+        }
+        error = "cannot move " + path + " aside: " + Errno(code);
+        return {};
+    }
+    error = "cannot move " + path + " aside: every backup name is taken";
+    return {};
+}
+
+int LockFileExclusive(const std::string& path, bool& busy, std::string& error) {
+    busy = false;
+    Fd file{::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644)};
+    if (file.fd < 0) {
+        int code = errno;
+        error = "cannot lock " + path + ": " +
+                (code == ELOOP ? std::string("it is a link") : Errno(code));
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = "cannot lock " + path + ": not a regular file";
+        return -1;
+    }
+    // flock, not fcntl locks: those belong to the process and vanish when any descriptor of the
+    // file closes, and a second copy in the same process would not see them.
+    while (::flock(file.fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno == EWOULDBLOCK) {
+            busy = true;
+            error = "another process holds " + path;
+        } else {
+            error = "cannot lock " + path + ": " + Errno(errno);
+        }
+        return -1;
+    }
+    return file.Release();
+}
 
 void IgnoreFileSizeSignal() {
     static std::atomic<bool> done{false};
@@ -111,6 +190,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
         error = "cannot write " + path + ": " + what + ": " + Errno(code);
         return false;
     };
+    if (int code = InjectedFileWriteFailure(path)) return fail("write", code);
     if (int code = WriteAll(file.fd, bytes)) return fail("write", code);
     if (::fsync(file.fd) != 0) return fail("sync", errno);
     if (::close(file.Release()) != 0) return fail("close", errno);
@@ -157,7 +237,9 @@ bool AppendToFile(const std::string& path, std::string_view bytes, std::string& 
         error = "cannot write " + path + ": " + Errno(errno);
         return false;
     }
-    if (int code = WriteAll(file.fd, bytes)) {
+    int code = InjectedFileWriteFailure(path);
+    if (code == 0) code = WriteAll(file.fd, bytes);
+    if (code != 0) {
         // A torn line helps nobody reading the file: what this call added goes again.
         const bool undone = ::ftruncate(file.fd, st.st_size) == 0;
         error = "cannot write " + path + ": " + Errno(code) + (undone ? "" : " (partly written)");

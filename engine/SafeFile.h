@@ -46,6 +46,24 @@ std::optional<std::string> ReadFileLimited(const std::string& path, std::string&
 // call any number of times.
 void IgnoreFileSizeSignal();
 
+// Moves the file (or link, pipe, device) at `path` to `path` + "." + `tag` + "-N" with the
+// smallest N not taken, so an earlier backup is never overwritten. The new name, or empty with
+// `error` set.
+std::string MoveAside(const std::string& path, std::string_view tag, std::string& error);
+
+// Takes an exclusive lock on the file at `path` (created 0644 when missing; never through a
+// link), held until the descriptor is closed or the process ends, a crash included. The
+// descriptor, or -1: with `busy` true when another process holds the lock, else with `error`.
+int LockFileExclusive(const std::string& path, bool& busy, std::string& error);
+
+// Fault injection for tests of full disks and read-only folders, which the test machine's root
+// user cannot make with permissions: while set, every write of these helpers (and the store's
+// commits) to a file inside `folder` (anywhere when empty) fails with `errnoCode` before
+// writing. 0 switches it off. Process-wide, as a full disk is.
+void InjectFileWriteFailure(int errnoCode, const std::string& folder = {});
+// The injected failure for a write to `path`, or 0.
+int InjectedFileWriteFailure(const std::string& path);
+
 // Size cap of the files read from the data folder (the save file, the level list).
 inline constexpr size_t kDataFileMaxBytes = 1 << 20;
 

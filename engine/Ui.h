@@ -248,8 +248,26 @@ public:
     Ref<Text> captionText;
     void RefreshShownValue();
 
+    // The list of options, opened by a click on the control as a pointer, a finger, a pad or
+    // the runner makes one. It is a canvas of its own over everything, one button per option
+    // ("<name>Option<i>") and a screen-wide catcher behind it that closes it, so every input
+    // that presses buttons picks an option.
+    bool Press();
+    void Show();
+    void Hide();
+    bool IsExpanded() const { return static_cast<bool>(list_); }
+    // The height of one option's row, in canvas units.
+    float itemHeight = 40;
+    Color listColor{0.12f, 0.13f, 0.16f, 0.97f};
+    Color itemColor{0.22f, 0.24f, 0.29f, 1};
+    Color selectedItemColor{0.30f, 0.42f, 0.62f, 1};
+    Color itemTextColor = Color::White();
+    void OnDisable() override;
+    void OnDestroy() override;
+
 private:
     int value_ = 0;
+    Ref<GameObject> list_;
 };
 
 class InputField : public Selectable {

@@ -11,7 +11,7 @@
 #include "engine/Log.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/Painter.h"
-#include "frontend/UiPass.h"
+#include "frontend/ui/UiPass.h"
 #include "frontend/WorldPass.h"
 
 namespace frontend {
@@ -129,6 +129,8 @@ bool RenderCapture(engine::Runtime& rt, const engine::CaptureRequest& request,
             frame.painter().SetPixelScale(static_cast<float>(request.scale));
             frame.Draw(rt);
             ReportUiOutside(rt, frame.uiBounds());
+            for (const std::string& text : frame.overflowingTexts())
+                engine::LogWarning("A text leaves its box: \"" + text + "\"");
             ReportControlsUnderTheBand(rt);
         } else {
             DrawCameraOnly(rt, renderer, request);

@@ -30,7 +30,8 @@ Vec2 RayExit(Vec2 c, float angle) {
 void Sweep(std::vector<Vec2>& out, Vec2 c, float start, float sweep) {
     // Between two corners the square's edge is straight, so the sweep's ends and the corners
     // it passes are all the outline needs.
-    std::vector<float> cuts{0, 1};
+    float cuts[6] = {0, 1};  // the ends and at most four corners
+    size_t count = 2;
     const Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (Vec2 k : corners) {
         float dx = k.x - c.x, dy = k.y - c.y;
@@ -41,10 +42,10 @@ void Sweep(std::vector<Vec2>& out, Vec2 c, float start, float sweep) {
         d = std::fmod(d, 2 * engine::kPi);
         if (d < 0) d += 2 * engine::kPi;
         float f = d / std::fabs(sweep);
-        if (f > 0 && f < 1) cuts.push_back(f);
+        if (f > 0 && f < 1) cuts[count++] = f;
     }
-    std::sort(cuts.begin(), cuts.end());
-    for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+    std::sort(cuts, cuts + count);
+    for (size_t i = 0; i + 1 < count; ++i) {
         if (cuts[i + 1] - cuts[i] < 1e-6f) continue;
         Vec2 a = RayExit(c, start + sweep * cuts[i]);
         Vec2 b = RayExit(c, start + sweep * cuts[i + 1]);
@@ -60,7 +61,14 @@ int Wrap(int v, int n) {
 
 std::vector<Vec2> FillTriangles(FillMethod method, int origin, bool clockwise, float amount) {
     std::vector<Vec2> out;
-    if (!(amount > 0)) return out;
+    FillTriangles(method, origin, clockwise, amount, out);
+    return out;
+}
+
+void FillTriangles(FillMethod method, int origin, bool clockwise, float amount,
+                   std::vector<Vec2>& out) {
+    out.clear();
+    if (!(amount > 0)) return;
     amount = std::min(amount, 1.0f);
     const float pi = engine::kPi;
     switch (method) {
@@ -69,13 +77,13 @@ std::vector<Vec2> FillTriangles(FillMethod method, int origin, bool clockwise, f
                 Quad(out, 0, 0, amount, 1);
             else
                 Quad(out, 1 - amount, 0, 1, 1);
-            return out;
+            return;
         case FillMethod::Vertical:
             if (Wrap(origin, 2) == 0)
                 Quad(out, 0, 0, 1, amount);
             else
                 Quad(out, 0, 1 - amount, 1, 1);
-            return out;
+            return;
         case FillMethod::Radial90: {
             // Origins: bottom-left, top-left, top-right, bottom-right; the sweep runs inside the
             // corner's quarter, from one edge to the other.
@@ -84,7 +92,7 @@ std::vector<Vec2> FillTriangles(FillMethod method, int origin, bool clockwise, f
             int o = Wrap(origin, 4);
             float start = clockwise ? inward[o] + pi / 4 : inward[o] - pi / 4;
             Sweep(out, corner[o], start, (clockwise ? -1.0f : 1.0f) * (pi / 2) * amount);
-            return out;
+            return;
         }
         case FillMethod::Radial180: {
             // Origins: bottom, left, top, right edge; the centre is that edge's middle.
@@ -93,17 +101,17 @@ std::vector<Vec2> FillTriangles(FillMethod method, int origin, bool clockwise, f
             int o = Wrap(origin, 4);
             float start = clockwise ? inward[o] + pi / 2 : inward[o] - pi / 2;
             Sweep(out, centre[o], start, (clockwise ? -1.0f : 1.0f) * pi * amount);
-            return out;
+            return;
         }
         case FillMethod::Radial360: {
             // Origins: bottom, right, top, left; the sweep starts pointing there.
             const float dir[4] = {-pi / 2, 0, pi / 2, pi};
             int o = Wrap(origin, 4);
             Sweep(out, {0.5f, 0.5f}, dir[o], (clockwise ? -1.0f : 1.0f) * 2 * pi * amount);
-            return out;
+            return;
         }
     }
-    return out;
+    return;
 }
 
 }  // namespace frontend

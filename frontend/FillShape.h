@@ -11,5 +11,8 @@ namespace frontend {
 
 std::vector<engine::Vec2> FillTriangles(engine::FillMethod method, int origin, bool clockwise,
                                         float amount);
+// The same into `out` (emptied first), whose room a caller keeps from frame to frame.
+void FillTriangles(engine::FillMethod method, int origin, bool clockwise, float amount,
+                   std::vector<engine::Vec2>& out);
 
 }  // namespace frontend

@@ -19,11 +19,15 @@ public:
     // Where the last frame's UI drew, in screen pixels (the world is not counted: it runs off
     // every edge by design).
     SDL_FRect uiBounds() const { return uiBounds_; }
+    // The screen UI's texts that left their boxes in the last frame drawn.
+    const std::vector<std::string>& overflowingTexts() const { return painter_.overflowingTexts(); }
 
 private:
     Painter painter_;
     WorldArt art_;
     SDL_FRect uiBounds_{};
+    uint64_t picturesFor_ = 0;  // the scene's shape whose UI pictures were baked
+    bool picturesBaked_ = false;
 };
 
 }  // namespace frontend

@@ -1,9 +1,11 @@
 #include "frontend/Painter.h"
+#include "frontend/PictureFile.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/Log.h"
 #include "frontend/art/ArtBook.h"
@@ -67,6 +69,17 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
     if (!ttfReady_) engine::LogWarning(std::string("Text cannot be drawn: ") + TTF_GetError());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     art_ = std::make_unique<ArtBook>(*this);
+    // The text cache's room is made up front: its buckets, and its entries, each with room for
+    // the key of a short text (a clock, a count, a label).
+    texts_.reserve(kTextCacheSoftLimit * 2);
+    spareTexts_.reserve(kTextCacheSoftLimit * 2);
+    for (size_t i = 0; i < kTextCacheSoftLimit; ++i) {
+        std::string room(96, '\0');
+        room.append(std::to_string(i));
+        auto made = texts_.emplace(std::move(room), CachedText{}).first;
+        spareTexts_.push_back(texts_.extract(made));
+        spareTexts_.back().key().clear();
+    }
 }
 
 Painter::~Painter() {
@@ -90,7 +103,9 @@ void Painter::EndFrame() {
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kTextLifetimeFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = texts_.erase(it);
+            auto next = std::next(it);
+            spareTexts_.push_back(texts_.extract(it));
+            it = next;
         } else {
             ++it;
         }
@@ -136,7 +151,7 @@ void Painter::OutlineRect(const SDL_FRect& r, engine::Color c) {
     Drawn(r);
 }
 
-void Painter::Triangles(const std::vector<SDL_Vertex>& v, SDL_Texture* texture) {
+void Painter::Triangles(std::span<const SDL_Vertex> v, SDL_Texture* texture) {
     if (v.size() < 3) return;
     if (texture) {
         // Vertex colours carry the tint; a modulation left from a plain copy must not add to it.
@@ -198,17 +213,16 @@ void Painter::Triangles(const std::vector<SDL_Vertex>& v, SDL_Texture* texture) 
     Drawn({x0, y0, x1 - x0, y1 - y0});
 }
 
-void Painter::FillPolygon(const std::vector<SDL_FPoint>& pts, engine::Color c) {
+void Painter::FillPolygon(std::span<const SDL_FPoint> pts, engine::Color c) {
     SDL_Color s = ToSdl(c);
     if (pts.size() < 3 || s.a == 0) return;
-    std::vector<SDL_Vertex> v;
-    v.reserve((pts.size() - 2) * 3);
+    fan_.clear();
     for (size_t i = 1; i + 1 < pts.size(); ++i)
-        for (const SDL_FPoint& p : {pts[0], pts[i], pts[i + 1]}) v.push_back({p, s, {0, 0}});
-    Triangles(v);
+        for (const SDL_FPoint& p : {pts[0], pts[i], pts[i + 1]}) fan_.push_back({p, s, {0, 0}});
+    Triangles(fan_);
 }
 
-void Painter::Polyline(const std::vector<SDL_FPoint>& pts, bool closed, engine::Color c) {
+void Painter::Polyline(std::span<const SDL_FPoint> pts, bool closed, engine::Color c) {
     SDL_Color s = ToSdl(c);
     if (pts.size() < 2 || s.a == 0) return;
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
@@ -255,7 +269,7 @@ SDL_Texture* Painter::SpriteTexture(const engine::Sprite& sprite) {
         return ArtBook::IsArtName(sprite.name) ? art_->UiSprite(sprite.name) : nullptr;
     auto it = sprites_.find(sprite.path);
     if (it != sprites_.end()) return it->second;
-    SDL_Texture* t = IMG_LoadTexture(renderer_, sprite.path.c_str());
+    SDL_Texture* t = LoadPictureTexture(renderer_, sprite.path);
     if (t)
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     else
@@ -273,20 +287,21 @@ const std::string& Painter::FontPath(engine::Resources& resources, const std::st
         if (auto f = resources.LoadFont(name)) path = f->path;
     if (name.empty()) {
         // A font shipped with the game's assets wins over the system's copy.
-        if (auto f = resources.LoadFont("DejaVuSans")) path = f->path;
+        if (auto f = resources.FindOptionalFont("DejaVuSans")) path = f->path;
     }
     return fontPaths_.emplace(name, path).first->second;
 }
 
-TTF_Font* Painter::OpenFont(const std::string& requested, int size) {
+TTF_Font* Painter::OpenFont(std::string_view requested, int size) {
     if (!ttfReady_) return nullptr;
-    std::string path = requested.empty() ? std::string(kSystemFont) : requested;
-    auto it = fonts_.find({path, size});
+    const std::string_view path = requested.empty() ? std::string_view(kSystemFont) : requested;
+    auto it = fonts_.find(std::pair<std::string_view, int>(path, size));
     if (it == fonts_.end()) {
-        TTF_Font* f = TTF_OpenFont(path.c_str(), size);
-        if (!f && unopenedFonts_.insert(path).second)
-            engine::LogWarning("Font " + path + " cannot be opened: " + TTF_GetError());
-        it = fonts_.emplace(std::make_pair(path, size), f).first;
+        const std::string file(path);
+        TTF_Font* f = TTF_OpenFont(file.c_str(), size);
+        if (!f && unopenedFonts_.insert(file).second)
+            engine::LogWarning("Font " + file + " cannot be opened: " + TTF_GetError());
+        it = fonts_.emplace(std::make_pair(file, size), f).first;
     }
     // A font resource that cannot be read falls back to the default font.
     if (!it->second && !requested.empty()) return OpenFont("", size);
@@ -315,9 +330,13 @@ const Painter::CachedText* Painter::RenderText(std::string_view text, const Text
     int fitHeight = style.bestFit ? static_cast<int>(box.h * k) : 0;
     int align = static_cast<int>(style.alignment) % 3;
     int size = std::clamp(static_cast<int>(std::lround(style.size * k)), 1, 400);
-    std::string key = style.fontPath + '\x1f' + std::to_string(size) + '\x1f' +
-                      std::to_string(wrap) + '\x1f' + std::to_string(fitHeight) + '\x1f' +
-                      std::to_string(align) + '\x1f';
+    // Built in a string kept for the purpose: a text drawn again costs no allocation.
+    std::string& key = textKey_;
+    char numbers[64];
+    const int n = std::snprintf(numbers, sizeof numbers, "\x1f%d\x1f%d\x1f%d\x1f%d\x1f", size, wrap,
+                                fitHeight, align);
+    key.assign(style.fontPath);
+    key.append(numbers, static_cast<size_t>(std::max(0, n)));
     key.append(text);
     auto it = texts_.find(key);
     if (it != texts_.end()) {
@@ -325,7 +344,8 @@ const Painter::CachedText* Painter::RenderText(std::string_view text, const Text
         return &it->second;
     }
     // The text up to an embedded zero is what a C string shows.
-    std::string str(text.substr(0, text.find('\0')));
+    std::string& str = plainText_;
+    str.assign(text.substr(0, text.find('\0')));
     CachedText entry;
     entry.lastUsed = frame_;
     int ttfAlign = align == 0   ? TTF_WRAPPED_ALIGN_LEFT
@@ -346,7 +366,14 @@ const Painter::CachedText* Painter::RenderText(std::string_view text, const Text
         SDL_DestroyTexture(t);
         size = std::max(6, size * 9 / 10);
     }
-    return &texts_.emplace(std::move(key), entry).first->second;
+    if (!spareTexts_.empty()) {
+        auto node = std::move(spareTexts_.back());
+        spareTexts_.pop_back();
+        node.key().assign(key);
+        node.mapped() = entry;
+        return &texts_.insert(std::move(node)).position->second;
+    }
+    return &texts_.emplace(key, entry).first->second;
 }
 
 SDL_Point Painter::TextPixels(std::string_view text, const TextStyle& style, const SDL_FRect& box) {
@@ -384,6 +411,13 @@ bool Painter::Text(std::string_view text, const TextStyle& style, const SDL_FRec
     SDL_FRect dst{};
     if (!TextPlacement(text, style, box, texture, dst))
         return RenderText(text, style, box) != nullptr;
+    // Two pixels of slack: a glyph's descent and rounding. A text that may run on sideways
+    // (no wrapping) is only checked in height.
+    constexpr float kSlack = 2;
+    if (box.w > 0 && box.h > 0 &&
+        (dst.h > box.h + kSlack || (style.wrap && dst.w > box.w + kSlack)) &&
+        overflowing_.size() < 32)
+        overflowing_.emplace_back(text.substr(0, 60));
     Texture(texture, nullptr, dst, c);
     return true;
 }

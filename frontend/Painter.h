@@ -5,9 +5,11 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,7 +28,9 @@ SDL_Color ToSdl(engine::Color c);
 engine::Color Multiply(engine::Color a, engine::Color b);
 
 struct TextStyle {
-    std::string fontPath;  // empty: the default font
+    // Empty: the default font. It points into a string that outlives the frame (a font
+    // resource's path as FontPath keeps it), so a style costs no copy of a path.
+    std::string_view fontPath;
     int size = 14;
     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter;
     bool wrap = true;      // wrap lines at the box width
@@ -55,10 +59,18 @@ public:
     void FillRect(const SDL_FRect& r, engine::Color c);
     void OutlineRect(const SDL_FRect& r, engine::Color c);
     // Triangles, three vertices each; with a texture the vertices carry texture coordinates.
-    void Triangles(const std::vector<SDL_Vertex>& vertices, SDL_Texture* texture = nullptr);
+    // The lists are only read: a shape is handed over from wherever it was made (a list of its
+    // points on the stack), so drawing it allocates nothing.
+    void Triangles(std::span<const SDL_Vertex> vertices, SDL_Texture* texture = nullptr);
+    void Triangles(std::initializer_list<SDL_Vertex> vertices, SDL_Texture* texture = nullptr) {
+        Triangles(std::span<const SDL_Vertex>(vertices.begin(), vertices.size()), texture);
+    }
     // A convex polygon (or one star-shaped around its first point), filled.
-    void FillPolygon(const std::vector<SDL_FPoint>& points, engine::Color c);
-    void Polyline(const std::vector<SDL_FPoint>& points, bool closed, engine::Color c);
+    void FillPolygon(std::span<const SDL_FPoint> points, engine::Color c);
+    void FillPolygon(std::initializer_list<SDL_FPoint> points, engine::Color c) {
+        FillPolygon(std::span<const SDL_FPoint>(points.begin(), points.size()), c);
+    }
+    void Polyline(std::span<const SDL_FPoint> points, bool closed, engine::Color c);
     void Line(SDL_FPoint a, SDL_FPoint b, engine::Color c);
     // The texture stretched over `dst`, tinted; `src` in texture pixels or the whole texture.
     // A non-zero angle turns it clockwise about the centre of `dst`, in degrees.
@@ -69,6 +81,10 @@ public:
     // the check that a pass keeps inside the window.
     void ResetDrawnBounds(SDL_FRect to = {}) { drawn_ = to; }
     SDL_FRect drawnBounds() const { return drawn_; }
+    // Texts drawn since the last reset that do not fit their box (wider than a wrapping box, or
+    // taller than any), for the screenshot's check of a settled screen.
+    void ResetOverflowingTexts() { overflowing_.clear(); }
+    const std::vector<std::string>& overflowingTexts() const { return overflowing_; }
 
     // The sprite's picture, loaded once from its file, or baked when it is one of the game's
     // drawn sprites ("art_..." without a file); nullptr when it has none or it cannot be read
@@ -90,7 +106,7 @@ private:
         int width = 0, height = 0;
         long long lastUsed = 0;
     };
-    TTF_Font* OpenFont(const std::string& path, int size);
+    TTF_Font* OpenFont(std::string_view path, int size);
     const CachedText* RenderText(std::string_view text, const TextStyle& style,
                                  const SDL_FRect& box);
     SDL_Texture* RenderWrapped(TTF_Font* font, const std::string& text, int wrap, int align, int& w,
@@ -100,15 +116,32 @@ private:
 
     SDL_Renderer* renderer_;
     SDL_FRect drawn_{};
+    std::vector<std::string> overflowing_;
     float pixelScale_ = 1;
     bool ttfReady_ = false;
     long long frame_ = 0;
     std::unordered_map<std::string, SDL_Texture*> sprites_;
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    // Fonts by file and size, found by a view of the file's name without making a string.
+    struct FontOrder {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return std::pair<std::string_view, int>(a.first, a.second) <
+                   std::pair<std::string_view, int>(b.first, b.second);
+        }
+    };
+    std::map<std::pair<std::string, int>, TTF_Font*, FontOrder> fonts_;
     std::unordered_map<std::string, CachedText> texts_;
+    // Entries of texts_ let go of, kept for the next texts: a number that changes every frame
+    // (a clock, a speed) takes the room of one that went out of use instead of making its own.
+    std::vector<std::unordered_map<std::string, CachedText>::node_type> spareTexts_;
+    std::string plainText_;
     std::unordered_map<std::string, std::string> fontPaths_;
     std::set<std::string> unopenedFonts_;
     std::unique_ptr<ArtBook> art_;
+    // Kept between frames, so their room is made once: a polygon's triangles, a text's key.
+    std::vector<SDL_Vertex> fan_;
+    std::string textKey_;
 };
 
 }  // namespace frontend

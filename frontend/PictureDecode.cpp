@@ -4,10 +4,17 @@
 #include <SDL_image.h>
 
 #include "engine/PictureDownload.h"
+#include "frontend/PictureFile.h"
 
 namespace frontend {
 
 bool DecodesAsPicture(const std::string& bytes, std::string& error) {
+    // A chunk that runs past the end keeps the decoder busy for minutes, and with it the
+    // download thread and the game's quit, which waits for that thread.
+    if (!PictureChunksWhole(bytes)) {
+        error = "a PNG chunk runs past the end of the file";
+        return false;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) {
         error = SDL_GetError();

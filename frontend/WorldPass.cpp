@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <span>
 
 #include "engine/Look.h"
-#include "frontend/UiTree.h"
+#include "frontend/ui/UiTree.h"
+#include "frontend/WorldIndex.h"
 #include "frontend/art/WorldArt.h"
 
 namespace frontend {
@@ -66,24 +69,30 @@ Shape SphereShape(engine::Transform& t, const engine::SphereCollider& sphere) {
     return out;
 }
 
-std::vector<SDL_FPoint> Outline(const Shape& s, const WorldView& v) {
-    std::vector<SDL_FPoint> pts;
-    if (s.round) {
-        constexpr int kSegments = 28;
-        pts.reserve(kSegments + 1);
-        pts.push_back(v.Project(s.centre));
-        for (int i = 0; i < kSegments; ++i) {
-            float a = 2 * engine::kPi * static_cast<float>(i) / kSegments;
-            pts.push_back(v.Project(s.centre + s.halfX * std::cos(a) + s.halfZ * std::sin(a)));
+// A shape's outline as points on the screen, made where it is drawn (no list of its own).
+struct Outline {
+    static constexpr int kSegments = 28;
+    SDL_FPoint points[kSegments + 2];
+    size_t count = 0;
+    Outline(const Shape& s, const WorldView& v) {
+        if (s.round) {
+            points[count++] = v.Project(s.centre);
+            for (int i = 0; i < kSegments; ++i) {
+                float a = 2 * engine::kPi * static_cast<float>(i) / kSegments;
+                points[count++] =
+                    v.Project(s.centre + s.halfX * std::cos(a) + s.halfZ * std::sin(a));
+            }
+            points[count] = points[1];  // closes the fan
+            ++count;
+            return;
         }
-        pts.push_back(pts[1]);  // closes the fan
-        return pts;
+        for (Vec3 p : {s.centre - s.halfX - s.halfZ, s.centre + s.halfX - s.halfZ,
+                       s.centre + s.halfX + s.halfZ, s.centre - s.halfX + s.halfZ})
+            points[count++] = v.Project(p);
     }
-    for (Vec3 p : {s.centre - s.halfX - s.halfZ, s.centre + s.halfX - s.halfZ,
-                   s.centre + s.halfX + s.halfZ, s.centre - s.halfX + s.halfZ})
-        pts.push_back(v.Project(p));
-    return pts;
-}
+    std::span<const SDL_FPoint> all() const { return {points, count}; }
+    std::span<const SDL_FPoint> ring() const { return {points + 1, count - 1}; }
+};
 
 bool OnScreen(const Shape& s, const WorldView& v) {
     SDL_FPoint c = v.Project(s.centre);
@@ -92,16 +101,16 @@ bool OnScreen(const Shape& s, const WorldView& v) {
 }
 
 void DrawShape(Painter& p, const Item& item, const WorldView& v) {
-    std::vector<SDL_FPoint> pts = Outline(item.shape, v);
+    const Outline outline(item.shape, v);
+    const std::span<const SDL_FPoint> pts = outline.all();
     if (item.shape.round) {
         // The first point is the centre: fill as a fan, outline the ring.
         p.FillPolygon(pts, item.zone
                                ? Color{item.fill.r, item.fill.g, item.fill.b, item.fill.a * 0.3f}
                                : item.fill);
-        if (item.zone) {
-            pts.erase(pts.begin());
-            p.Polyline(pts, true, {item.fill.r, item.fill.g, item.fill.b, item.fill.a * 0.9f});
-        }
+        if (item.zone)
+            p.Polyline(outline.ring(), true,
+                       {item.fill.r, item.fill.g, item.fill.b, item.fill.a * 0.9f});
         return;
     }
     if (item.zone) {
@@ -138,7 +147,8 @@ uint32_t PlaceVariant(Vec3 p) {
 LookItem LookOf(engine::Look& look, GameObject& o, size_t order) {
     engine::BoxCollider* solid = nullptr;
     engine::BoxCollider* trigger = nullptr;
-    for (auto* b : o.GetComponents<engine::BoxCollider>()) (b->isTrigger ? trigger : solid) = b;
+    o.ForEachComponent<engine::BoxCollider>(
+        [&](engine::BoxCollider& b) { (b.isTrigger ? trigger : solid) = &b; });
     Shape s = BoxShape(o.transform(), solid ? solid : trigger);
     LookItem it;
     it.look = &look;
@@ -154,23 +164,99 @@ LookItem LookOf(engine::Look& look, GameObject& o, size_t order) {
     return it;
 }
 
-void CollectItems(engine::Runtime& rt, const WorldView& v, std::vector<Item>& items,
-                  std::vector<GameObject*>& texts, std::vector<LookItem>& looks,
-                  std::vector<LookItem>& roads) {
-    GameObject* player = rt.FindWithTag("Player");
-    const engine::Transform* playerT = player ? &player->transform() : nullptr;
+// Scenery that stands still: no body moves it and it is not part of the driven vehicle. It is
+// placed in the index once; everything else is looked at every frame.
+bool StandsStill(const engine::Look& look, GameObject& o, const engine::Transform* player) {
+    switch (look.kind) {
+        case engine::LookKind::Road:
+        case engine::LookKind::Building:
+        case engine::LookKind::Tree:
+        case engine::LookKind::Fence:
+        case engine::LookKind::ParkedCar:
+        case engine::LookKind::Prop:
+        case engine::LookKind::StreetLight:
+        case engine::LookKind::Decal:
+        case engine::LookKind::Office:
+            break;
+        default:
+            return false;
+    }
+    if (player && o.transform().IsChildOf(player)) return false;
+    return !o.GetComponentInParent<engine::Rigidbody>();
+}
+
+bool HasTriggerZone(GameObject& o) {
+    return o.FindComponent<engine::Collider>(
+               [](engine::Collider& c) { return c.enabled() && c.isTrigger; }) != nullptr;
+}
+
+// Walks the whole scene: only when it changed shape.
+void Rebuild(engine::Runtime& rt, WorldIndex& index) {
+    index.Begin(rt);
+    index.player = rt.FindWithTag("Player");
+    const engine::Transform* playerT = index.player ? &index.player->transform() : nullptr;
     size_t order = 0;
     for (const auto& holder : rt.objects()) {
         GameObject& o = *holder;
         if (o.destroyed() || !o.activeInHierarchy()) continue;
         ++order;
-        if (Enabled<engine::TextMesh>(o)) texts.push_back(&o);
+        if (o.CompareTag("MainCamera")) index.cameras.push_back(&o);
+        o.ForEachComponent<engine::SpriteRenderer>([&](engine::SpriteRenderer& s) {
+            if (s.enabled()) index.sprites.push_back(&s);
+        });
+        const bool text = Enabled<engine::TextMesh>(o) != nullptr;
+        if (auto* look = Enabled<engine::Look>(o)) {
+            index.hasWorld = true;
+            const bool still =
+                look->kind == engine::LookKind::Hidden || StandsStill(*look, o, playerT);
+            if (look->kind != engine::LookKind::Hidden && still)
+                index.AddScenery(LookOf(*look, o, order));
+            if (!still || text) index.AddMover({&o, order, still});
+            continue;
+        }
+        const bool drawn = text || Enabled<engine::MeshRenderer>(o) || HasTriggerZone(o);
+        index.hasWorld |= drawn;
+        if (drawn) index.AddMover({&o, order, false});
+    }
+}
+
+// The lists a frame fills, kept with the index so their room is made once.
+struct WorldPassState {
+    WorldIndex index;
+    std::vector<Item> items;
+    std::vector<GameObject*> texts;
+    std::vector<LookItem> looks, roads, moving;
+    std::vector<uint32_t> shown;
+};
+
+WorldPassState& PassState(engine::Runtime& rt) {
+    auto& s = rt.State<WorldPassState>();
+    if (s.index.Stale(rt)) Rebuild(rt, s.index);
+    return s;
+}
+
+bool ByOrder(const LookItem& a, const LookItem& b) {
+    return a.order < b.order;
+}
+
+void CollectItems(WorldPassState& s, const WorldView& v) {
+    s.items.clear();
+    s.texts.clear();
+    s.looks.clear();
+    s.roads.clear();
+    s.moving.clear();
+    WorldIndex& index = s.index;
+    const engine::Transform* playerT = index.player ? &index.player->transform() : nullptr;
+    for (const WorldIndex::Mover& m : index.movers()) {
+        GameObject& o = *m.object;
+        if (o.destroyed() || !o.activeInHierarchy()) continue;
+        if (Enabled<engine::TextMesh>(o)) s.texts.push_back(&o);
+        if (m.sceneryLook) continue;
         if (auto* look = Enabled<engine::Look>(o)) {
             if (look->kind == engine::LookKind::Hidden) continue;
-            LookItem it = LookOf(*look, o, order);
+            LookItem it = LookOf(*look, o, m.order);
             it.player = playerT && o.transform().IsChildOf(playerT);
-            if (look->kind == engine::LookKind::Road) roads.push_back(it);
-            looks.push_back(it);
+            s.moving.push_back(it);
             continue;
         }
         auto* mesh = Enabled<engine::MeshRenderer>(o);
@@ -179,30 +265,62 @@ void CollectItems(engine::Runtime& rt, const WorldView& v, std::vector<Item>& it
             mesh ? (mesh->material ? Multiply(mesh->color, mesh->material->color) : mesh->color)
                  : kZone;
         bool zone = false;
-        for (auto* col : o.GetComponents<engine::Collider>()) {
-            if (!col->enabled() || !col->isTrigger) continue;
+        o.ForEachComponent<engine::Collider>([&](engine::Collider& col) {
+            if (!col.enabled() || !col.isTrigger) return;
             zone = true;
-            Shape s;
-            if (auto* sphere = dynamic_cast<engine::SphereCollider*>(col))
-                s = SphereShape(o.transform(), *sphere);
+            Shape sh;
+            if (auto* sphere = dynamic_cast<engine::SphereCollider*>(&col))
+                sh = SphereShape(o.transform(), *sphere);
             else
-                s = BoxShape(o.transform(), dynamic_cast<engine::BoxCollider*>(col));
-            if (OnScreen(s, v)) items.push_back({kZones, s.centre.y, order, s, meshColor, true});
-        }
+                sh = BoxShape(o.transform(), dynamic_cast<engine::BoxCollider*>(&col));
+            if (OnScreen(sh, v))
+                s.items.push_back({kZones, sh.centre.y, m.order, sh, meshColor, true});
+        });
         if (zone || !mesh) continue;
         engine::BoxCollider* box = nullptr;
-        for (auto* b : o.GetComponents<engine::BoxCollider>())
-            if (!b->isTrigger) box = b;
-        Shape s = BoxShape(o.transform(), box);
-        s.round = RoundMesh(mesh->mesh);
-        if (OnScreen(s, v))
-            items.push_back({LayerOf(o, playerT), s.centre.y, order, s, meshColor, false});
+        o.ForEachComponent<engine::BoxCollider>([&](engine::BoxCollider& b) {
+            if (!b.isTrigger) box = &b;
+        });
+        Shape sh = BoxShape(o.transform(), box);
+        sh.round = RoundMesh(mesh->mesh);
+        if (OnScreen(sh, v))
+            s.items.push_back({LayerOf(o, playerT), sh.centre.y, m.order, sh, meshColor, false});
     }
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    std::sort(s.items.begin(), s.items.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.height != b.height) return a.height < b.height;
         return a.order < b.order;
     });
+    // The scenery in sight, then the roads the minimap reaches, each in drawing order with what
+    // moves.
+    const auto& scenery = index.scenery();
+    const float halfW = v.width * 0.5f / v.pixelsPerMetre,
+                halfH = v.height * 0.5f / v.pixelsPerMetre;
+    index.Query(v.focus.x - halfW, v.focus.z - halfH, v.focus.x + halfW, v.focus.z + halfH,
+                s.shown);
+    size_t next = 0;
+    for (uint32_t i : s.shown) {
+        const LookItem& it = scenery[i];
+        for (; next < s.moving.size() && ByOrder(s.moving[next], it); ++next)
+            s.looks.push_back(s.moving[next]);
+        s.looks.push_back(it);
+    }
+    for (; next < s.moving.size(); ++next) s.looks.push_back(s.moving[next]);
+    if (!index.player) return;  // no minimap without a driven vehicle
+    const Vec3 me = index.player->transform().position();
+    const float reach = WorldArt::kMapMetres;
+    index.Query(me.x - reach, me.z - reach, me.x + reach, me.z + reach, s.shown);
+    next = 0;
+    for (uint32_t i : s.shown) {
+        const LookItem& it = scenery[i];
+        if (it.look->kind != engine::LookKind::Road) continue;
+        for (; next < s.moving.size() && ByOrder(s.moving[next], it); ++next)
+            if (s.moving[next].look->kind == engine::LookKind::Road)
+                s.roads.push_back(s.moving[next]);
+        s.roads.push_back(it);
+    }
+    for (; next < s.moving.size(); ++next)
+        if (s.moving[next].look->kind == engine::LookKind::Road) s.roads.push_back(s.moving[next]);
 }
 
 void DrawGrid(Painter& p, const WorldView& v) {
@@ -222,8 +340,7 @@ void DrawGrid(Painter& p, const WorldView& v) {
 }
 
 // A pointer on the driven vehicle, so its heading reads even when its body is a plain box.
-void DrawHeading(Painter& p, engine::Runtime& rt, const WorldView& v) {
-    GameObject* player = rt.FindWithTag("Player");
+void DrawHeading(Painter& p, GameObject* player, const WorldView& v) {
     if (!player) return;
     engine::Transform& t = player->transform();
     Vec3 fwd = t.forward();
@@ -256,20 +373,21 @@ void DrawWorldTexts(Painter& p, const std::vector<GameObject*>& texts, const Wor
     }
 }
 
+}  // namespace
+
 engine::Camera* MainCamera(engine::Runtime& rt) {
-    for (GameObject* o : rt.FindGameObjectsWithTag("MainCamera"))
+    for (GameObject* o : PassState(rt).index.cameras)
         if (auto* c = Enabled<engine::Camera>(*o)) return c;
     return nullptr;
 }
-
-}  // namespace
 
 WorldView FrameWorld(engine::Runtime& rt) {
     WorldView v;
     v.width = static_cast<float>(rt.screen().width);
     v.height = static_cast<float>(rt.screen().height);
-    GameObject* focus = rt.FindWithTag("Player");
-    if (!focus) focus = rt.FindWithTag("MainCamera");
+    const WorldIndex& index = PassState(rt).index;
+    GameObject* focus = index.player;
+    if (!focus && !index.cameras.empty()) focus = index.cameras.front();
     if (focus) v.focus = focus->transform().position();
     float metres = kViewMetres;
     engine::Camera* cam = MainCamera(rt);
@@ -290,26 +408,32 @@ WorldView FrameWorld(engine::Runtime& rt) {
 }
 
 bool HasWorld(engine::Runtime& rt) {
-    for (const auto& holder : rt.objects()) {
-        GameObject& o = *holder;
-        if (o.destroyed() || !o.activeInHierarchy()) continue;
-        if (Enabled<engine::MeshRenderer>(o) || Enabled<engine::TextMesh>(o) ||
-            Enabled<engine::Look>(o))
-            return true;
-        for (auto* c : o.GetComponents<engine::Collider>())
-            if (c->enabled() && c->isTrigger) return true;
-    }
-    return false;
+    return PassState(rt).index.hasWorld;
+}
+
+const WorldIndex& IndexedWorld(engine::Runtime& rt) {
+    return PassState(rt).index;
 }
 
 void DrawWorld(engine::Runtime& rt, Painter& p, const WorldView& v, bool ground, WorldArt* art) {
-    WorldArt local;
-    if (!art) art = &local;
+    std::unique_ptr<WorldArt> local;
+    if (!art) {
+        local = std::make_unique<WorldArt>();
+        art = local.get();
+    }
     art->Begin(rt);
-    std::vector<Item> items;
-    std::vector<GameObject*> texts;
-    std::vector<LookItem> looks, roads;
-    CollectItems(rt, v, items, texts, looks, roads);
+    WorldPassState& s = PassState(rt);
+    CollectItems(s, v);
+    // The pictures of everything the scene holds are baked when it changes shape, not the first
+    // time each comes into sight.
+    if (art->bakedFor != s.index.version() || !art->baked) {
+        WorldArt::BakeLooks(p, s.index.scenery());
+        WorldArt::BakeLooks(p, s.moving);
+        art->bakedFor = s.index.version();
+        art->baked = true;
+    }
+    auto& items = s.items;
+    auto& looks = s.looks;
     if (ground) {
         p.FillRect({0, 0, v.width, v.height}, looks.empty() ? kGround : art->ground());
         if (looks.empty()) DrawGrid(p, v);
@@ -322,9 +446,9 @@ void DrawWorld(engine::Runtime& rt, Painter& p, const WorldView& v, bool ground,
     // A heading pointer only where the driven vehicle is still a plain box.
     bool drawnPlayer = false;
     for (const LookItem& it : looks) drawnPlayer |= it.player;
-    if (!drawnPlayer) DrawHeading(p, rt, v);
-    art->DrawAbove(rt, p, v, looks, roads);
-    DrawWorldTexts(p, texts, v);
+    if (!drawnPlayer) DrawHeading(p, s.index.player, v);
+    art->DrawAbove(rt, p, v, looks, s.roads, s.index);
+    DrawWorldTexts(p, s.texts, v);
 }
 
 }  // namespace frontend

@@ -6,6 +6,7 @@
 namespace frontend {
 
 class WorldArt;
+class WorldIndex;
 
 // True when the scene has anything to draw in the world (menus usually do not).
 bool HasWorld(engine::Runtime& rt);
@@ -14,5 +15,9 @@ bool HasWorld(engine::Runtime& rt);
 // (skid marks, exhaust); without one a frame is drawn on its own.
 void DrawWorld(engine::Runtime& rt, Painter& painter, const WorldView& view, bool ground = true,
                WorldArt* art = nullptr);
+// The scene's index of what the world draws, brought up to date when the scene changed shape.
+const WorldIndex& IndexedWorld(engine::Runtime& rt);
+// The first enabled camera on an active object tagged "MainCamera", or nothing.
+engine::Camera* MainCamera(engine::Runtime& rt);
 
 }  // namespace frontend

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "game/ads/AdDocumentFuzz.h"
+#include "game/ads/documents/AdDocumentFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return game::FuzzAdConfigurationDocument(data, size);

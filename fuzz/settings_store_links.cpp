@@ -2,7 +2,7 @@
 #include "fuzz/FuzzSupport.h"
 
 #include <nlohmann/json.hpp>
-#include "game/progress/selection/StoreLinks.h"
+#include "game/progress/selection/panels/StoreLinks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto& root = fuzz::FreshScratch();

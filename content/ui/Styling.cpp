@@ -6,6 +6,7 @@
 #include "game/ui/audio/KELDUtility.h"
 #include "game/ui/settings/ColorPick.h"
 #include "game/ui/settings/UI_ColorApply.h"
+#include "game/ui/style/KELDUISceneStyle.h"
 #include "game/ui/style/KELDUIStyleApply.h"
 
 namespace content::ui {
@@ -47,9 +48,9 @@ void ThemeButtons(engine::Runtime&, GameObject* root) {
             p && p->gameObject().GetComponent<game::ColorPick>())
             return;
         game::ContentType type;
-        if (Same(image->color, theme().button))
+        if (Same(image->color, theme().button) || Same(image->color, theme().driveButton))
             type = game::ContentType::Main;
-        else if (Same(image->color, theme().quietButton))
+        else if (Same(image->color, theme().quietButton) || Same(image->color, theme().muted))
             type = game::ContentType::Secondary;
         else
             return;
@@ -65,9 +66,11 @@ void AddClickSounds(engine::Runtime&, GameObject* root) {
     auto group = game::KELDUtility::GetDefaultAudioMixerGroupEffects();
     Walk(root, [&](GameObject& o) {
         if (!o.GetComponent<engine::Button>() && !o.GetComponent<engine::Dropdown>()) return;
+        if (o.GetComponent<game::ButtonClickSound>()) return;
         auto* click = o.AddComponent<game::ButtonClickSound>();
         click->Clip = clip;
         click->Mixer = group;
+        click->Wire();
     });
 }
 
@@ -90,11 +93,37 @@ void AttachStyles(GameObject* root) {
         } else if (auto* text = o.GetComponent<engine::Text>()) {
             engine::Transform* parent = o.transform().parent();
             const bool onButton = parent && parent->gameObject().GetComponent<engine::Button>();
+            // The text records give the plain text colours; an accent (a gold heading, a star
+            // count) has no record of its own and keeps its colour.
+            if (!onButton && !Same(text->color, theme().text) &&
+                !Same(text->color, theme().darkText))
+                return;
             Style(o, T::Text, onButton ? kButtonLabel : text->fontSize >= 36 ? kTitle : kBody);
         } else if (auto* image = o.GetComponent<engine::Image>()) {
             if (Same(image->color, theme().panel)) Style(o, T::Image, kPanel);
         }
     });
+}
+
+GameObject* Dressed(engine::Runtime& rt, GameObject* root) {
+    ThemeButtons(rt, root);
+    AddClickSounds(rt, root);
+    AttachStyles(root);
+    return root;
+}
+
+void DressScene(engine::Runtime& rt, const std::string& scene) {
+    std::vector<GameObject*> roots;
+    for (const auto& o : rt.objects()) {
+        auto* canvas = o->GetComponent<engine::Canvas>();
+        if (!canvas || canvas->renderMode == engine::RenderMode::WorldSpace || o->destroyed())
+            continue;
+        engine::Transform* parent = o->transform().parent();
+        if (parent && parent->gameObject().GetComponentInParent<engine::Canvas>()) continue;
+        roots.push_back(o.get());
+    }
+    for (GameObject* root : roots) Dressed(rt, root);
+    game::KELDUISceneStyle::ApplySaved(rt, scene);
 }
 
 game::UIViewAnimationEvents* AnimatePanel(GameObject* panel, float grow) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Runtime.h"
-#include "game/ui/animation/UIViewAnimationEventsManager.h"
+#include "game/ui/animation/views/UIViewAnimationEventsManager.h"
 
 namespace content::ui {
 
@@ -18,6 +18,12 @@ void AddClickSounds(engine::Runtime& rt, engine::GameObject* root);
 // body or button label, panel or backdrop, volume slider, quality drop-down); the records only
 // reach the controls in the editor's apply pass.
 void AttachStyles(engine::GameObject* root);
+
+// All of the above for every screen-space canvas of the loaded scene, and the saved result of
+// the editor's style pass for the scene, when one was saved (SceneStyleFile). Safe to run twice.
+void DressScene(engine::Runtime& rt, const std::string& scene);
+// The same for a dialogue made when it opens; returns `root`.
+engine::GameObject* Dressed(engine::Runtime& rt, engine::GameObject* root);
 
 // A panel or dialogue that fades and grows in whenever it is shown, and fades out when hidden
 // through its view (a canvas group is added so the whole panel fades).

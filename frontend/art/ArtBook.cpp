@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "engine/Log.h"
@@ -16,12 +17,6 @@ using engine::Color;
 namespace {
 
 constexpr float kPx = 16;  // texture pixels per metre of the world pictures
-
-std::string Key(const char* what, int model, Color c) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "%s/%d/%.3f,%.3f,%.3f", what, model, c.r, c.g, c.b);
-    return buf;
-}
 
 // Drawing in metres on a picture: x across from the left edge, y back from the front.
 struct Pen {
@@ -97,8 +92,20 @@ ArtBook::~ArtBook() {
         if (t) SDL_DestroyTexture(t);
 }
 
-SDL_Texture* ArtBook::Bake(const std::string& key, int w, int h, const Drawing& draw,
-                           float pxPerMetre) {
+void ArtBook::MakeKey(const char* what, int model, Color c) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%s/%d/%.3f,%.3f,%.3f", what, model, c.r, c.g, c.b);
+    key_.assign(buf);
+}
+
+bool ArtBook::Known(SDL_Texture*& texture) const {
+    auto it = textures_.find(key_);
+    if (it == textures_.end()) return false;
+    texture = it->second;
+    return true;
+}
+
+SDL_Texture* ArtBook::Bake(std::string key, int w, int h, const Drawing& draw, float pxPerMetre) {
     auto it = textures_.find(key);
     if (it != textures_.end()) return it->second;
     SDL_Renderer* r = painter_.sdl();
@@ -131,6 +138,8 @@ ArtPicture ArtBook::Truck(int model, Color paint, bool chromeWheels) {
     model = std::clamp(model, 0, 2);
     // Mirrors stand out 0.35 m either side of the 2.5 m body.
     constexpr float kW = 3.2f, kL = 7.0f, kBody = 2.5f, kX = (kW - kBody) / 2;
+    MakeKey(chromeWheels ? "truck-chrome" : "truck", model, paint);
+    if (SDL_Texture* t = nullptr; Known(t)) return {t, kW, kL};
     auto draw = [model, paint, chromeWheels](Painter& p, float s) {
         const Pen pen{p, s};
         const Color chassis{0.2f, 0.2f, 0.22f, 1}, steel{0.62f, 0.64f, 0.68f, 1};
@@ -175,14 +184,15 @@ ArtPicture ArtBook::Truck(int model, Color paint, bool chromeWheels) {
         pen.Box(kX + 0.05f, kL - 0.2f, 0.4f, 0.16f, {0.55f, 0.05f, 0.05f, 1});  // tail lamps
         pen.Box(kX + kBody - 0.45f, kL - 0.2f, 0.4f, 0.16f, {0.55f, 0.05f, 0.05f, 1});
     };
-    SDL_Texture* t = Bake(Key(chromeWheels ? "truck-chrome" : "truck", model, paint),
-                          static_cast<int>(kW * kPx), static_cast<int>(kL * kPx), draw, kPx);
+    SDL_Texture* t = Bake(key_, static_cast<int>(kW * kPx), static_cast<int>(kL * kPx), draw, kPx);
     return {t, kW, kL};
 }
 
 ArtPicture ArtBook::Trailer(int kind, Color paint) {
     kind = std::clamp(kind, 0, 2);
     constexpr float kW = 2.6f, kL = 12.0f;
+    MakeKey("trailer", kind, paint);
+    if (SDL_Texture* t = nullptr; Known(t)) return {t, kW, kL};
     auto draw = [kind, paint](Painter& p, float s) {
         const Pen pen{p, s};
         const Color dark{0.14f, 0.14f, 0.15f, 1};
@@ -222,14 +232,15 @@ ArtPicture ArtBook::Trailer(int kind, Color paint) {
         pen.Box(0.05f, kL - 0.18f, 0.4f, 0.15f, {0.55f, 0.05f, 0.05f, 1});
         pen.Box(kW - 0.45f, kL - 0.18f, 0.4f, 0.15f, {0.55f, 0.05f, 0.05f, 1});
     };
-    SDL_Texture* t = Bake(Key("trailer", kind, paint), static_cast<int>(kW * kPx),
-                          static_cast<int>(kL * kPx), draw, kPx);
+    SDL_Texture* t = Bake(key_, static_cast<int>(kW * kPx), static_cast<int>(kL * kPx), draw, kPx);
     return {t, kW, kL};
 }
 
 ArtPicture ArtBook::Tree(int model) {
     model = ((model % 4) + 4) % 4;
     constexpr float kD = 4.0f;
+    MakeKey("tree", model, {});
+    if (SDL_Texture* t = nullptr; Known(t)) return {t, kD, kD};
     auto draw = [model](Painter& p, float s) {
         const Pen pen{p, s};
         const Color greens[] = {{0.2f, 0.42f, 0.18f, 1},
@@ -251,13 +262,14 @@ ArtPicture ArtBook::Tree(int model) {
                      Shade(g, 1.3f), 14);
         }
     };
-    SDL_Texture* t = Bake(Key("tree", model, {}), static_cast<int>(kD * kPx),
-                          static_cast<int>(kD * kPx), draw, kPx);
+    SDL_Texture* t = Bake(key_, static_cast<int>(kD * kPx), static_cast<int>(kD * kPx), draw, kPx);
     return {t, kD, kD};
 }
 
 ArtPicture ArtBook::Car(Color paint) {
     constexpr float kW = 1.9f, kL = 4.4f;
+    MakeKey("car", 0, paint);
+    if (SDL_Texture* t = nullptr; Known(t)) return {t, kW, kL};
     auto draw = [paint](Painter& p, float s) {
         const Pen pen{p, s};
         const Color glass{0.14f, 0.18f, 0.24f, 1};
@@ -271,14 +283,15 @@ ArtPicture ArtBook::Car(Color paint) {
         pen.Box(0.15f, kL - 0.26f, 0.35f, 0.12f, {0.6f, 0.06f, 0.06f, 1});
         pen.Box(kW - 0.5f, kL - 0.26f, 0.35f, 0.12f, {0.6f, 0.06f, 0.06f, 1});
     };
-    SDL_Texture* t = Bake(Key("car", 0, paint), static_cast<int>(kW * kPx),
-                          static_cast<int>(kL * kPx), draw, kPx);
+    SDL_Texture* t = Bake(key_, static_cast<int>(kW * kPx), static_cast<int>(kL * kPx), draw, kPx);
     return {t, kW, kL};
 }
 
 ArtPicture ArtBook::Prop(int model) {
     model = std::clamp(model, 0, 3);
     const float w = model == 1 ? 2.5f : 2.4f, l = model == 1 ? 6.1f : 2.4f;
+    MakeKey("prop", model, {});
+    if (SDL_Texture* t = nullptr; Known(t)) return {t, w, l};
     auto draw = [model, w, l](Painter& p, float s) {
         const Pen pen{p, s};
         if (model == 0) {  // crates on a pallet
@@ -305,13 +318,14 @@ ArtPicture ArtBook::Prop(int model) {
             pen.Box(0.2f, 0.8f, w - 0.4f, 0.8f, {0.55f, 0.6f, 0.66f, 1});
         }
     };
-    SDL_Texture* t = Bake(Key("prop", model, {}), static_cast<int>(w * kPx),
-                          static_cast<int>(l * kPx), draw, kPx);
+    SDL_Texture* t = Bake(key_, static_cast<int>(w * kPx), static_cast<int>(l * kPx), draw, kPx);
     return {t, w, l};
 }
 
 ArtPicture ArtBook::RoofGear() {
     constexpr float kW = 3.0f, kL = 2.2f;
+    key_.assign("roofgear");
+    if (SDL_Texture* t = nullptr; Known(t)) return {t, kW, kL};
     auto draw = [](Painter& p, float s) {
         const Pen pen{p, s};
         pen.Box(0, 0, 1.6f, 1.6f, {0.62f, 0.64f, 0.66f, 1});
@@ -325,138 +339,128 @@ ArtPicture ArtBook::RoofGear() {
     return {t, kW, kL};
 }
 
+namespace {
+
+// The interface's own pictures, each drawn on a square of kUiSide pixels about its centre c.
+constexpr int kUiSide = 128;
+
+void PaintStar(Painter& p, float c) {
+    std::vector<SDL_FPoint> pts{{c, c + 6}};
+    for (int i = 0; i <= 10; ++i) {
+        const float a = -engine::kPi / 2 + engine::kPi * static_cast<float>(i) / 5;
+        const float r = (i % 2 == 0 ? 60.0f : 25.0f);
+        pts.push_back({c + r * std::cos(a), c + 6 + r * std::sin(a)});
+    }
+    p.FillPolygon(pts, Color::White());
+}
+
+void PaintRing(Painter& p, float c) {
+    Arc(p, c, c, 46, 62, 0, 2 * engine::kPi, Color::White());
+}
+
+// A speedometer's face: a dark disc, a 270-degree scale open at the bottom with a tick
+// every tenth and the top end in red.
+void PaintDial(Painter& p, float c) {
+    const Pen pen{p, 1};
+    pen.Disc(c, c, 63, {0.05f, 0.06f, 0.08f, 0.92f}, 48);
+    pen.Disc(c, c, 58, {0.11f, 0.13f, 0.17f, 1}, 48);
+    const float from = engine::kPi * 0.75f, span = engine::kPi * 1.5f;
+    Arc(p, c, c, 50, 55, from, from + span * 0.8f, {0.85f, 0.88f, 0.92f, 1});
+    Arc(p, c, c, 50, 55, from + span * 0.8f, from + span, {0.9f, 0.25f, 0.2f, 1});
+    for (int i = 0; i <= 10; ++i) {
+        const float a = from + span * static_cast<float>(i) / 10;
+        const float r0 = i % 2 == 0 ? 38 : 43;
+        const float dx = std::cos(a), dy = std::sin(a);
+        const float nx = -dy * 1.5f, ny = dx * 1.5f;
+        p.FillPolygon({{c + r0 * dx - nx, c + r0 * dy - ny},
+                       {c + 49 * dx - nx, c + 49 * dy - ny},
+                       {c + 49 * dx + nx, c + 49 * dy + ny},
+                       {c + r0 * dx + nx, c + r0 * dy + ny}},
+                      Color::White());
+    }
+}
+
+// Pointing straight up from the picture's centre, which is the pivot it turns about.
+void PaintNeedle(Painter& p, float c) {
+    p.FillPolygon({{c - 4, c + 8}, {c - 1.5f, c - 50}, {c + 1.5f, c - 50}, {c + 4, c + 8}},
+                  {1.0f, 0.42f, 0.18f, 1});
+    const Pen pen{p, 1};
+    pen.Disc(c, c, 9, {0.85f, 0.86f, 0.88f, 1}, 20);
+    pen.Disc(c, c, 4, {0.2f, 0.2f, 0.22f, 1}, 12);
+}
+
+void PaintClock(Painter& p, float c) {
+    const Pen pen{p, 1};
+    pen.Disc(c, c + 4, 52, Color::White(), 40);
+    pen.Disc(c, c + 4, 42, {0.12f, 0.14f, 0.18f, 1}, 40);
+    pen.Box(c - 10, 2, 20, 12, Color::White());
+    pen.Box(c - 3, c - 28, 6, 32, Color::White());
+    p.FillPolygon({{c - 2, c + 2}, {c + 2, c + 6}, {c + 26, c - 12}, {c + 22, c - 16}},
+                  Color::White());
+}
+
+// A pin on a road: what the distance counter counts.
+void PaintRoute(Painter& p, float c) {
+    const Pen pen{p, 1};
+    p.FillPolygon({{c - 20, 126}, {c - 6, 60}, {c + 6, 60}, {c + 20, 126}},
+                  {0.5f, 0.52f, 0.56f, 1});
+    pen.Box(c - 2, 68, 4, 14, Color::White());
+    pen.Box(c - 2, 96, 4, 18, Color::White());
+    pen.Disc(c, 34, 30, Color::White(), 32);
+    p.FillPolygon({{c - 26, 46}, {c, 82}, {c + 26, 46}}, Color::White());
+    pen.Disc(c, 34, 12, {0.12f, 0.14f, 0.18f, 1}, 20);
+}
+
+// A claimed mark: a white tick on a green disc, thick enough to read at 28 pixels.
+void PaintTick(Painter& p, float c) {
+    const Pen pen{p, 1};
+    pen.Disc(c, c, 62, {0.12f, 0.42f, 0.18f, 1}, 40);
+    pen.Disc(c, c, 56, {0.27f, 0.74f, 0.33f, 1}, 40);
+    // Two strokes 16 pixels thick meeting in a round joint.
+    const SDL_FPoint a{c - 34, c + 2}, b{c - 10, c + 26}, e{c + 36, c - 24};
+    auto stroke = [&p](SDL_FPoint from, SDL_FPoint to) {
+        const float dx = to.x - from.x, dy = to.y - from.y;
+        const float len = std::sqrt(dx * dx + dy * dy);
+        const float nx = -dy / len * 8, ny = dx / len * 8;
+        p.FillPolygon({{from.x + nx, from.y + ny},
+                       {to.x + nx, to.y + ny},
+                       {to.x - nx, to.y - ny},
+                       {from.x - nx, from.y - ny}},
+                      Color::White());
+    };
+    stroke(a, b);
+    stroke(b, e);
+    pen.Disc(b.x, b.y, 8, Color::White(), 16);
+}
+
+void PaintLock(Painter& p, float c) {
+    const Pen pen{p, 1};
+    pen.Disc(c, c, 62, {0.1f, 0.1f, 0.12f, 0.92f}, 32);
+    pen.Disc(c, c - 14, 24, {0.95f, 0.78f, 0.25f, 1}, 24);
+    pen.Disc(c, c - 14, 14, {0.1f, 0.1f, 0.12f, 1}, 20);
+    pen.Box(c - 30, c - 8, 60, 44, {0.95f, 0.78f, 0.25f, 1});
+    pen.Box(c - 5, c + 4, 10, 18, {0.1f, 0.1f, 0.12f, 1});
+}
+
+struct UiArt {
+    std::string_view name;
+    void (*paint)(Painter&, float centre);
+};
+constexpr UiArt kUiArt[] = {
+    {"art_star", PaintStar},     {"art_ring", PaintRing},   {"art_dial", PaintDial},
+    {"art_needle", PaintNeedle}, {"art_clock", PaintClock}, {"art_route", PaintRoute},
+    {"art_tick", PaintTick},     {"art_lock", PaintLock},
+};
+
+}  // namespace
+
 SDL_Texture* ArtBook::UiSprite(const std::string& name) {
-    constexpr int kSide = 128;
-    const float c = kSide / 2.0f;
-    if (name == "art_star") {
-        return Bake(
-            name, kSide, kSide,
-            [c](Painter& p, float) {
-                std::vector<SDL_FPoint> pts{{c, c + 6}};
-                for (int i = 0; i <= 10; ++i) {
-                    const float a = -engine::kPi / 2 + engine::kPi * static_cast<float>(i) / 5;
-                    const float r = (i % 2 == 0 ? 60.0f : 25.0f);
-                    pts.push_back({c + r * std::cos(a), c + 6 + r * std::sin(a)});
-                }
-                p.FillPolygon(pts, Color::White());
-            },
-            1);
-    }
-    if (name == "art_ring") {
-        return Bake(
-            name, kSide, kSide,
-            [c](Painter& p, float) { Arc(p, c, c, 46, 62, 0, 2 * engine::kPi, Color::White()); },
-            1);
-    }
-    if (name == "art_dial") {
-        // A speedometer's face: a dark disc, a 270-degree scale open at the bottom with a tick
-        // every tenth and the top end in red.
-        return Bake(
-            name, kSide, kSide,
-            [c](Painter& p, float) {
-                const Pen pen{p, 1};
-                pen.Disc(c, c, 63, {0.05f, 0.06f, 0.08f, 0.92f}, 48);
-                pen.Disc(c, c, 58, {0.11f, 0.13f, 0.17f, 1}, 48);
-                const float from = engine::kPi * 0.75f, span = engine::kPi * 1.5f;
-                Arc(p, c, c, 50, 55, from, from + span * 0.8f, {0.85f, 0.88f, 0.92f, 1});
-                Arc(p, c, c, 50, 55, from + span * 0.8f, from + span, {0.9f, 0.25f, 0.2f, 1});
-                for (int i = 0; i <= 10; ++i) {
-                    const float a = from + span * static_cast<float>(i) / 10;
-                    const float r0 = i % 2 == 0 ? 38 : 43;
-                    const float dx = std::cos(a), dy = std::sin(a);
-                    const float nx = -dy * 1.5f, ny = dx * 1.5f;
-                    p.FillPolygon({{c + r0 * dx - nx, c + r0 * dy - ny},
-                                   {c + 49 * dx - nx, c + 49 * dy - ny},
-                                   {c + 49 * dx + nx, c + 49 * dy + ny},
-                                   {c + r0 * dx + nx, c + r0 * dy + ny}},
-                                  Color::White());
-                }
-            },
-            1);
-    }
-    if (name == "art_needle") {
-        // Pointing straight up from the picture's centre, which is the pivot it turns about.
-        return Bake(
-            name, kSide, kSide,
-            [c](Painter& p, float) {
-                p.FillPolygon(
-                    {{c - 4, c + 8}, {c - 1.5f, c - 50}, {c + 1.5f, c - 50}, {c + 4, c + 8}},
-                    {1.0f, 0.42f, 0.18f, 1});
-                const Pen pen{p, 1};
-                pen.Disc(c, c, 9, {0.85f, 0.86f, 0.88f, 1}, 20);
-                pen.Disc(c, c, 4, {0.2f, 0.2f, 0.22f, 1}, 12);
-            },
-            1);
-    }
-    if (name == "art_clock") {
-        return Bake(
-            name, kSide, kSide,
-            [c](Painter& p, float) {
-                const Pen pen{p, 1};
-                pen.Disc(c, c + 4, 52, Color::White(), 40);
-                pen.Disc(c, c + 4, 42, {0.12f, 0.14f, 0.18f, 1}, 40);
-                pen.Box(c - 10, 2, 20, 12, Color::White());
-                pen.Box(c - 3, c - 28, 6, 32, Color::White());
-                p.FillPolygon({{c - 2, c + 2}, {c + 2, c + 6}, {c + 26, c - 12}, {c + 22, c - 16}},
-                              Color::White());
-            },
-            1);
-    }
-    if (name == "art_route") {
-        // A pin on a road: what the distance counter counts.
-        return Bake(
-            name, kSide, kSide,
-            [c](Painter& p, float) {
-                const Pen pen{p, 1};
-                p.FillPolygon({{c - 20, 126}, {c - 6, 60}, {c + 6, 60}, {c + 20, 126}},
-                              {0.5f, 0.52f, 0.56f, 1});
-                pen.Box(c - 2, 68, 4, 14, Color::White());
-                pen.Box(c - 2, 96, 4, 18, Color::White());
-                pen.Disc(c, 34, 30, Color::White(), 32);
-                p.FillPolygon({{c - 26, 46}, {c, 82}, {c + 26, 46}}, Color::White());
-                pen.Disc(c, 34, 12, {0.12f, 0.14f, 0.18f, 1}, 20);
-            },
-            1);
-    }
-    if (name == "art_tick") {
-        // A claimed mark: a white tick on a green disc, thick enough to read at 28 pixels.
-        return Bake(
-            name, kSide, kSide,
-            [c](Painter& p, float) {
-                const Pen pen{p, 1};
-                pen.Disc(c, c, 62, {0.12f, 0.42f, 0.18f, 1}, 40);
-                pen.Disc(c, c, 56, {0.27f, 0.74f, 0.33f, 1}, 40);
-                // Two strokes 16 pixels thick meeting in a round joint.
-                const SDL_FPoint a{c - 34, c + 2}, b{c - 10, c + 26}, e{c + 36, c - 24};
-                auto stroke = [&p](SDL_FPoint from, SDL_FPoint to) {
-                    const float dx = to.x - from.x, dy = to.y - from.y;
-                    const float len = std::sqrt(dx * dx + dy * dy);
-                    const float nx = -dy / len * 8, ny = dx / len * 8;
-                    p.FillPolygon({{from.x + nx, from.y + ny},
-                                   {to.x + nx, to.y + ny},
-                                   {to.x - nx, to.y - ny},
-                                   {from.x - nx, from.y - ny}},
-                                  Color::White());
-                };
-                stroke(a, b);
-                stroke(b, e);
-                pen.Disc(b.x, b.y, 8, Color::White(), 16);
-            },
-            1);
-    }
-    if (name == "art_lock") {
-        return Bake(
-            name, kSide, kSide,
-            [c](Painter& p, float) {
-                const Pen pen{p, 1};
-                pen.Disc(c, c, 62, {0.1f, 0.1f, 0.12f, 0.92f}, 32);
-                pen.Disc(c, c - 14, 24, {0.95f, 0.78f, 0.25f, 1}, 24);
-                pen.Disc(c, c - 14, 14, {0.1f, 0.1f, 0.12f, 1}, 20);
-                pen.Box(c - 30, c - 8, 60, 44, {0.95f, 0.78f, 0.25f, 1});
-                pen.Box(c - 5, c + 4, 10, 18, {0.1f, 0.1f, 0.12f, 1});
-            },
-            1);
-    }
+    if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+    for (const UiArt& art : kUiArt)
+        if (art.name == name)
+            return Bake(
+                name, kUiSide, kUiSide,
+                [paint = art.paint](Painter& p, float) { paint(p, kUiSide / 2.0f); }, 1);
     if (name.rfind(kItemArtPrefix, 0) == 0) {
         const std::string which = name.substr(std::string(kItemArtPrefix).size());
         return Bake(

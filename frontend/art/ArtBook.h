@@ -53,10 +53,15 @@ public:
 
 private:
     using Drawing = std::function<void(Painter&, float pxPerMetre)>;
-    SDL_Texture* Bake(const std::string& key, int w, int h, const Drawing& draw, float pxPerMetre);
+    SDL_Texture* Bake(std::string key, int w, int h, const Drawing& draw, float pxPerMetre);
+    // The picture for `key_` when it was baked before; the drawing is only made up on a miss,
+    // so asking again for a picture allocates nothing.
+    bool Known(SDL_Texture*& texture) const;
+    void MakeKey(const char* what, int model, engine::Color c);
 
     Painter& painter_;
     std::unordered_map<std::string, SDL_Texture*> textures_;
+    std::string key_;
     int baked_ = 0;
 };
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 #include "frontend/art/ArtBook.h"
@@ -41,6 +44,46 @@ uint32_t Hash(size_t n) {
     return h ^ (h >> 12);
 }
 
+// The stretches of a painted line, from `from` along `dir` for t in [lo, hi], that lie outside
+// every other road's asphalt: where roads meet, the junction carries no edge line across it.
+// The stretches go into `keep`, with `next` for the work, both kept by the caller so a frame
+// makes no lists.
+using Stretches = std::vector<std::pair<float, float>>;
+const Stretches& OutsideOtherRoads(Vec3 from, Vec3 dir, float lo, float hi, const LookItem* self,
+                                   const std::vector<const LookItem*>& roads, Stretches& keep,
+                                   Stretches& next) {
+    keep.clear();
+    keep.emplace_back(lo, hi);
+    for (const LookItem* o : roads) {
+        if (o == self) continue;
+        // The line inside the other road's box: two slabs, each an interval of t.
+        float in0 = lo, in1 = hi;
+        const Vec3 d = from - o->centre;
+        for (auto [axis, half] :
+             {std::pair{o->right, o->halfWidth + 0.4f}, std::pair{o->forward, o->halfLength}}) {
+            const float a = d.x * axis.x + d.z * axis.z, b = dir.x * axis.x + dir.z * axis.z;
+            if (std::fabs(b) < 1e-6f) {
+                if (std::fabs(a) >= half) in1 = in0 - 1;  // parallel and outside
+                continue;
+            }
+            float t0 = (-half - a) / b, t1 = (half - a) / b;
+            if (t0 > t1) std::swap(t0, t1);
+            in0 = std::max(in0, t0);
+            in1 = std::min(in1, t1);
+        }
+        if (!(in1 > in0)) continue;
+        next.clear();
+        for (auto [a, b] : keep) {
+            if (in0 > a) next.emplace_back(a, std::min(b, in0));
+            if (in1 < b) next.emplace_back(std::max(a, in1), b);
+        }
+        keep.clear();
+        for (auto seg : next)
+            if (seg.second - seg.first > 0.05f) keep.push_back(seg);
+    }
+    return keep;
+}
+
 void Quad(Painter& p, const WorldView& v, Vec3 c, Vec3 r, Vec3 f, Color col) {
     p.FillPolygon(
         {v.Project(c - r + f), v.Project(c + r + f), v.Project(c + r - f), v.Project(c - r - f)},
@@ -63,20 +106,26 @@ void Picture(Painter& p, const WorldView& v, SDL_Texture* t, Vec3 c, Vec3 r, Vec
 }
 
 void Disc(Painter& p, const WorldView& v, Vec3 c, float r, Color col, int seg = 18) {
-    std::vector<SDL_FPoint> pts{v.Project(c)};
+    constexpr int kMost = 32;
+    seg = std::clamp(seg, 3, kMost);
+    SDL_FPoint pts[kMost + 2];
+    size_t n = 0;
+    pts[n++] = v.Project(c);
     for (int i = 0; i <= seg; ++i) {
         const float a = 2 * engine::kPi * static_cast<float>(i) / static_cast<float>(seg);
-        pts.push_back(v.Project(c + Vec3{std::cos(a) * r, 0, std::sin(a) * r}));
+        pts[n++] = v.Project(c + Vec3{std::cos(a) * r, 0, std::sin(a) * r});
     }
-    p.FillPolygon(pts, col);
+    p.FillPolygon(std::span<const SDL_FPoint>(pts, n), col);
 }
 
 // A ring from 12 o'clock clockwise over `frac` of the circle.
 void Ring(Painter& p, const WorldView& v, Vec3 c, float inner, float outer, float frac, Color col) {
     frac = std::clamp(frac, 0.0f, 1.0f);
-    const int seg = std::max(1, static_cast<int>(48 * frac));
+    constexpr int kMost = 48;
+    const int seg = std::clamp(static_cast<int>(kMost * frac), 1, kMost);
     const SDL_Color s = Sdl(col);
-    std::vector<SDL_Vertex> out;
+    SDL_Vertex out[kMost * 6];
+    size_t n = 0;
     for (int i = 0; i < seg; ++i) {
         const float a0 = 2 * engine::kPi * frac * static_cast<float>(i) / static_cast<float>(seg);
         const float a1 =
@@ -86,25 +135,26 @@ void Ring(Painter& p, const WorldView& v, Vec3 c, float inner, float outer, floa
         };
         for (SDL_FPoint q : {at(a0, outer), at(a1, outer), at(a0, inner), at(a0, inner),
                              at(a1, outer), at(a1, inner)})
-            out.push_back({q, s, {0, 0}});
+            out[n++] = {q, s, {0, 0}};
     }
-    p.Triangles(out);
+    p.Triangles(std::span<const SDL_Vertex>(out, n));
 }
 
 // A pool of light, bright in the middle and gone at its edge; drawn added to what is there.
 void Pool(Painter& p, const WorldView& v, Vec3 c, float r, Color col) {
     const SDL_Color mid = Sdl(col), edge{0, 0, 0, 0};
-    std::vector<SDL_Vertex> out;
     constexpr int kSeg = 20;
+    SDL_Vertex out[kSeg * 3];
+    size_t n = 0;
     const SDL_FPoint m = v.Project(c);
     for (int i = 0; i < kSeg; ++i) {
         const float a0 = 2 * engine::kPi * static_cast<float>(i) / kSeg;
         const float a1 = 2 * engine::kPi * static_cast<float>(i + 1) / kSeg;
-        out.push_back({m, mid, {0, 0}});
-        out.push_back({v.Project(c + Vec3{std::cos(a0) * r, 0, std::sin(a0) * r}), edge, {0, 0}});
-        out.push_back({v.Project(c + Vec3{std::cos(a1) * r, 0, std::sin(a1) * r}), edge, {0, 0}});
+        out[n++] = {m, mid, {0, 0}};
+        out[n++] = {v.Project(c + Vec3{std::cos(a0) * r, 0, std::sin(a0) * r}), edge, {0, 0}};
+        out[n++] = {v.Project(c + Vec3{std::cos(a1) * r, 0, std::sin(a1) * r}), edge, {0, 0}};
     }
-    p.Triangles(out);
+    p.Triangles(std::span<const SDL_Vertex>(out, n));
 }
 
 void Cone(Painter& p, const WorldView& v, Vec3 apex, Vec3 dir, Vec3 right, float len, float spread,
@@ -230,7 +280,8 @@ Color WorldArt::ground() const {
 }
 
 void WorldArt::DrawGround(Painter& p, const WorldView& v, const std::vector<LookItem>& items) {
-    std::vector<const LookItem*> roads;
+    std::vector<const LookItem*>& roads = roadsShown_;
+    roads.clear();
     for (const LookItem& it : items)
         if (it.look->kind == LookKind::Road && OnScreen(it, v, 4)) roads.push_back(&it);
     // Layer by layer over every road, so where roads meet the junction is one piece of asphalt.
@@ -247,12 +298,21 @@ void WorldArt::DrawGround(Painter& p, const WorldView& v, const std::vector<Look
         // The ends overlap the next piece by half a width: markings stop short of junctions.
         const float run = r->halfLength - r->halfWidth - 2.0f;
         if (run <= 0) continue;
-        for (float side : {-1.0f, 1.0f})
-            Quad(p, v, r->centre + r->right * (side * (r->halfWidth - 0.55f)), r->right * 0.08f,
-                 r->forward * run, Alpha(paint, 0.8f));
+        for (float side : {-1.0f, 1.0f}) {
+            const Vec3 line = r->centre + r->right * (side * (r->halfWidth - 0.55f));
+            for (auto [a, b] :
+                 OutsideOtherRoads(line, r->forward, -run, run, r, roads, stretches_, stretchWork_))
+                Quad(p, v, line + r->forward * ((a + b) / 2), r->right * 0.08f,
+                     r->forward * ((b - a) / 2), Alpha(paint, 0.8f));
+        }
         if (r->halfWidth < 3.0f) continue;
-        for (float t = -run + 1.5f; t < run - 1.5f; t += 6.0f)
-            Quad(p, v, r->centre + r->forward * t, r->right * 0.1f, r->forward * 1.5f, paint);
+        for (float t = -run + 1.5f; t < run - 1.5f; t += 6.0f) {
+            // A dash is painted whole or not at all.
+            const Stretches& clear = OutsideOtherRoads(r->centre, r->forward, t - 1.5f, t + 1.5f, r,
+                                                       roads, stretches_, stretchWork_);
+            if (clear.size() == 1 && clear[0] == std::pair{t - 1.5f, t + 1.5f})
+                Quad(p, v, r->centre + r->forward * t, r->right * 0.1f, r->forward * 1.5f, paint);
+        }
     }
     // Painted places on the ground.
     for (const LookItem& it : items) {
@@ -332,7 +392,9 @@ void WorldArt::Vehicle(Painter& p, const WorldView& v, const LookItem& it) {
     const bool truck = l.kind == LookKind::Truck;
     const ArtPicture pic =
         truck ? art.Truck(l.model, l.paint, l.chromeWheels) : art.Trailer(l.model, l.paint);
-    const Vec3 r = it.right * (pic.widthMetres / 2), f = it.forward * (pic.lengthMetres / 2);
+    // A trailer is drawn as long as its body: the port's long boxes stretch the picture.
+    const float halfLength = truck || !(it.halfLength > 0) ? pic.lengthMetres / 2 : it.halfLength;
+    const Vec3 r = it.right * (pic.widthMetres / 2), f = it.forward * halfLength;
     if (shadows_)
         Picture(p, v, pic.texture, it.centre + kShadowDir * 1.1f, r * 0.9f, f, {0, 0, 0, 0.32f});
     const Color tyre = Shade({0.07f, 0.07f, 0.08f, 1});
@@ -465,7 +527,8 @@ void WorldArt::Trails(Painter& p, const WorldView& v, const std::vector<LookItem
         marks_.pop_front();
     while (!puffs_.empty() && (now_ - puffs_.front().born > 1.4f || now_ < puffs_.front().born))
         puffs_.pop_front();
-    for (const Mark& m : marks_) {
+    for (size_t i = 0; i < marks_.size(); ++i) {
+        const Mark& m = marks_[i];
         const Vec3 d = m.b - m.a;
         const float len = d.Length();
         if (len <= 0.01f || len > 5) continue;
@@ -473,7 +536,8 @@ void WorldArt::Trails(Painter& p, const WorldView& v, const std::vector<LookItem
         Quad(p, v, (m.a + m.b) * 0.5f, side * (0.25f / 0.25f), f * len,
              Shade({0.05f, 0.05f, 0.05f, 0.4f}));
     }
-    for (const Puff& q : puffs_) {
+    for (size_t i = 0; i < puffs_.size(); ++i) {
+        const Puff& q = puffs_[i];
         const float age = now_ - q.born;
         Disc(p, v, q.at + Vec3{age * 0.6f, 0, age * 0.4f}, 0.35f + age * 0.9f,
              Shade({0.55f, 0.55f, 0.57f, 0.28f * (1 - age / 1.4f)}), 10);
@@ -522,14 +586,10 @@ bool WorldArt::BeginLightMap(SDL_Renderer* sdl, const WorldView& v) {
 
 void WorldArt::Lights(Painter& p, const WorldView& v, const std::vector<LookItem>& items) {
     const float k = 0.25f + 0.75f * darkness_;  // lights show little in the sun
-    struct Light {
-        bool cone;
-        Vec3 at, dir, right;
-        float size;
-        Color col;
-    };
-    std::vector<Light> lights;
-    std::vector<SDL_FRect> boxes;  // screen pixels each light may touch
+    std::vector<Light>& lights = lights_;
+    std::vector<SDL_FRect>& boxes = lightBoxes_;
+    lights.clear();
+    boxes.clear();
     const auto box = [&](Vec3 c, float r) {
         const SDL_FPoint q = v.Project(c);
         const float px = r * v.pixelsPerMetre + 2;
@@ -613,7 +673,8 @@ void WorldArt::Lights(Painter& p, const WorldView& v, const std::vector<LookItem
     // cost as much as the cones did.
     constexpr int kTile = 16;  // light-map pixels
     const int cols = (lightW_ + kTile - 1) / kTile, rows = (lightH_ + kTile - 1) / kTile;
-    std::vector<char> lit(static_cast<size_t>(cols * rows), 0);
+    std::vector<char>& lit = litTiles_;
+    lit.assign(static_cast<size_t>(cols * rows), 0);
     const float tilePx = kTile * kLightScale;
     for (const SDL_FRect& b : boxes) {
         const int x0 = std::max(0, static_cast<int>(std::floor(b.x / tilePx)));
@@ -647,7 +708,6 @@ void WorldArt::Weather(Painter& p, const WorldView& v) {
     // Drops by the level of detail: none at the lowest, a third at low, all from high up.
     const int drops = (storm ? 340 : 220) * std::clamp(detail_, 0, 3) / 3;
     const float fall = 900, drift = storm ? 320.0f : 160.0f;
-    std::vector<SDL_FPoint> seg;
     const Color drop{0.78f, 0.82f, 0.92f, storm ? 0.5f : 0.4f};
     SDL_Color c = Sdl(drop);
     SDL_SetRenderDrawColor(p.sdl(), c.r, c.g, c.b, c.a);
@@ -665,16 +725,17 @@ void WorldArt::Weather(Painter& p, const WorldView& v) {
 }
 
 void WorldArt::Guides(engine::Runtime& rt, Painter& p, const WorldView& v,
-                      const std::vector<LookItem>& roads) {
-    engine::GameObject* player = rt.FindWithTag("Player");
+                      const std::vector<LookItem>& roads, const WorldIndex& index) {
+    engine::GameObject* player = index.player;
     if (!player) return;
     const Vec3 me = player->transform().position();
     Vec3 fwd = player->transform().forward();
     fwd.y = 0;
     // The mission's guidance names the next target and the way by road; without it (a scene
     // with no mission) the nearest map point is where to go.
-    std::vector<Vec3> targets;
-    for (engine::SpriteRenderer* s : rt.FindObjectsOfType<engine::SpriteRenderer>())
+    std::vector<Vec3>& targets = targets_;
+    targets.clear();
+    for (engine::SpriteRenderer* s : index.sprites)
         if (s->sprite && s->sprite->name == "map_marker")
             targets.push_back(s->transform().position());
     const engine::Guidance& guide = rt.State<engine::Guidance>();
@@ -696,7 +757,8 @@ void WorldArt::Guides(engine::Runtime& rt, Painter& p, const WorldView& v,
         }
     }
     // The way still to go: the corners not yet passed, then the target.
-    std::vector<Vec3> way;
+    std::vector<Vec3>& way = way_;
+    way.clear();
     if (guide.set)
         for (size_t k = guide.passed; k < guide.route.size(); ++k) way.push_back(guide.route[k]);
     if (haveNext) way.push_back(next);
@@ -714,9 +776,11 @@ void WorldArt::Guides(engine::Runtime& rt, Painter& p, const WorldView& v,
                        v.Project(base - side * 2.0f)},
                       g);
     }
-    // The minimap: north up, the truck in the middle, the roads and the targets around it.
-    const SDL_FRect box{20, 165, 170, 170};
-    constexpr float kRange = 160;  // metres from the middle to an edge
+    // The minimap: north up, the truck in the middle, the roads and the targets around it. It
+    // sits below a banner's band with the rest of the HUD, under the speedometer.
+    const float band = std::max(0.0f, rt.State<engine::ScreenBands>().top);
+    const SDL_FRect box{20, 165 + band, 170, 170};
+    constexpr float kRange = kMapMetres;  // metres from the middle to an edge
     const float s = box.w / 2 / kRange;
     auto map = [&](Vec3 w) {
         return SDL_FPoint{box.x + box.w / 2 + (w.x - me.x) * s,
@@ -775,7 +839,8 @@ void WorldArt::Guides(engine::Runtime& rt, Painter& p, const WorldView& v,
 }
 
 void WorldArt::DrawAbove(engine::Runtime& rt, Painter& p, const WorldView& v,
-                         const std::vector<LookItem>& items, const std::vector<LookItem>& roads) {
+                         const std::vector<LookItem>& items, const std::vector<LookItem>& roads,
+                         const WorldIndex& index) {
     Trails(p, v, items);
     ArtBook& art = p.art();
     // Low things first, then vehicles, then what stands taller than a truck.
@@ -878,7 +943,42 @@ void WorldArt::DrawAbove(engine::Runtime& rt, Painter& p, const WorldView& v,
         }
     Lights(p, v, items);
     Weather(p, v);
-    Guides(rt, p, v, roads);
+    Guides(rt, p, v, roads, index);
+}
+
+void WorldArt::BakeLooks(Painter& p, const std::vector<LookItem>& items) {
+    ArtBook& art = p.art();
+    for (const LookItem& it : items) {
+        const engine::Look& l = *it.look;
+        switch (l.kind) {
+            case LookKind::Truck:
+                art.Truck(l.model, l.paint, l.chromeWheels);
+                break;
+            case LookKind::Trailer:
+                art.Trailer(l.model, l.paint);
+                break;
+            case LookKind::Traffic:
+                if (l.model == 2)
+                    art.Truck(0, l.paint);
+                else
+                    art.Car(l.paint);
+                break;
+            case LookKind::Tree:
+                art.Tree(l.model);
+                break;
+            case LookKind::ParkedCar:
+                art.Car(l.paint);
+                break;
+            case LookKind::Prop:
+                art.Prop(l.model);
+                break;
+            case LookKind::Building:
+                art.RoofGear();
+                break;
+            default:
+                break;
+        }
+    }
 }
 
 }  // namespace frontend

@@ -5,27 +5,41 @@
 // what it remembers between frames (skid marks, exhaust puffs) is only how it looks.
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
-#include <deque>
+#include <utility>
 #include <vector>
 
 #include "engine/Look.h"
 #include "engine/Runtime.h"
 #include "frontend/Painter.h"
+#include "frontend/WorldIndex.h"
 #include "frontend/WorldView.h"
 
 namespace frontend {
 
-// A Look and where it stands: its centre on the ground, and its half extents along its right
-// and forward axes.
-struct LookItem {
-    engine::Look* look = nullptr;
-    engine::Vec3 centre{}, right{1, 0, 0}, forward{0, 0, 1};
-    float halfWidth = 1, halfLength = 1, height = 1;
-    size_t order = 0;
-    uint32_t variant = 1;  // picks among a kind's looks; stable for the thing, whatever else shows
-    bool player = false;
-    bool solid = false;  // it has a box a vehicle hits
+// The newest N things, oldest first: a trail that keeps its room however long it is drawn.
+template <class T, size_t N>
+class Recent {
+public:
+    bool empty() const { return size_ == 0; }
+    size_t size() const { return size_; }
+    const T& front() const { return items_[head_]; }
+    const T& operator[](size_t i) const { return items_[(head_ + i) % N]; }
+    void push_back(const T& t) {
+        if (size_ == N) pop_front();
+        items_[(head_ + size_) % N] = t;
+        ++size_;
+    }
+    void pop_front() {
+        head_ = (head_ + 1) % N;
+        --size_;
+    }
+    void clear() { head_ = size_ = 0; }
+
+private:
+    std::array<T, N> items_{};
+    size_t head_ = 0, size_ = 0;
 };
 
 // The colour the world's light gives a surface: the time of day and the weather, multiplied in.
@@ -41,8 +55,17 @@ public:
     engine::Color Shade(engine::Color c) const;
     // Drawn between the ground and the things standing on it (bays, markers, default shapes).
     void DrawGround(Painter& p, const WorldView& v, const std::vector<LookItem>& items);
+    // `roads` are the roads within the minimap's reach of the driven vehicle.
     void DrawAbove(engine::Runtime& rt, Painter& p, const WorldView& v,
-                   const std::vector<LookItem>& items, const std::vector<LookItem>& roads);
+                   const std::vector<LookItem>& items, const std::vector<LookItem>& roads,
+                   const WorldIndex& index);
+    // The scene's shape whose pictures this art has baked (WorldIndex::version).
+    uint64_t bakedFor = 0;
+    bool baked = false;
+    // Metres from the minimap's middle to its edge.
+    static constexpr float kMapMetres = 160;
+    // Bakes the pictures of every Look the scene has, so its frames find them ready.
+    static void BakeLooks(Painter& p, const std::vector<LookItem>& items);
     void Begin(engine::Runtime& rt);
     engine::Color ground() const;
 
@@ -65,7 +88,7 @@ private:
     void Lights(Painter& p, const WorldView& v, const std::vector<LookItem>& items);
     void Weather(Painter& p, const WorldView& v);
     void Guides(engine::Runtime& rt, Painter& p, const WorldView& v,
-                const std::vector<LookItem>& roads);
+                const std::vector<LookItem>& roads, const WorldIndex& index);
     void Trails(Painter& p, const WorldView& v, const std::vector<LookItem>& items);
 
     engine::Atmosphere air_;
@@ -76,8 +99,21 @@ private:
     float fogShare_ = 0;  // how much of every colour is the fog's
     engine::Color fog_{};
     float now_ = 0;
-    std::deque<Mark> marks_;
-    std::deque<Puff> puffs_;
+    Recent<Mark, 402> marks_;  // 400 kept, and the two of the frame before trimming
+    Recent<Puff, 64> puffs_;
+    // Lists a frame fills, kept so their room is made once.
+    struct Light {
+        bool cone;
+        engine::Vec3 at, dir, right;
+        float size;
+        engine::Color col;
+    };
+    std::vector<Light> lights_;
+    std::vector<SDL_FRect> lightBoxes_;  // screen pixels each light may touch
+    std::vector<char> litTiles_;
+    std::vector<const LookItem*> roadsShown_;
+    std::vector<std::pair<float, float>> stretches_, stretchWork_;  // a painted line's pieces
+    std::vector<engine::Vec3> targets_, way_;
     float lastPuff_ = -1;
     bool haveWheels_ = false;
     engine::Vec3 lastWheels_[2]{};

@@ -1,9 +1,9 @@
 #include "game/ads/AdCrossCalls.h"
 
 #include "engine/Runtime.h"
-#include "game/rewards/DailyRewardsHandler.h"
-#include "game/rewards/NotificationsHandler.h"
-#include "game/rewards/RatingSystem.h"
+#include "game/rewards/daily/DailyRewardsHandler.h"
+#include "game/rewards/notifications/NotificationsHandler.h"
+#include "game/rewards/rating/RatingSystem.h"
 #include "game/shell/menus/GameplayScreensHandler.h"
 
 namespace game::adcalls {

@@ -1,10 +1,10 @@
 #include "game/ads/AdInitializer.h"
 
 #include "game/ads/AdCrossCalls.h"
-#include "game/ads/AdvertisementHandler.h"
-#include "game/ads/AnalyticsHandler.h"
+#include "game/ads/documents/AdvertisementHandler.h"
+#include "game/ads/networks/AnalyticsHandler.h"
 #include "game/ads/KELDSettings.h"
-#include "game/ads/iOSATTHandler.h"
+#include "game/ads/networks/iOSATTHandler.h"
 #include "game/progress/store/CoinsManager.h"
 #include "game/progress/store/PrefKeys.h"
 

@@ -7,9 +7,9 @@
 
 #include "engine/Runtime.h"
 #include "game/ads/AdsState.h"
-#include "game/ads/AdvertisementEventType.h"
-#include "game/ads/AdvertisementType.h"
-#include "game/ads/AppLovinAdHander.h"
+#include "game/ads/documents/AdvertisementEventType.h"
+#include "game/ads/documents/AdvertisementType.h"
+#include "game/ads/networks/AppLovinAdHander.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "engine/Text.h"
 #include "game/ads/AdInitializer.h"
-#include "game/ads/AdvertisementHandler.h"
+#include "game/ads/documents/AdvertisementHandler.h"
 
 namespace game {
 

@@ -8,12 +8,13 @@
 #include "game/ads/AdCrossCalls.h"
 #include "game/ads/AdInitializer.h"
 #include "game/ads/AdLogText.h"
-#include "game/ads/AdvertisementHandler.h"
-#include "game/ads/AnalyticsHandler.h"
-#include "game/ads/AppLovinManifestEditor.h"
-#include "game/ads/BannerDisplayManager.h"
+#include "game/ads/documents/AdvertisementHandler.h"
+#include "game/ads/networks/AnalyticsHandler.h"
+#include "game/ads/networks/AppLovinManifestEditor.h"
+#include "game/ads/timing/BannerDisplayManager.h"
 #include "game/ads/KELDSettings.h"
-#include "game/ads/iOSATTHandler.h"
+#include "game/ads/networks/iOSATTHandler.h"
+#include "game/progress/levels/LevelProgress.h"
 #include "game/progress/store/Constants.h"
 #include "game/progress/store/PrefKeys.h"
 #include "game/shell/KELDGameplaySettings.h"
@@ -67,7 +68,7 @@ void AdInitializer::InitializeSettings() {
     auto& rt = runtime();
     rt.quality().vSyncCount = KELDGameplaySettings::getvSyncType();
     rt.app().targetFrameRate = KELDGameplaySettings::getTargetFrameRate();
-    rt.prefs().SetInt(PrefKeys::TotalLevels, KELDGameplaySettings::getTotalNoOfLevels());
+    LevelProgress::Instance().SetTotalLevels(KELDGameplaySettings::getTotalNoOfLevels());
 }
 
 void AdInitializer::AdFileDidLoaded() {
@@ -171,7 +172,7 @@ void AdInitializer::LoadAds() {
     // Information dialogue: each version once.
     if (ads.ShouldShowInformationDialogue) {
         const std::string key = PrefKeys::InformationVersion(ads.InformationDialogueVersion);
-        engine::LogError("Getting " + key);
+        engine::LogRoutineError("Getting " + key);
         if (prefs.GetInt(key) != 0) {
             ads.WillShowInformationDialogue = false;
         } else {

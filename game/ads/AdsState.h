@@ -7,7 +7,7 @@
 
 #include "engine/Object.h"
 #include "engine/Ref.h"
-#include "game/ads/IconAd.h"
+#include "game/ads/icons/IconAd.h"
 
 namespace game {
 

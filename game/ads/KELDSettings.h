@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "game/ads/ApplicationBrand.h"
+#include "game/ads/documents/ApplicationBrand.h"
 #include "game/ads/KELDSettingsFields.h"
 
 namespace game {

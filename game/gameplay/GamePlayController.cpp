@@ -6,13 +6,13 @@
 
 #include "engine/SafeRefs.h"
 #include "game/ads/AdInitializer.h"
+#include "game/progress/levels/LevelProgress.h"
+#include "game/progress/store/GameIds.h"
 #include "game/progress/selection/MissionChoice.h"
 #include "game/gameplay/Timer.h"
 #include "game/gameplay/damage/CargoReward.h"
 #include "game/gameplay/replays/MissionReplays.h"
-#include "game/progress/store/GameIds.h"
 #include "game/progress/store/MissionCoins.h"
-#include "game/progress/store/PrefKeys.h"
 #include "game/shell/menus/GameplayScreensHandler.h"
 #include "kits/vehicle/VehicleTags.h"
 #include "game/shell/SceneNames.h"
@@ -27,12 +27,6 @@ constexpr float kPaused = 0.0001f;
 constexpr float kCompleted = 0.01f;
 constexpr float kFailed = 0.000001f;
 
-// The levels shipped, as the ad facade stored them at start ("TotalLevels"); the unlock and the
-// next level follow it, so adding levels needs no change here.
-int ShippedLevels() {
-    return std::max(1, engine::RT().prefs().GetInt(PrefKeys::TotalLevels, game::kLevelCount));
-}
-
 using engine::SetActive;
 using engine::SetText;
 }  // namespace
@@ -45,13 +39,7 @@ void GamePlayController::SetPlayerVehicle(engine::GameObject* vehicle) {
 
 int GamePlayController::StoredLevelIndex() const {
     const int levels = static_cast<int>(std::min(TruckLevels.size(), LevelInfos.size()));
-    auto& prefs = runtime().prefs();
-    const int stored = prefs.GetInt(PrefKeys::SelectedState, 0);
-    if (stored >= 0 && stored < levels) return stored;
-    engine::LogError("Stored SelectedState " + std::to_string(stored) +
-                     " names no level of this scene (0.." + std::to_string(levels - 1) +
-                     "); playing level 0");
-    return 0;
+    return MissionChoice::Instance().Level(levels);
 }
 
 std::string GamePlayController::FormatDistance(float kilometres) {
@@ -104,7 +92,7 @@ void GamePlayController::Start() {
         engine::LogError("GamePlayController has no level to play");
     }
 
-    const int bus = rt.prefs().GetInt(PrefKeys::SelectedBus, 0);
+    const int bus = MissionChoice::Instance().Truck();
     if (bus < 0 || bus >= static_cast<int>(RickShaws.size()))
         engine::LogError("Stored SelectedBus " + std::to_string(bus) +
                          " names no vehicle of this scene; no vehicle is placed");
@@ -221,9 +209,6 @@ void GamePlayController::ShowGameComplete() {
     StopCountdowns();
     Invoke("FinalGameComplete", 0.5f);
 
-    auto& prefs = runtime().prefs();
-    const std::string key = PrefKeys::Star(LevelNo);
-    const int old = prefs.GetInt(key, 0);
     const auto reward =
         isCargoAuto ? CargoRewardFor(currenttarget, maxtarget) : std::optional<CargoReward>{};
     if (jobPayCollected_) {
@@ -240,7 +225,8 @@ void GamePlayController::ShowGameComplete() {
     }
     SetText(EarnedCoinText, std::to_string(earnedCoinCount));
     MissionCoins::Instance().Earn(earnedCoinCount);
-    if (old < newStar) prefs.SetInt(key, newStar);
+    // The free drive is no mission of the level map: it earns coins, never stars.
+    if (LevelNo != kFreeDriveLevel) LevelProgress::Instance().RecordStars(LevelNo, newStar);
     RecordCareerMission();
     MissionReplays::Instance().MissionEnded("complete", newStar, earnedCoinCount,
                                             SelectedRickShaw.get());
@@ -248,14 +234,8 @@ void GamePlayController::ShowGameComplete() {
 
 void GamePlayController::FinalGameComplete() {
     auto& rt = runtime();
-    auto& prefs = rt.prefs();
-    lockFrom = prefs.GetInt(PrefKeys::lockFrom, 0);
     LevelNo = StoredLevelIndex();
-    // Finishing the last level unlocks nothing: there is none after it.
-    if (LevelNo < ShippedLevels() - 1 && LevelNo >= lockFrom) {
-        lockFrom += 1;
-        prefs.SetInt(PrefKeys::lockFrom, lockFrom);
-    }
+    lockFrom = LevelProgress::Instance().CompleteOnFrontier(LevelNo);
     // With gameplay screens the level map's unlock waits for their complete screen (after the
     // card gift, when there is one): one place unlocks, once.
     if (!GameplayScreensHandler::Instance()) UnlockOnLevelMap();
@@ -272,14 +252,9 @@ void GamePlayController::FinalGameComplete() {
 }
 
 void GamePlayController::UnlockOnLevelMap() {
-    // The level map counts unlocked levels ("UnlockedLevelsCount"); finishing the newest one
-    // opens the next, so the map follows the player even if it was never opened (a stored 0
-    // reads as 1).
-    auto& prefs = runtime().prefs();
-    const int unlocked = std::max(1, prefs.GetInt(PrefKeys::UnlockedLevelsCount));
-    const int total = ShippedLevels();
-    if (LevelNo == unlocked - 1 && unlocked < total)
-        prefs.SetInt(PrefKeys::UnlockedLevelsCount, unlocked + 1);
+    // Finishing the newest level opens the next on the map too, so the map follows the player
+    // even if it was never opened.
+    LevelProgress::Instance().CompleteOnLevelMap(LevelNo);
 }
 
 void GamePlayController::ShowFailure(engine::Ref<engine::GameObject>& screen, bool rereadLevel) {
@@ -348,7 +323,7 @@ void GamePlayController::NextClick() {
     rt.time().timeScale = kRunning;
     LevelNo = engine::mathf::SaturatingAdd(LevelNo, 1);
     // Past the last level "next" replays one of the levels between the first and the last.
-    const int total = ShippedLevels();
+    const int total = LevelProgress::Instance().ShippedLevels();
     if (LevelNo >= total) LevelNo = total > 2 ? rt.random().Range(1, total - 1) : 0;
     MissionChoice::Instance().ChooseUnlockedLevel(LevelNo);
     rt.scenes().LoadScene(SceneNames::GamePlay);

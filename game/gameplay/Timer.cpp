@@ -68,7 +68,7 @@ void Timer::StartTimer(float startTime) {
     }
     CurrentTime = startTime;
     isRunning = true;
-    engine::LogError(engine::text::FormatFloat(startTime));
+    engine::LogRoutineError(engine::text::FormatFloat(startTime));
     ShowClock(true);
 }
 

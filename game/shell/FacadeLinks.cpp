@@ -3,8 +3,8 @@
 #include "engine/Runtime.h"
 #include "game/ads/AdInitializer.h"
 #include "game/ads/AdCrossCalls.h"
-#include "game/ads/AppLovinAdHander.h"
-#include "game/ads/iOSATTHandler.h"
+#include "game/ads/networks/AppLovinAdHander.h"
+#include "game/ads/networks/iOSATTHandler.h"
 
 namespace game::FacadeLinks {
 

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/rewards/ProductInfo.h"
+#include "game/rewards/store/ProductInfo.h"
 
 namespace game {
 

@@ -32,6 +32,8 @@ void ScreenShotScript::Update() {
     auto& in = rt.input();
     auto& time = rt.time();
     if (AllowMovement) Move();
+    // Every frame rather than every physics step, for the reason the recording keys are.
+    rt.app().cursorLocked = LockCurser;
 
     if (in.GetKeyUp("f")) {
         switch (CaptureType) {
@@ -93,6 +95,11 @@ void ScreenShotScript::Update() {
         engine::LogInfo("Out of Screen Shot");
         inScreenShot_ = false;
     }
+}
+
+// A camera tool that goes away must not leave the player's pointer locked.
+void ScreenShotScript::OnDisable() {
+    if (LockCurser) runtime().app().cursorLocked = false;
 }
 
 void ScreenShotScript::StopRecording() {

@@ -43,6 +43,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
     void TakeScreenShot();
     void TakeScreenShotCamera();

@@ -18,7 +18,7 @@ Creative CreativeOf(AdFormat format) {
         case AdFormat::Rewarded:
             return {"ads/house_rewarded", "Watch to earn 1000 coins"};
         case AdFormat::AppOpen:
-            return {"ads/house_appopen", "Welcome back to Haulroad"};
+            return {"ads/house_appopen", "Haulroad: the road is open"};
         default:
             return {"ads/house_interstitial", "Haulroad Heavy Loads"};
     }

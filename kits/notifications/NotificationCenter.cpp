@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Runtime.h"
+#include "engine/SafeFile.h"
 
 namespace kits::notifications {
 
@@ -76,15 +75,29 @@ void NotificationCenter::Open(const std::string& folder) {
     nextId_ = 1;
     path_ = folder.empty() ? std::string() : (fs::path(folder) / kFileName).string();
     if (path_.empty()) return;
-    std::error_code ec;
-    if (!fs::exists(path_, ec)) return;
-    std::ifstream in(path_);
-    std::stringstream text;
-    text << in.rdbuf();
-    json j = json::parse(text.str(), nullptr, false);
+    // Kept aside, never overwritten unread: the next save would replace it.
+    auto setAside = [&](const std::string& why) {
+        std::string error;
+        const std::string aside = engine::MoveAside(path_, "broken", error);
+        if (aside.empty()) {
+            engine::LogError("Notifications file " + path_ + " " + why + "; " + error +
+                             "; reminders stay in memory");
+            path_.clear();
+            return;
+        }
+        engine::LogError("Notifications file " + path_ + " " + why + ", kept aside as " + aside);
+    };
+    std::string error;
+    // A list of reminders is a few hundred bytes; a pipe, a device or a huge file under the
+    // name is not the game's, and is refused without being read.
+    auto text = engine::ReadFileLimited(path_, error, {.maxBytes = kMaxFileBytes});
+    if (!text) {
+        if (!error.starts_with("no file")) setAside("cannot be read (" + error + ")");
+        return;
+    }
+    json j = json::parse(*text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
-        engine::LogError("Notifications file is broken, kept aside as " + path_ + ".broken");
-        fs::rename(path_, path_ + ".broken", ec);
+        setAside("is broken");
         return;
     }
     if (auto it = j.find("nextId"); it != j.end() && it->is_number_integer())
@@ -107,19 +120,10 @@ void NotificationCenter::Save() const {
     if (path_.empty()) return;
     json j = {{"nextId", nextId_}, {"pending", json::array()}};
     for (const auto& p : pending_) j["pending"].push_back(ToJson(p));
-    // Written beside and renamed over, so a crash leaves the old list or the new one.
-    const std::string tmp = path_ + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        out << j.dump(1);
-        if (!out) {
-            engine::LogError("Notifications could not be saved to " + path_);
-            return;
-        }
-    }
-    std::error_code ec;
-    fs::rename(tmp, path_, ec);
-    if (ec) engine::LogError("Notifications could not be saved to " + path_ + ": " + ec.message());
+    // A failed write keeps the old list: a reminder the device already holds is still listed.
+    std::string error;
+    if (!engine::WriteFileAtomic(path_, j.dump(1), error))
+        engine::LogError("Notifications could not be saved: " + error);
 }
 
 void NotificationCenter::RegisterChannel(const GameNotificationChannel& channel) {

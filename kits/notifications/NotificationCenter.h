@@ -51,9 +51,11 @@ public:
     std::vector<PendingNotification> TakeUnshown();
 
     static constexpr const char* kFileName = "notifications.json";
+    static constexpr size_t kMaxFileBytes = 256 * 1024;
 
-    // Reads the file of `folder` (empty: in memory only). A broken file is logged and set
-    // aside as notifications.json.broken, never overwritten unread.
+    // Reads the file of `folder` (empty: in memory only). A broken file, or one that is not a
+    // regular file of at most kMaxFileBytes, is logged and set aside as
+    // notifications.json.broken-N, never overwritten unread and never over an earlier one.
     void Open(const std::string& folder);
 
 private:

@@ -10,11 +10,11 @@
 
 #include "content/Scenes.h"
 #include "engine/Runtime.h"
-#include "frontend/Gamepad.h"
-#include "frontend/InputRouter.h"
-#include "frontend/PadFocus.h"
+#include "frontend/input/Gamepad.h"
+#include "frontend/input/InputRouter.h"
+#include "frontend/input/PadFocus.h"
 #include "frontend/ScreenFit.h"
-#include "frontend/Touch.h"
+#include "frontend/input/Touch.h"
 #include "kits/vehicle/OnScreenSteering.h"
 #include "kits/vehicle/VehicleDashboard.h"
 

@@ -89,6 +89,20 @@ TEST_F(RunnerTest, ControlsAreUsedOnlyWhenAPlayerCouldUseThem) {
     EXPECT_EQ(Get<engine::Dropdown>("Quality")->value(), 2);
     EXPECT_EQ(Get<engine::InputField>("Name")->text(), "Ann Lee");
 
+    // A click uses every control as a pointer would: a drop-down opens its list and a click on
+    // an option picks it and closes it; a click off the list closes it and picks nothing; a
+    // toggle flips; a slider takes the value under the pointer, its middle.
+    ASSERT_EQ(Run("click Quality\nexpect active QualityOption1\nclick QualityOption1\nframes 1\n"
+                  "expect absent QualityList\nclick Quality\nclick QualityListCatcher\nframes 1\n"
+                  "expect absent QualityList\nclick Sound\nclick Volume\n"),
+              kExitOk)
+        << err();
+    EXPECT_EQ(Get<engine::Dropdown>("Quality")->value(), 1);
+    EXPECT_TRUE(Get<engine::Toggle>("Sound")->isOn());
+    EXPECT_FLOAT_EQ(
+        Get<engine::Slider>("Volume")->value(),
+        (Get<engine::Slider>("Volume")->minValue + Get<engine::Slider>("Volume")->maxValue) / 2);
+
     struct Case {
         const char* line;
         const char* error;

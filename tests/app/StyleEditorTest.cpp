@@ -27,15 +27,14 @@ std::string Slurp(const fs::path& p) {
     return s.str();
 }
 
-Result Editor(const std::string& args) {
+Result Editor(const std::string& args, const std::string& assets = HAULROAD_ASSETS_DIR) {
     const fs::path dir = fs::temp_directory_path() /
                          ("haulroad-editor-" + std::to_string(getpid()) + "-" +
                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir);
-    const std::string cmd = "cd " + dir.string() + " && env -u DISPLAY -u WAYLAND_DISPLAY " +
-                            "HAULROAD_ASSETS=" HAULROAD_ASSETS_DIR " " HAULROAD_TEST_BIN
-                            " --editor --apply-styles " +
-                            args + " >out.txt 2>err.txt";
+    const std::string cmd =
+        "cd " + dir.string() + " && env -u DISPLAY -u WAYLAND_DISPLAY " + "HAULROAD_ASSETS='" +
+        assets + "' " HAULROAD_TEST_BIN " --editor --apply-styles " + args + " >out.txt 2>err.txt";
     const int status = std::system(cmd.c_str());
     Result r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -100,6 +99,47 @@ TEST(StyleEditor, AnUnknownSceneOrStyleIsRefusedWithTheReason) {
     const Result style = Editor("MainMenu --style NoSuchStyle");
     EXPECT_EQ(style.code, 2);
     EXPECT_NE(style.err.find("no style asset named NoSuchStyle"), std::string::npos) << style.err;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StyleEditor, ASavedPassIsTheLookTheSceneIsBuiltWithAndNoOtherScenes) {
+    // A copy of the assets, so the saved pass goes nowhere near the shipped ones.
+    const fs::path assets =
+        fs::temp_directory_path() / ("haulroad-editor-assets-" + std::to_string(getpid()));
+    fs::remove_all(assets);
+    fs::copy(HAULROAD_ASSETS_DIR, assets, fs::copy_options::recursive);
+
+    const Result saved =
+        Editor("LevelSelection --style 'KELD UI Styling Bold' --save", assets.string());
+    ASSERT_EQ(saved.code, 0) << saved.err;
+    EXPECT_NE(saved.out.find("saved: LevelSelection is built with \"KELD UI Styling Bold\""),
+              std::string::npos)
+        << saved.out;
+    EXPECT_NE(Slurp(assets / "settings/SceneStyles/LevelSelection.json").find("Bold"),
+              std::string::npos);
+
+    // Built again, the scene wears the saved style: applying it changes nothing, and the shipped
+    // style would now change it back.
+    const Result again = Editor("LevelSelection --style 'KELD UI Styling Bold'", assets.string());
+    ASSERT_EQ(again.code, 0) << again.err;
+    EXPECT_NE(again.out.find(": nothing changed"), std::string::npos) << again.out;
+    const Result back = Editor("LevelSelection", assets.string());
+    EXPECT_EQ(back.out.find(": nothing changed"), std::string::npos) << back.out;
+    // The second scene was not saved: it keeps the shipped look.
+    const Result other = Editor("MainMenu", assets.string());
+    EXPECT_NE(other.out.find(": nothing changed"), std::string::npos) << other.out;
+
+    // --save needs a named style; a saved name that is no style leaves the built look.
+    EXPECT_EQ(Editor("LevelSelection --save", assets.string()).code, 2);
+    std::ofstream(assets / "settings/SceneStyles/LevelSelection.json") << "{\"style\": \"Nope\"}";
+    const Result broken = Editor("LevelSelection", assets.string());
+    EXPECT_EQ(broken.code, 0);
+    EXPECT_NE(broken.err.find("names no style asset"), std::string::npos) << broken.err;
+    EXPECT_NE(broken.out.find(": nothing changed"), std::string::npos) << broken.out;
+    fs::remove_all(assets);
 }
 
 }  // namespace

@@ -105,18 +105,25 @@ TEST(GamePlayWiring, HelpPanelFadesOutAfterItsFirstSecondsAndBackInOnHelp) {
     EXPECT_NE(run.Find("HelpCloseButton"), nullptr);
 }
 
-TEST(GamePlayWiring, ZoomButtonsChangeHowMuchGroundTheViewShows) {
+TEST(GamePlayWiring, PlusBringsTheCameraNearerAndMinusTakesItAway) {
     GamePlayRun run(1);
     auto* cam = run.Find("Main Camera")->GetComponent<engine::Camera>();
     run.Run(0.1f);
     const float before = cam->orthographicSize;
-    ButtonNamed(run, "ZoomInButton")->Press();
-    run.Run(0.1f);
-    EXPECT_GT(cam->orthographicSize, before);
-    ButtonNamed(run, "ZoomOutButton")->Press();
-    ButtonNamed(run, "ZoomOutButton")->Press();
+    ButtonNamed(run, "ZoomInButton")->Press();  // "+"
     run.Run(0.1f);
     EXPECT_LT(cam->orthographicSize, before);
+    ButtonNamed(run, "ZoomOutButton")->Press();  // "-"
+    ButtonNamed(run, "ZoomOutButton")->Press();
+    run.Run(0.1f);
+    EXPECT_GT(cam->orthographicSize, before);
+    // The keys press the same buttons.
+    const float wide = cam->orthographicSize;
+    run.rt.input().KeyDown("+");
+    run.Run(0.05f);
+    run.rt.input().KeyUp("+");
+    run.Run(0.1f);
+    EXPECT_LT(cam->orthographicSize, wide);
 }
 
 TEST(GamePlayWiring, TheFirstLevelsTutorialShowsEachControlWithItsHintAndThenAll) {
@@ -156,6 +163,42 @@ TEST(GamePlayWiring, TheTutorialsLastControlEndsItAndLeavesEveryControlShown) {
     EXPECT_EQ(run.rt.FindAny("TutorialCanvas"), nullptr);
     for (const char* c : {"GearButton", "RaceButton", "BrakeButton", "SteeringSwitch"})
         EXPECT_NE(run.Find(c), nullptr) << c;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GamePlayWiring, EachDrivingKeyClicksItsButtonOnceAndNoneUnderAScreen) {
+    GamePlayRun run(1);
+    run.Run(0.2f);
+    auto press = [&](const char* key) {
+        run.rt.input().KeyDown(key);
+        run.Run(1.0f / 60);
+        run.rt.input().KeyUp(key);
+        run.Run(1.0f / 60);
+    };
+    const struct {
+        const char* key;
+        const char* button;
+    } keys[] = {{"h", "HornButton"},   {"k", "SirenButton"},   {"r", "GearButton"},
+                {"+", "ZoomInButton"}, {"-", "ZoomOutButton"}, {"l", "LightsOnButton"}};
+    for (const auto& k : keys) {
+        auto* button = ButtonNamed(run, k.button);
+        ASSERT_NE(button, nullptr) << k.button;
+        int clicks = 0;
+        button->onClick.AddListener([&clicks] { ++clicks; });
+        press(k.key);
+        EXPECT_EQ(clicks, 1) << k.key;
+        // Paused, the screen covers the button: the key does nothing.
+        ButtonNamed(run, "PauseButton")->Press();
+        run.Run(0.1f);
+        press(k.key);
+        EXPECT_EQ(clicks, 1) << k.key << " under the pause screen";
+        press("p");
+        run.Run(0.1f);
+        EXPECT_FLOAT_EQ(run.rt.time().timeScale, 1) << "p resumes";
+    }
 }
 
 }  // namespace

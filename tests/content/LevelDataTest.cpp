@@ -2,6 +2,8 @@
 // cannot be used costs only that level's layout, with a line saying why.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -136,6 +138,40 @@ TEST(LevelFiles, AMissingOrUnknownRegionPlaysWhereTheRouteSetsTheLevel) {
     EXPECT_NE(error.find("\"par\""), std::string::npos) << error;
 }
 
+TEST(LevelFiles, ATrailerIsAsLongAsItsFileSaysWithinTheBoundsAndTheHitchFollows) {
+    struct Case {
+        std::string length;  // empty: the field is absent
+        float expected;
+        bool warned;
+    } cases[] = {{"", 12, false},   {"16", 16, false}, {"8", 8, false},
+                 {"20", 20, false}, {"30", 12, true},  {"5", 12, true}};
+    for (const Case& c : cases) {
+        const std::string trailer = R"({"x":0,"z":100,"yaw":90)" +
+                                    (c.length.empty() ? "" : ",\"length\":" + c.length) + "}";
+        const std::string text =
+            R"({"name":"x","kind":"job","start":{"x":0,"z":0},"pickup":{"x":0,"z":50},"trailer":)" +
+            trailer + R"(,"jobs":[{"place":"A","price":10,"delivery":{"x":0,"z":200}}]})";
+        LevelData level;
+        std::string error;
+        ASSERT_TRUE(content::ParseLevel(text, level, error)) << error;
+        EXPECT_EQ(level.trailerLength, c.expected) << text;
+        EXPECT_EQ(!level.warnings.empty(), c.warned) << text;
+        // The cab stands half the trailer and 3 m ahead of its centre when hitched.
+        EXPECT_FLOAT_EQ(content::CouplingArea(level).x, c.expected / 2 + 3) << text;
+    }
+    // The port's jobs haul long boxes; the city's and the country's the usual ones.
+    engine::Runtime rt(contenttest::ShippedAssets());
+    for (const LevelData& l : content::LoadLevels(rt)) {
+        if (l.kind != LevelKind::Job || l.index >= content::kLevelCount) continue;
+        const bool reverse = std::any_of(l.jobs.begin(), l.jobs.end(),
+                                         [](const content::JobData& j) { return j.reverseEntry; });
+        if (l.region == content::Region::Port && !reverse)
+            EXPECT_GT(l.trailerLength, content::kTrailerLength) << l.name;
+        else
+            EXPECT_EQ(l.trailerLength, content::kTrailerLength) << l.name;
+    }
+}
+
 TEST(LevelFiles, EveryGoalIsThereToReach) {
     engine::Runtime rt(contenttest::ShippedAssets());
     for (const LevelData& l : content::LoadLevels(rt)) {
@@ -154,7 +190,9 @@ TEST(LevelFiles, EveryGoalIsThereToReach) {
                 for (const auto& j : l.jobs) {
                     EXPECT_GT(j.price, 0);
                     EXPECT_FALSE(j.icon.empty());
-                    EXPECT_FALSE(j.route.empty());
+                    // Markers lead from the one yard; a job that also starts from depots' yards
+                    // (the free drive) is led by the minimap alone.
+                    if (!l.jobs[0].hasYard) EXPECT_FALSE(j.route.empty());
                     EXPECT_GT(Gap(hitch.x, hitch.z, j.delivery.x, j.delivery.z), 40);
                     EXPECT_FALSE(Inside(j.delivery, hitch.x, hitch.z));
                     // A locked job shows as locked only with a lock picture.

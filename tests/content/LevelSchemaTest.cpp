@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/LevelFuel.h"
 #include "tests/content/GamePlayFixture.h"
 
 namespace {
@@ -141,6 +142,31 @@ TEST(LevelSchema, EachLevelIsOneRoadNetworkWithNoBuildingOnIt) {
                         EXPECT_FALSE(WithinArea(block, x, z))
                             << city.name << " stands on road " << k << " at " << x << ", " << z;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The country's long roads: every level but the fuel station's own starts with less than its
+// route burns at full throttle, so it is finished only by filling up at a pump on the way in.
+TEST(LevelSchema, TheCountryIsDrivenOnlyWithAStopAtItsPump) {
+    engine::Runtime rt(contenttest::ShippedAssets());
+    int country = 0;
+    for (const LevelData& l : content::LoadLevels(rt)) {
+        if (l.region != content::Region::Country || l.index >= content::kLevelCount) continue;
+        SCOPED_TRACE(std::to_string(l.index) + " " + l.name);
+        ++country;
+        ASSERT_FALSE(l.pumps.empty());
+        EXPECT_TRUE(OnRoad(l, l.pumps.front().area.x, l.pumps.front().area.z));
+        if (l.kind == LevelKind::Fuel) continue;
+        const content::RouteLength route = content::MeasureRoute(l);
+        const float perKm = content::kBurnPerKm * (1 + content::kThrottleBurn);
+        const float burn =
+            route.solo / 1000 * perKm + route.laden / 1000 * perKm * content::kTrailerLoad;
+        EXPECT_LT(content::PlanFuel(l).start, burn);
+    }
+    EXPECT_EQ(country, content::kLevelsPerRegion);
 }
 
 }  // namespace

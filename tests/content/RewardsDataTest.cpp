@@ -9,8 +9,8 @@
 
 #include "content/scenes/store/StoreContent.h"
 #include "engine/Runtime.h"
-#include "game/rewards/DailyRewardDialogueHandler.h"
-#include "game/rewards/ProductsPurchaseHandler.h"
+#include "game/rewards/daily/DailyRewardDialogueHandler.h"
+#include "game/rewards/store/ProductsPurchaseHandler.h"
 #include "game/shell/KELDGameplaySettings.h"
 #include "tests/content/GamePlayFixture.h"
 

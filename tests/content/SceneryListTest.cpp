@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "content/LevelData.h"
-#include "content/scenes/gameplay/LevelScenery.h"
-#include "content/scenes/gameplay/RoadRoute.h"
+#include "content/scenes/gameplay/world/LevelScenery.h"
+#include "content/scenes/gameplay/world/RoadRoute.h"
 #include "engine/Look.h"
 #include "game/gameplay/zones/ParkingHandler.h"
 #include "kits/vehicle/VehicleController.h"

@@ -4,22 +4,29 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <bit>
+#include <cerrno>
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <sstream>
+#include <map>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/SafeFile.h"
 
 namespace engine {
 namespace {
@@ -409,6 +416,270 @@ TEST_F(PrefsTest, DamagedStoreFixturesAreSalvagedIntoAFreshStore) {
     }
 }
 
+// A store file written row by row through SQLite itself, then damaged by overwriting whole
+// pages, as a failing disk does.
+class DamagedFile {
+public:
+    DamagedFile(const std::string& path, const char* schema) : path_(path) {
+        sqlite3_open(path.c_str(), &db_);
+        sqlite3_exec(db_, schema, nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+    }
+    void Row(const std::string& key, const char* type, int ival, const std::string& sval = {}) {
+        const std::string sql = "INSERT INTO prefs VALUES ('" + key + "', " + type + ", " +
+                                std::to_string(ival) + ", NULL, " +
+                                (sval.empty() ? std::string("NULL") : "'" + sval + "'") + ")";
+        ASSERT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+    // Closes the file and overwrites the pages at `fractions` of its length.
+    size_t DamagePages(std::initializer_list<double> fractions) {
+        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+        const size_t size = fs::file_size(path_), pages = size / 4096;
+        std::fstream f(path_, std::ios::in | std::ios::out | std::ios::binary);
+        for (double at : fractions) {
+            const size_t page = std::clamp<size_t>(static_cast<size_t>(at * pages), 1, pages - 1);
+            f.seekp(static_cast<std::streamoff>(page * 4096));
+            f << std::string(4096, '\x5a');
+        }
+        return pages;
+    }
+    // The keys a lookup by key still reads: what a salvage can keep at the very least.
+    std::map<std::string, int> ReadableByLookup(const std::vector<std::string>& keys) const {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        std::map<std::string, int> found;
+        for (const auto& key : keys) {
+            sqlite3_stmt* stmt = nullptr;
+            sqlite3_prepare_v2(db, "SELECT ival FROM prefs WHERE key = ?1", -1, &stmt, nullptr);
+            sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(stmt) == SQLITE_ROW) found[key] = sqlite3_column_int(stmt, 0);
+            sqlite3_finalize(stmt);
+        }
+        sqlite3_close(db);
+        return found;
+    }
+    ~DamagedFile() {
+        if (db_) sqlite3_close(db_);
+    }
+
+private:
+    std::string path_;
+    sqlite3* db_ = nullptr;
+};
+
+constexpr const char* kStoreSchema =
+    "PRAGMA page_size=4096; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT "
+    "NULL, ival INTEGER, fval REAL, sval TEXT) WITHOUT ROWID";
+
+// Two damaged pages in a store of 2,880 rows: the old salvage read up to the first and back down
+// to the last, and dropped every readable row between them. Each page now costs its own rows.
+TEST_F(PrefsTest, SalvageKeepsEveryRowOutsideTheDamagedPages) {
+    // Two pages in the middle; then the first and the last leaf, which once left every query
+    // failing at once (each read from either end, and each seek outside the keys, met a damaged
+    // page) so that nothing at all was kept.
+    const std::vector<std::vector<double>> damage = {{0.35, 0.7}, {0.05, 0.98}};
+    for (const auto& pages : damage) {
+        SCOPED_TRACE(pages[0]);
+        log_->Clear();
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        std::vector<std::string> keys;
+        {
+            DamagedFile file(StorePath(), kStoreSchema);
+            for (int i = 0; i < 2880; ++i) {
+                char key[16];
+                std::snprintf(key, sizeof key, "Star%04d", i);
+                keys.push_back(key);
+                file.Row(key, "0", i, std::string(40, 'p'));
+            }
+            ASSERT_GT(file.DamagePages({pages[0], pages[1]}), 20u);
+        }
+        const auto readable = DamagedFile(StorePath(), "").ReadableByLookup(keys);
+        ASSERT_LT(readable.size(), keys.size()) << "the pages hit were not the table's";
+        ASSERT_GT(readable.size(), keys.size() * 8 / 10);
+        auto store = OpenStore();
+        ASSERT_TRUE(store->isPersistent());
+        for (const auto& [key, value] : readable) EXPECT_EQ(store->GetInt(key, -1), value) << key;
+        // A scan may reach a row or two that a lookup cannot (one on the path to a damaged
+        // page); whatever is kept is the row as it was written.
+        const auto kept = store->All();
+        EXPECT_GE(kept.size(), readable.size());
+        for (const auto& [key, value] : kept)
+            EXPECT_EQ(std::get<int>(value), std::stoi(key.substr(4)));
+        EXPECT_TRUE(log_->Contains("kept its " + std::to_string(kept.size()) + " readable rows"));
+        // One stretch named per damaged page.
+        const std::string line = log_->lines().back().text;
+        size_t stretches = 0;
+        for (size_t at = 0; (at = line.find("could not be read and are lost", at)) != line.npos;
+             ++at)
+            ++stretches;
+        EXPECT_EQ(stretches, 2u) << line;
+    }
+}
+
+// A row that breaks a rule of the fresh table (a store written by a build whose table had no
+// NOT NULL rule) once rolled the whole salvage back: TotalCoins 5000 and Star0 3 came back empty.
+TEST_F(PrefsTest, ARowThatBreaksATableRuleCostsOnlyThatRow) {
+    fs::create_directories(folder_);
+    {
+        DamagedFile file(StorePath(),
+                         "PRAGMA page_size=4096; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT "
+                         "NULL, type INTEGER, ival INTEGER, fval REAL, sval TEXT) WITHOUT ROWID");
+        file.Row("Broken", "NULL", 1);
+        file.Row("Star0", "0", 3);
+        file.Row("TotalCoins", "0", 5000);
+        for (int i = 0; i < 400; ++i)
+            file.Row("zFiller" + std::to_string(1000 + i), "2", 0, std::string(60, 'f'));
+        file.DamagePages({1.0});  // the last page: fillers only
+    }
+    auto store = OpenStore();
+    ASSERT_TRUE(store->isPersistent());
+    EXPECT_EQ(store->GetInt("TotalCoins"), 5000);
+    EXPECT_EQ(store->GetInt("Star0"), 3);
+    EXPECT_FALSE(store->HasKey("Broken"));
+    EXPECT_TRUE(log_->Contains("1 row was read but broke the table's rules and are lost"))
+        << log_->lines().back().text;
+}
+
+// Another program's SQLite file, as a link or a copy could put one under the store's name.
+void WriteOtherProgramsDatabase(const std::string& path) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "CREATE TABLE contacts (name TEXT); INSERT INTO contacts VALUES ('Ana')",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+// What may stand at the store's name that is not the game's own file: each is moved aside with
+// a line that says what it was, the file behind a link is never written, and the store opens
+// fresh and keeps what the game then sets.
+TEST_F(PrefsTest, AStoreNameThatIsNotAFileOfItsOwnIsMovedAsideNeverWrittenThrough) {
+    const fs::path outside = root_ / "outside.db";
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a link to an empty file",
+         [&] {
+             std::ofstream(outside).close();
+             fs::create_symlink(outside, StorePath());
+         },
+         "is a link, not a file of its own"},
+        {"a link to another program's database",
+         [&] {
+             WriteOtherProgramsDatabase(outside.string());
+             fs::create_symlink(outside, StorePath());
+         },
+         "is a link, not a file of its own"},
+        {"a hard link to another program's database",
+         [&] {
+             WriteOtherProgramsDatabase(outside.string());
+             fs::create_hard_link(outside, StorePath());
+         },
+         "is a file that also has another name (a hard link)"},
+        {"a copy of another program's database", [&] { WriteOtherProgramsDatabase(StorePath()); },
+         "is another program's database (tables contacts), not the game's store"},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(StorePath().c_str(), 0644), 0); }, "is a pipe"},
+        {"a folder", [&] { fs::create_directories(StorePath()); }, "is a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        log_->Clear();
+        fs::remove_all(folder_);
+        fs::remove(outside);
+        fs::create_directories(folder_);
+        c.plant();
+        const std::string before = fs::is_regular_file(outside) ? Slurp(outside.string()) : "";
+        {
+            auto store = OpenStore();
+            EXPECT_TRUE(store->isPersistent());
+            EXPECT_TRUE(store->All().empty());
+            EXPECT_TRUE(log_->Contains(LogLevel::Error, c.logged));
+            EXPECT_TRUE(log_->Contains("moved it to " + StorePath() + ".damaged-1"));
+            store->SetInt("TotalCoins", 150);
+            store->Commit();
+            EXPECT_TRUE(store->Flush());
+        }
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(StorePath())));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(StorePath() + ".damaged-1")));
+        if (fs::exists(outside)) EXPECT_EQ(Slurp(outside.string()), before) << "written through";
+        EXPECT_EQ(OpenStore()->GetInt("TotalCoins"), 150);
+    }
+}
+
+// A link (or a second name) to a store of the game somewhere else still holds the player's
+// progress: it is read, never written, and its rows start the fresh store of the game's own.
+TEST_F(PrefsTest, ALinkToAGameStoreKeepsItsRowsAndLeavesTheFileAlone) {
+    const fs::path elsewhere = root_ / "elsewhere";
+    for (const bool hard : {false, true}) {
+        SCOPED_TRACE(hard ? "hard link" : "link");
+        log_->Clear();
+        fs::remove_all(folder_);
+        fs::remove_all(elsewhere);
+        {
+            auto other = OpenStore(elsewhere.string());
+            other->SetInt("TotalCoins", 5000);
+            other->SetInt("Star0", 3);
+        }
+        const std::string target = (elsewhere / "prefs.sqlite").string();
+        const std::string before = Slurp(target);
+        fs::create_directories(folder_);
+        if (hard)
+            fs::create_hard_link(target, StorePath());
+        else
+            fs::create_symlink(target, StorePath());
+        {
+            auto store = OpenStore();
+            EXPECT_EQ(store->GetInt("TotalCoins"), 5000);
+            EXPECT_EQ(store->GetInt("Star0"), 3);
+            EXPECT_TRUE(log_->Contains("and started a fresh store with its 2 readable rows"));
+            store->SetInt("TotalCoins", 5150);
+        }
+        EXPECT_EQ(Slurp(target), before) << "written through";
+        EXPECT_FALSE(fs::exists(target + "-shm")) << "a side file beside the file linked to";
+        EXPECT_EQ(OpenStore()->GetInt("TotalCoins"), 5150);
+    }
+}
+
+// A link, a pipe or a device at a side file once put every launch in memory with "unable to
+// open database file". It is not the store's: it is moved aside, and the store opens with the
+// values it had.
+TEST_F(PrefsTest, ALinkPipeOrDeviceAtASideFileIsMovedAsideAndTheStoreOpens) {
+    for (const char* side : {"-wal", "-shm", "-journal"}) {
+        for (const char* kind : {"a link", "a pipe", "a device"}) {
+            SCOPED_TRACE(std::string(side) + " " + kind);
+            log_->Clear();
+            fs::remove_all(folder_);
+            fs::create_directories(folder_);
+            OpenStore()->SetInt("Star0", 3);  // committed as it closes
+            const std::string file = StorePath() + side;
+            fs::remove(file);
+            const std::string k = kind;
+            if (k == "a link") {
+                fs::create_symlink("/dev/null", file);
+            } else if (k == "a pipe") {
+                ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+            } else if (mknod(file.c_str(), S_IFCHR | 0644, makedev(1, 3)) != 0) {
+                continue;  // a device node needs root, as the suite has in CI
+            }
+            auto store = OpenStore();
+            EXPECT_TRUE(store->isPersistent());
+            EXPECT_EQ(store->GetInt("Star0"), 3);
+            EXPECT_TRUE(log_->Contains(
+                LogLevel::Error,
+                "is " + k + ", not the store's; moved it to " + file + ".not-the-games-1"));
+            store->SetInt("Star1", 2);
+            store->Commit();
+            EXPECT_TRUE(store->Flush());
+            EXPECT_TRUE(store->saveProblem().empty()) << store->saveProblem();
+        }
+    }
+}
+
 // Damage that shows only when a commit writes: the writer salvages what the file still has,
 // adds every value of the session, and goes on committing to the fresh store.
 TEST_F(PrefsTest, DamageFoundByACommitIsSalvagedWithTheSessionsValues) {
@@ -441,6 +712,41 @@ TEST_F(PrefsTest, DamageFoundByACommitIsSalvagedWithTheSessionsValues) {
     EXPECT_FALSE(reopened->HasKey("key2"));
     EXPECT_EQ(reopened->GetInt("key19"), 19);
     EXPECT_EQ(reopened->All().size(), 20u);
+}
+
+// While saving fails the store says why in a player's words and what waits to be saved; the
+// word goes as soon as a write works, even when nothing new is set meanwhile.
+TEST_F(PrefsTest, WhySavingFailsIsToldUntilAWriteWorksAgain) {
+    const std::pair<int, const char*> cases[] = {
+        {ENOSPC, "the disk is full"},
+        {EROFS, "the data folder is read-only"},
+        {EIO, "the store cannot be written (disk I/O error)"},
+    };
+    for (const auto& [code, reason] : cases) {
+        SCOPED_TRACE(reason);
+        fs::remove_all(folder_);
+        auto store = OpenStore();
+        std::vector<std::string> told;
+        store->onSaveProblemChanged.AddListener([&](const std::string& r) { told.push_back(r); });
+        InjectFileWriteFailure(code, folder_);
+        store->SetInt("TotalCoins", 150);
+        store->SetInt("Star0", 3);
+        store->Commit();
+        EXPECT_FALSE(store->Flush());
+        EXPECT_EQ(store->saveProblem(), reason);
+        EXPECT_EQ(store->unsaved(), "2 changes (\"Star0\", \"TotalCoins\")");
+        InjectFileWriteFailure(code, root_.string() + "/elsewhere");  // another folder's disk
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!store->saveProblem().empty() && std::chrono::steady_clock::now() < until) {
+            store->Commit();  // nothing new: the retry comes by itself
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        InjectFileWriteFailure(0);
+        EXPECT_EQ(store->saveProblem(), "");
+        EXPECT_EQ(told, (std::vector<std::string>{reason, ""}));
+        store.reset();
+        EXPECT_EQ(OpenStore()->GetInt("TotalCoins"), 150);
+    }
 }
 
 // Commits into an unlinked file succeed and keep nothing; the writer sees the file is gone and

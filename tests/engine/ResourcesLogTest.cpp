@@ -137,12 +137,15 @@ TEST(Log, SinksGetEveryLineAtTheirLevel) {
     LogInfo("level 3 started");
     LogWarning("no banner");
     LogError("Reached Failure Limit, NO AD SHOWN");
+    // A first start's routine errors keep their level for the file and tests, off the console.
+    LogRoutineError("Getting InformationVersion1");
     std::string out = ::testing::internal::GetCapturedStdout();
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(out, "");  // below the console's level
     EXPECT_EQ(err, "[warning] no banner\n[error] Reached Failure Limit, NO AD SHOWN\n");
 
-    ASSERT_EQ(cap->lines().size(), 4u);
+    ASSERT_EQ(cap->lines().size(), 5u);
+    EXPECT_TRUE(cap->Contains(LogLevel::Error, "Getting InformationVersion1"));
     EXPECT_EQ(cap->lines()[0].level, LogLevel::Debug);
     EXPECT_TRUE(cap->Contains(LogLevel::Error, "NO AD SHOWN"));
     EXPECT_FALSE(cap->Contains(LogLevel::Info, "NO AD SHOWN"));
@@ -151,7 +154,14 @@ TEST(Log, SinksGetEveryLineAtTheirLevel) {
     std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(all,
               "[debug] checking ads\n[info] level 3 started\n[warning] no banner\n"
-              "[error] Reached Failure Limit, NO AD SHOWN\n");
+              "[error] Reached Failure Limit, NO AD SHOWN\n[error] Getting InformationVersion1\n");
+
+    // Asked for everything, the console shows the routine ones too.
+    rt.log().RemoveSink(console);
+    rt.log().AddSink(std::make_shared<ConsoleSink>(LogLevel::Debug));
+    ::testing::internal::CaptureStderr();
+    LogRoutineError("Getting InformationVersion1");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[error] Getting InformationVersion1\n");
 
     rt.log().RemoveSink(cap);
     LogError("after");

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -209,6 +210,64 @@ TEST_F(SafeFileTest, AFileSizeLimitIsAWriteErrorNotADeath) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(Slurp(file), "small");
     for (const auto& name : Names()) EXPECT_FALSE(name.ends_with(".tmp")) << name;
+}
+
+// The lock is held per open file: a second taker is turned away even in the same process, a
+// link is never followed to a file elsewhere, and the lock goes with its descriptor.
+TEST_F(SafeFileTest, AnExclusiveLockTurnsAwayASecondTakerUntilItIsLetGo) {
+    const std::string lock = (dir_ / ".lock").string();
+    bool busy = false;
+    std::string error;
+    const int first = LockFileExclusive(lock, busy, error);
+    ASSERT_GE(first, 0) << error;
+    EXPECT_LT(LockFileExclusive(lock, busy, error), 0);
+    EXPECT_TRUE(busy);
+    ::close(first);
+    const int again = LockFileExclusive(lock, busy, error);
+    EXPECT_GE(again, 0) << error;
+    ::close(again);
+
+    Put(dir_ / "elsewhere", "theirs");
+    fs::create_symlink(dir_ / "elsewhere", dir_ / ".linked");
+    EXPECT_LT(LockFileExclusive((dir_ / ".linked").string(), busy, error), 0);
+    EXPECT_FALSE(busy);
+    EXPECT_NE(error.find("it is a link"), std::string::npos) << error;
+}
+
+// Backups never overwrite an earlier one, and the move takes a link itself, not its file.
+TEST_F(SafeFileTest, MovingAsideTakesTheNextFreeNameAndMovesALinkNotItsFile) {
+    std::string error;
+    Put(dir_ / "notes.json", "first");
+    EXPECT_EQ(MoveAside((dir_ / "notes.json").string(), "broken", error),
+              (dir_ / "notes.json.broken-1").string());
+    Put(dir_ / "notes.json", "second");
+    EXPECT_EQ(MoveAside((dir_ / "notes.json").string(), "broken", error),
+              (dir_ / "notes.json.broken-2").string());
+    EXPECT_EQ(Slurp(dir_ / "notes.json.broken-1"), "first");
+    Put(dir_ / "target", "kept");
+    fs::create_symlink(dir_ / "target", dir_ / "notes.json");
+    EXPECT_EQ(MoveAside((dir_ / "notes.json").string(), "broken", error),
+              (dir_ / "notes.json.broken-3").string());
+    EXPECT_TRUE(fs::is_symlink(dir_ / "notes.json.broken-3"));
+    EXPECT_EQ(Slurp(dir_ / "target"), "kept");
+    EXPECT_EQ(MoveAside((dir_ / "missing").string(), "broken", error), "");
+    EXPECT_NE(error.find("cannot move"), std::string::npos);
+}
+
+// The injected failure of tests hits writes into its folder only, and every writer there.
+TEST_F(SafeFileTest, AnInjectedWriteFailureHitsItsFolderOnlyAndKeepsTheOldFile) {
+    fs::create_directories(dir_ / "data");
+    Put(dir_ / "data" / "kept.txt", "old");
+    InjectFileWriteFailure(ENOSPC, (dir_ / "data").string());
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomic((dir_ / "data" / "kept.txt").string(), "new", error));
+    EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+    EXPECT_FALSE(AppendToFile((dir_ / "data" / "log.txt").string(), "line\n", error));
+    EXPECT_TRUE(WriteFileAtomic((dir_ / "datafile.txt").string(), "elsewhere", error)) << error;
+    InjectFileWriteFailure(0);
+    EXPECT_EQ(Slurp(dir_ / "data" / "kept.txt"), "old");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"data", "datafile.txt"}));
+    EXPECT_TRUE(WriteFileAtomic((dir_ / "data" / "kept.txt").string(), "new", error)) << error;
 }
 
 }  // namespace

@@ -110,6 +110,23 @@ TEST(Time, Iso8601TextReadsBackAndNonsenseIsRefused) {
         {"2026-03-01T08:05:09Zjunk", std::nullopt},
         {"-026-03-01", std::nullopt},
         {"yesterday", std::nullopt},
+        // Shapes that once slipped through: a sign or blank inside a field, year 0, a day the
+        // month does not have, an offset no place has, a leap second, a bare decimal point.
+        {"\n-02-03-01", std::nullopt},
+        {"2026-03-01T08:05:09-99:99", std::nullopt},
+        {"2026-03-01T08:05:09+19:00", std::nullopt},
+        {"2026-03-01T08:05:09+05:60", std::nullopt},
+        {"0000-01-01", std::nullopt},
+        {"2026-02-30", std::nullopt},
+        {"2025-02-29", std::nullopt},
+        {"2026-04-31", std::nullopt},
+        {"2026-03-01T08:05:60Z", std::nullopt},
+        {"2026-03-01T08:05:09.Z", std::nullopt},
+        {"2026-03-01T 8:05:09Z", std::nullopt},
+        {"2026-03-+1", std::nullopt},
+        {"0001-01-01T00:00:00-12:00", "0001-01-01T00:00:00-12:00"},
+        {"9999-12-31T23:59:59+14:00", "9999-12-31T23:59:59+14:00"},
+        {"2000-02-29T12:00:00+18:00", "2000-02-29T12:00:00+18:00"},
     };
     for (const auto& c : cases) {
         auto parsed = DateTime::ParseIso8601(c.text);

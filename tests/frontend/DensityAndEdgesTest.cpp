@@ -155,3 +155,50 @@ TEST(Edges, AScreenshotReportsAControlUnderTheBannersBand) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Edges, AScreenshotNamesATextThatLeavesItsBox) {
+    struct Case {
+        const char* text;
+        float w, h;
+        bool wraps;  // the text wraps in its box (the usual); off, it may run on sideways
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"LIGHTS", 120, 40, true, false},
+        {"LIGHTS OFF AND ON AGAIN", 60, 40, true, true},  // wraps to lines taller than the box
+        {"A price that runs on", 40, 40, false, false},   // meant to run past the box
+        {"Tall", 120, 10, true, true},
+    };
+    for (const Case& c : cases) {
+        engine::Runtime rt;
+        auto log = std::make_shared<engine::CaptureSink>();
+        rt.log().AddSink(log);
+        rt.screen().width = 400;
+        rt.screen().height = 200;
+        {
+            engine::Runtime::BuildScope build(rt);
+            engine::GameObject* canvas = rt.CreateObject("Canvas");
+            canvas->AddComponent<engine::RectTransform>();
+            canvas->AddComponent<engine::Canvas>();
+            engine::GameObject* label = rt.CreateObject("Label", &canvas->transform());
+            auto* r = label->AddComponent<engine::RectTransform>();
+            r->anchoredPosition = {0, 0};
+            r->sizeDelta = {c.w, c.h};
+            auto* t = label->AddComponent<engine::Text>();
+            t->text = c.text;
+            t->fontSize = 20;
+            if (!c.wraps) t->settings.horizontalOverflow = 1;
+        }
+        rt.Step(1.0f / 60);
+        engine::CapturedImage image;
+        ASSERT_TRUE(frontend::RenderCapture(rt, {}, image));
+        EXPECT_EQ(log->Contains(engine::LogLevel::Warning,
+                                std::string("A text leaves its box: \"") + c.text + "\""),
+                  c.leaves)
+            << c.text;
+    }
+}
+
+}  // namespace

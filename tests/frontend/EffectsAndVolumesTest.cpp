@@ -12,7 +12,7 @@
 
 #include "engine/GraphicEffect.h"
 #include "engine/Runtime.h"
-#include "frontend/AudioPlayer.h"
+#include "frontend/audio/AudioPlayer.h"
 #include "frontend/Offscreen.h"
 #include "tests/frontend/UiTestSupport.h"
 

@@ -1,6 +1,6 @@
 // The driven truck's sounds, rendered without a device: the engine note's pitch is measured in
 // the samples it makes, and the beeper, the brake hiss and the volumes are heard the same way.
-#include "frontend/EngineVoice.h"
+#include "frontend/audio/EngineVoice.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -15,8 +15,8 @@
 
 #include "frontend/Offscreen.h"
 #include "engine/Runtime.h"
-#include "frontend/AudioPlayer.h"
-#include "frontend/InputRouter.h"
+#include "frontend/audio/AudioPlayer.h"
+#include "frontend/input/InputRouter.h"
 #include "tests/frontend/UiTestSupport.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include "engine/Runtime.h"
 #include "engine/ScreenCapture.h"
 #include "frontend/Capture.h"
-#include "frontend/Gamepad.h"
-#include "frontend/InputRouter.h"
-#include "frontend/PadFocus.h"
+#include "frontend/input/Gamepad.h"
+#include "frontend/input/InputRouter.h"
+#include "frontend/input/PadFocus.h"
 #include "frontend/ScreenFit.h"
-#include "frontend/Touch.h"
+#include "frontend/input/Touch.h"
 
 namespace {
 

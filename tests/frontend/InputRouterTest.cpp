@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Runtime.h"
-#include "frontend/InputRouter.h"
+#include "frontend/input/InputRouter.h"
 #include "tests/frontend/UiTestSupport.h"
 
 namespace {
@@ -99,6 +99,40 @@ TEST_F(Pointer, AButtonHiddenWhileHeldIsLetGoAtOnce) {
     EXPECT_EQ(Take(), (Seen{"down", "up"}));
     Mouse(SDL_MOUSEBUTTONUP, 130, 100);
     EXPECT_EQ(Take(), Seen{});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Pointer, ADropDownOpensOnAClickAndAClickOnAnOptionPicksIt) {
+    GameObject* o = Element("Quality", 200, 120, 80, 30);
+    o->AddComponent<engine::Image>();
+    auto* quality = o->AddComponent<engine::Dropdown>();
+    quality->options = {"Low", "Medium", "High"};
+    auto click = [&](int x, int y) {
+        Mouse(SDL_MOUSEMOTION, x, y);
+        Mouse(SDL_MOUSEBUTTONDOWN, x, y);
+        Mouse(SDL_MOUSEBUTTONUP, x, y);
+        rt_.Step(1.0f / 60);
+    };
+    click(240, 135);
+    ASSERT_TRUE(quality->IsExpanded());
+    // The list hangs below the control, a row of 40 per option: the second row is 40 to 80.
+    click(240, 60);
+    EXPECT_FALSE(quality->IsExpanded());
+    EXPECT_EQ(quality->value(), 1);
+    EXPECT_EQ(rt_.Find("QualityList"), nullptr);
+    // Opened again, a click off the list closes it and picks nothing, and the button under that
+    // click is not reached: the open list stands over the whole screen.
+    click(240, 135);
+    ASSERT_TRUE(quality->IsExpanded());
+    click(130, 100);
+    EXPECT_FALSE(quality->IsExpanded());
+    EXPECT_EQ(quality->value(), 1);
+    EXPECT_EQ(Take(), Seen{});
+    click(130, 100);
+    EXPECT_EQ(Take(), (Seen{"down", "up", "click"}));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Runtime.h"
-#include "frontend/Toast.h"
+#include "frontend/ui/Toast.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "content/ui/Ui.h"
 #include "game/ads/AdInitializer.h"
-#include "game/ads/IconAdHandler.h"
-#include "game/ads/IconAdPosition.h"
-#include "game/ads/ShowGameplayADHandler.h"
+#include "game/ads/icons/IconAdHandler.h"
+#include "game/ads/icons/IconAdPosition.h"
+#include "game/ads/timing/ShowGameplayADHandler.h"
 #include "game/ads/testscene/AdCallingTest.h"
 #include "game/ads/testscene/AdsTestSceneHandler.h"
 #include "game/ads/testscene/AdvertisementSettingsReadTest.h"

@@ -4,18 +4,21 @@
 #include "content/ShopData.h"
 #include "content/TruckTuning.h"
 #include "content/scenes/ads/AdScenes.h"
-#include "content/scenes/gameplay/DamageReport.h"
+#include "content/scenes/gameplay/FreeDrive.h"
+#include "content/scenes/gameplay/screens/DamageReport.h"
 #include "content/scenes/gameplay/JobObjective.h"
-#include "content/scenes/gameplay/Navigator.h"
+#include "content/scenes/gameplay/world/Navigator.h"
 #include "content/scenes/gameplay/GamePlayBuilderInternal.h"
 #include "content/scenes/gameplay/GamePlayBuilderParts.h"
 #include "content/scenes/gameplay/GamePlayBuilderSupplies.h"
-#include "content/scenes/gameplay/GamePlayLooks.h"
-#include "game/ads/GameplayADManager.h"
+#include "content/scenes/gameplay/world/GamePlayLooks.h"
+#include "game/ads/timing/GameplayADManager.h"
 #include "game/gameplay/damage/RigDamage.h"
 #include "game/gameplay/damage/RigIntegrity.h"
+#include "game/progress/selection/MissionChoice.h"
 #include "game/rewards/ItemsInUse.h"
 #include "game/gameplay/SoundController.h"
+#include "game/ui/audio/KELDUtility.h"
 #include "kits/vehicle/FollowCamera.h"
 #include "kits/vehicle/VehicleController.h"
 #include "kits/vehicle/VehicleTags.h"
@@ -73,13 +76,23 @@ GameObject* BuildTruck(engine::Runtime& rt, const std::string& name, const Truck
 
 // The rig the coupling swaps in is the player's own truck with the job's trailer: its model,
 // paint and ratings, laden.
-GameObject* BuildRig(engine::Runtime& rt, const char* name, Color trailer, const Truck& truck) {
+GameObject* BuildRig(engine::Runtime& rt, const char* name, Color trailer, const Truck& truck,
+                     float trailerLength) {
     auto* o = TruckBody(rt, name, truck.paint, Darker(truck.paint));
     TuneTruck(truck, *o->AddComponent<kits::VehicleController>(), true);
-    RigTrailer(rt, o, trailer);
+    RigTrailer(rt, o, trailer, trailerLength);
     detail::FitRigKit(rt, o, truck.nos);
     o->SetActive(false);
     return o;
+}
+
+// The rigs are built before the controller keeps its level, so they tow the trailer of the
+// level the choice names (the usual one when it names none).
+float PlayedTrailerLength(const std::vector<LevelData>& levels) {
+    const int chosen = game::MissionChoice::Instance().Level();
+    for (const LevelData& level : levels)
+        if (level.index == chosen) return level.trailerLength;
+    return kTrailerLength;
 }
 
 }  // namespace
@@ -116,12 +129,21 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     horn->clip =
         rt.resources().LoadAudioClip(game::ItemsInUse::Instance().AirHorn() ? "air-horn" : "horn");
     horn->playOnAwake = false;
+    horn->outputAudioMixerGroup = game::KELDUtility::GetDefaultAudioMixerGroupEffects();
+    // The menus' music goes on under the drive, at the player's music volume.
+    auto* music =
+        rt.CreateObject("Music", &holder->transform())->AddComponent<engine::AudioSource>();
+    music->clip = game::KELDUtility::GetBackgroundMusicDefaultAudioClip();
+    music->outputAudioMixerGroup = game::KELDUtility::GetDefaultAudioMixerGroupMusic();
+    music->loop = true;
 
     const ShopData shop = LoadShopData(rt);
     // The chosen truck, as the controller will find it ("SelectedBus"); the rigs are dressed as
     // that truck before it starts.
     const Truck& mine = ChosenTruck(shop);
-    for (const auto& rig : kRigs) refs.rigs.push_back(BuildRig(rt, rig.name, rig.trailer, mine));
+    const float trailerLength = PlayedTrailerLength(levels);
+    for (const auto& rig : kRigs)
+        refs.rigs.push_back(BuildRig(rt, rig.name, rig.trailer, mine, trailerLength));
     refs.hud = detail::BuildHud(rt, *c);
     const detail::Hud& hud = refs.hud;
     // Every end screen (a result, complete, fail or card screen; not the pause) ends the
@@ -150,14 +172,20 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     hud.acceptJob->onClick.AddListener([objectiveRef] {
         if (auto* o = objectiveRef.get()) o->JobAccepted();
     });
+    GameObject* freeDrive = nullptr;
+    const LevelData* freeDriveLevel = nullptr;
     for (const LevelData& level : levels) {
         detail::BuiltLevel built = detail::BuildLevel(rt, level, refs);
+        if (level.index == game::kFreeDriveLevel && level.kind == LevelKind::Job) {
+            freeDrive = built.root;
+            freeDriveLevel = &level;
+        }
         detail::AddLevelPumps(rt, built.root, level);
         c->TruckLevels.push_back(built.root);
         c->LevelInfos.push_back(built.info);
         for (GameObject* stop : detail::MissionStops(*built.root, level))
             navigator->stops.push_back(stop);
-        if (level.index >= 0 && level.index < kLevelCount) {
+        if (level.index >= 0 && level.index < game::kLevelFileCount) {
             auto& places = jobObjective->places;
             if (places.size() <= static_cast<size_t>(level.index))
                 places.resize(static_cast<size_t>(level.index) + 1);
@@ -198,6 +226,9 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     damage->controller = c;
     damage->integrity = integrity;
     damage->camera = follow;
+    if (freeDrive)
+        MakeFreeDrive(rt, freeDrive, *freeDriveLevel, c, integrity, jobObjective, hud.jobComplete,
+                      hud.collect);
     for (auto* report : hud.damageReports) {
         report->controller = c;
         report->integrity = integrity;
@@ -208,6 +239,7 @@ void BuildGamePlayFromLevels(engine::Runtime& rt, const std::vector<LevelData>& 
     c->BlackOut = hud.blackout;
     c->TimeObj = hud.countdownPanel;
     c->GameDriveControlls = hud.controls;
+    detail::AddDrivingKeys(rt);
     DressGamePlay(rt, levels);
     std::vector<GameObject*> trucks;
     for (auto& t : c->RickShaws) trucks.push_back(t.get());

@@ -2,17 +2,18 @@
 #include <cctype>
 #include <functional>
 
-#include "content/scenes/gameplay/DamageReport.h"
+#include "content/scenes/gameplay/screens/DamageReport.h"
 #include "content/scenes/gameplay/GamePlayBuilderInternal.h"
 #include "game/progress/career/NewBestBadge.h"
 #include "content/scenes/gameplay/GamePlayBuilderParts.h"
-#include "content/scenes/gameplay/GamePlayLooks.h"
+#include "content/scenes/gameplay/world/GamePlayLooks.h"
 #include "content/ui/Ui.h"
 #include "game/gameplay/controls/BlackOutController.h"
 #include "game/gameplay/controls/GpHelpController.h"
 #include "game/gameplay/controls/LightAndSirenManager.h"
 #include "game/gameplay/controls/TruckControlSwich.h"
 #include "game/gameplay/jobScript.h"
+#include "game/ui/audio/KELDUtility.h"
 #include "kits/vehicle/VehicleDashboard.h"
 
 namespace content::detail {
@@ -27,7 +28,8 @@ const char* kHelpBody =
     "Drive with the arrow keys or WASD, space brakes.\n"
     "RACE and BRAKE work the pedals, D / R picks the gear.\n"
     "Stop inside a zone and stay until the ring is full.\n"
-    "+ and - move the camera, HORN, LIGHTS and SIREN do what they say.";
+    "+ and - move the camera, HORN, LIGHTS and SIREN do what they say.\n"
+    "Keys: R gear, H horn, L lights, K siren, P pause, + and - the camera.";
 
 // One of the mission's end screens: a backdrop over the whole driving screen, so nothing of the
 // HUD or of the zone just finished shows through, and an opaque card with a title, optional
@@ -174,6 +176,7 @@ void BuildJobComplete(engine::Runtime& rt, Hud& hud, game::GamePlayController& c
         if (auto* o = screen.get()) o->SetActive(false);
     });
     hud.jobComplete = s;
+    hud.collect = collect;
 }
 
 // The on-screen steering above the switch: a wheel to drag or two arrows to hold, one shown at a
@@ -360,6 +363,7 @@ Hud BuildHud(engine::Runtime& rt, game::GamePlayController& c) {
     hud.helpStrip =
         ui::Panel(rt, canvas, "HelpStrip", TopBand(kTopInset, -58, 40), ui::theme().hudPanel);
     hud.objective = ui::Label(rt, hud.helpStrip, "ObjectiveText", Fill(), "", 17);
+    hud.objective->bestFit = true;  // a long help line shrinks inside its strip
 
     hud.countdownPanel =
         ui::Panel(rt, canvas, "CountdownPanel", At(1, 1, -20, -16, 230, 56), ui::theme().hudPanel);
@@ -395,11 +399,18 @@ Hud BuildHud(engine::Runtime& rt, game::GamePlayController& c) {
         return ui::Button(rt, canvas, name, At(1, 0.5f, -20, 170.0f - row * 62.0f, 110, 54),
                           caption, ui::theme().driveButton);
     };
-    ui::OnClick(column("ZoomInButton", "+", 0), &c, "CameraZoomIn");
-    ui::OnClick(column("ZoomOutButton", "-", 1), &c, "CameraZoomOut");
+    // "+" brings the camera nearer: CameraZoomIn widens the view (it adds to the distance).
+    ui::OnClick(column("ZoomInButton", "+", 0), &c, "CameraZoomOut");
+    ui::OnClick(column("ZoomOutButton", "-", 1), &c, "CameraZoomIn");
     ui::OnClick(column("HornButton", "HORN", 2), &c, "hornIsClicked");
     auto* lightsOn = column("LightsOnButton", "LIGHTS", 3);
     auto* lightsOff = column("LightsOffButton", "LIGHTS OFF", 3);
+    // The longest caption of the column: on one line, a little smaller.
+    if (engine::Transform* t = lightsOff->transform().Find("LightsOffButtonLabel")) {
+        auto* label = t->gameObject().GetComponent<engine::Text>();
+        label->fontSize = 17;
+        label->settings.horizontalOverflow = 1;
+    }
     auto* siren = column("SirenButton", "SIREN", 4);
     auto* helpButton = column("HelpButton", "?", 5);
 
@@ -407,6 +418,7 @@ Hud BuildHud(engine::Runtime& rt, game::GamePlayController& c) {
     auto* sirenSound = lights->AddComponent<engine::AudioSource>();
     sirenSound->clip = rt.resources().LoadAudioClip("siren");
     sirenSound->loop = true;
+    sirenSound->outputAudioMixerGroup = game::KELDUtility::GetDefaultAudioMixerGroupEffects();
     sirenSound->set_enabled(false);
     auto* lightBar = lights->AddComponent<game::LightAndSirenManager>();
     lightBar->lightOFF = &lightsOn->gameObject();
@@ -455,14 +467,20 @@ Hud BuildHud(engine::Runtime& rt, game::GamePlayController& c) {
     hud.brakeButton =
         pedal("BrakeButton", "BRAKE", -170, ui::theme().stopButton, PedalButton::Pedal::Brake);
 
-    // The parking ring: the parking holds fill its first image.
-    hud.parking = ui::Panel(rt, canvas, "ParkingIndicator", At(0.5f, 0, 0, 170, 120, 120));
-    auto* ring = ui::Panel(rt, hud.parking, "ParkingFill", Fill(), {0.3f, 0.9f, 0.4f, 0.9f})
+    // The parking ring, beside the truck (the camera keeps it in the middle), so the eye
+    // stays on the bay: the parking holds fill the first image round; a faint track over it shows
+    // the whole ring from the start.
+    hud.parking = ui::Panel(rt, canvas, "ParkingIndicator", At(0.5f, 0.5f, 160, 60, 110, 110));
+    auto* ring = ui::Panel(rt, hud.parking, "ParkingFill", Fill(), {0.3f, 0.9f, 0.4f, 0.95f})
                      ->GetComponent<engine::Image>();
+    ring->sprite = rt.resources().MakeSprite("art_ring", 128, 128);
+    ui::Panel(rt, hud.parking, "ParkingTrack", Fill(), {1, 1, 1, 0.2f})
+        ->GetComponent<engine::Image>()
+        ->sprite = rt.resources().MakeSprite("art_ring", 128, 128);
     ring->type = engine::ImageType::Filled;
     ring->fillMethod = engine::FillMethod::Radial360;
     ring->set_fillAmount(0);
-    ui::Label(rt, hud.parking, "ParkingLabel", Fill(), "HOLD", 24);
+    ui::Label(rt, hud.parking, "ParkingLabel", Fill(), "HOLD", 22);
     hud.parking->SetActive(false);
     hud.parkingHint =
         ui::Panel(rt, canvas, "ParkingHint", At(0.5f, 0, 0, 300, 520, 40), ui::theme().hudPanel);

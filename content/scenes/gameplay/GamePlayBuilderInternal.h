@@ -56,6 +56,7 @@ struct Hud {
     std::vector<GameObject*> jobRows;
     engine::Button* acceptJob = nullptr;
     GameObject* jobComplete = nullptr;
+    engine::Button* collect = nullptr;  // the delivery screen's Collect
     GameObject* parkCutscene = nullptr;
     GameObject* refuelCutscene = nullptr;
     GameObject* complete = nullptr;
@@ -76,6 +77,8 @@ struct SceneRefs {
 
 // The driving screen; its buttons are bound to `controller`.
 Hud BuildHud(engine::Runtime& rt, game::GamePlayController& controller);
+// The keys of the driving screen's buttons; after the HUD and its screens are built.
+void AddDrivingKeys(engine::Runtime& rt);
 
 // One level's content root (inactive until the controller keeps it) and its entry for the
 // controller.

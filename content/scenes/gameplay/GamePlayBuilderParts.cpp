@@ -97,12 +97,12 @@ void ReverseBay::FixedUpdate() {
     box->set_enabled(facingOut);
 }
 
-engine::GameObject* RigTrailer(engine::Runtime& rt, engine::GameObject* truck,
-                               engine::Color color) {
-    constexpr float kLength = 12.0f, kBehind = -10.0f;
+engine::GameObject* RigTrailer(engine::Runtime& rt, engine::GameObject* truck, engine::Color color,
+                               float kLength) {
+    // Its nose a metre behind the hitch, whatever its length.
+    const float kBehind = -(kLength / 2 + 4.0f);
     constexpr float kHitch = -3.0f;      // on the truck, just inside its rear
     constexpr float kJackKnife = 70.0f;  // degrees either way
-    static_assert(kLength / 2 - kBehind == kRigTailBehind);
     auto* o = detail::Block(rt, truck, "TrailerBody", {0, 1.6f, kBehind}, {2.6f, 3.2f, kLength}, 0,
                             color);
     auto* body = o->AddComponent<engine::Rigidbody>();
@@ -116,7 +116,8 @@ engine::GameObject* RigTrailer(engine::Runtime& rt, engine::GameObject* truck,
     hinge->useLimits = true;
     hinge->minAngle = -kJackKnife;
     hinge->maxAngle = kJackKnife;
-    o->AddComponent<kits::Trailer>()->axle = -3.5f;
+    // The axles 2.5 m in from the tail, as on the usual 12 m box.
+    o->AddComponent<kits::Trailer>()->axle = -(kLength / 2 - 2.5f);
     return o;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Small scene components of the shipped gameplay scene: the glue an editor scene would carry as
 // animation curves, button event types and camera settings, which this engine has no data for.
+#include "content/LevelData.h"
 #include "engine/Runtime.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/Timer.h"
@@ -70,13 +71,17 @@ public:
     void FixedUpdate() override;
 };
 
-// How far behind its truck's centre a prebuilt rig's trailer ends, metres: a bay backed into
-// must be this deep behind the spot the truck stops on.
-inline constexpr float kRigTailBehind = 16.0f;
+// How far behind its truck's centre a prebuilt rig's trailer of `length` ends, metres: a bay
+// backed into must be this deep behind the spot the truck stops on.
+constexpr float RigTailBehind(float length) {
+    return length + 4.0f;
+}
+inline constexpr float kRigTailBehind = RigTailBehind(kTrailerLength);
 
 // The trailer of a prebuilt rig: a body of its own behind `truck`, hitched to it by a hinge with
 // a jack-knife limit. It is solid but meets no triggers, so zones see the rig as one truck.
-engine::GameObject* RigTrailer(engine::Runtime& rt, engine::GameObject* truck, engine::Color color);
+engine::GameObject* RigTrailer(engine::Runtime& rt, engine::GameObject* truck, engine::Color color,
+                               float length = kTrailerLength);
 
 // The dialog animations' visible part: the show clip fades the panel in at its start, the hide
 // clip fades it out at its end.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "content/LevelFuel.h"
-#include "content/scenes/gameplay/GamePlayLooks.h"
+#include "content/scenes/gameplay/world/GamePlayLooks.h"
 #include "content/ui/Ui.h"
 #include "game/gameplay/supplies/SuppliesHud.h"
 #include "game/gameplay/zones/RefillPump.h"

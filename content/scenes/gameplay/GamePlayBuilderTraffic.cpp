@@ -4,7 +4,7 @@
 
 #include "content/LevelLanes.h"
 #include "content/scenes/gameplay/GamePlayBuilderInternal.h"
-#include "content/scenes/gameplay/GamePlayLooks.h"
+#include "content/scenes/gameplay/world/GamePlayLooks.h"
 #include "content/scenes/gameplay/SignalLamps.h"
 #include "content/scenes/gameplay/TrafficLook.h"
 #include "kits/traffic/TrafficDriver.h"

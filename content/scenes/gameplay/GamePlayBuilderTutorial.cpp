@@ -4,6 +4,7 @@
 #include "content/ui/Ui.h"
 #include "game/gameplay/tutorial/TutorialCompleteTests.h"
 #include "game/gameplay/tutorial/TutorialManager.h"
+#include "game/progress/career/Career.h"
 
 namespace content::detail {
 
@@ -30,8 +31,13 @@ void BuildTutorial(engine::Runtime& rt, GameObject* levelRoot, const SceneRefs& 
     canvas->transform().SetParent(&holder->transform(), false);
     manager->TutorialUIParent = canvas;
 
+    // A player back for another run of the first level has hauled before.
+    const bool hauledBefore = game::Career::Instance().BestTime(0) > 0;
     const Step steps[] = {
-        {"HintWelcome", "Welcome, driver! This is your first haul.", nullptr, "", 1.0f},
+        {"HintWelcome",
+         hauledBefore ? "Welcome back, driver! A quick run through the controls."
+                      : "Welcome, driver! This is your first haul.",
+         nullptr, "", 1.0f},
         {"HintGear", "Tap D / R to choose forward or reverse.", hud.gearButton, "DriveCarPressed",
          0.5f},
         {"HintRace", "Hold RACE (or Up / W) to drive.", hud.raceButton, "RacePressed", 0.5f},

@@ -146,12 +146,13 @@ std::string NoSpaces(std::string s) {
 
 // The walls of a dead-end bay backed into: both sides from the mouth to behind the trailer's
 // end, and the end wall. The zone is where the truck stops, facing out.
-void BayWalls(engine::Runtime& rt, GameObject* root, const std::string& name, const Area& a) {
+void BayWalls(engine::Runtime& rt, GameObject* root, const std::string& name, const Area& a,
+              float tail) {
     constexpr float kThick = 0.6f, kHeight = 2.4f, kSlack = 2.0f;
     constexpr Color kWall{0.7f, 0.68f, 0.62f, 1};
     auto* bay = Child(rt, root, name);
     Place(bay, Ground(a.x, a.z), a.yaw);
-    const float mouth = a.length / 2, end = -(kRigTailBehind + kSlack);
+    const float mouth = a.length / 2, end = -(tail + kSlack);
     const float depth = mouth - end;
     for (float side : {-1.0f, 1.0f})
         Block(rt, bay, side < 0 ? "WallLeft" : "WallRight",
@@ -221,9 +222,11 @@ void BuildJobMission(engine::Runtime& rt, GameObject* root, const LevelData& lev
     trailer->set_tag(kits::kTrailerTag);
     Place(trailer, Ground(level.trailer.x, level.trailer.z), level.trailer.yaw);
     // A parked trailer is solid scenery: a truck stops against it.
-    Block(rt, trailer, "Body", {0, 1.6f, 0}, {2.6f, 3.2f, 12}, 0, kTrailer)
+    const float length = level.trailerLength;
+    Block(rt, trailer, "Body", {0, 1.6f, 0}, {2.6f, 3.2f, length}, 0, kTrailer)
         ->AddComponent<engine::BoxCollider>();
-    Block(rt, trailer, "Hitch", {0, 0.6f, 6.3f}, {0.6f, 0.4f, 0.8f}, 0, {0.2f, 0.2f, 0.2f, 1});
+    Block(rt, trailer, "Hitch", {0, 0.6f, length / 2 + 0.3f}, {0.6f, 0.4f, 0.8f}, 0,
+          {0.2f, 0.2f, 0.2f, 1});
     // The coupling zone rides on the trailer, so it goes when the trailer is hitched.
     const Area couple = CouplingArea(level);
     auto* coupling = Zone(rt, trailer, "CouplingZone", couple, kCoupling);
@@ -252,7 +255,16 @@ void BuildJobMission(engine::Runtime& rt, GameObject* root, const LevelData& lev
         const std::string n = std::to_string(i);
         auto* delivery = Zone(rt, root, "DeliveryZone_Job" + n, j.delivery, kDelivery);
         BayCore(delivery, j.delivery);
-        WorldLabel(rt, delivery, j.place, 2.5f);
+        {
+            // The depot's name stands past the bay's far end, where a parked rig never covers it.
+            const float r = j.delivery.yaw * engine::kDeg2Rad;
+            const Vec3 out{std::sin(r), 0, std::cos(r)};
+            auto* name = Child(rt, delivery, "DepotName");
+            Place(name,
+                  Ground(j.delivery.x, j.delivery.z, 0.05f) - out * (j.delivery.length / 2 + 4),
+                  j.delivery.yaw);
+            WorldLabel(rt, name, j.place, 2.5f);
+        }
         auto* drop = delivery->AddComponent<game::finalConnecter>();
         drop->MissionCompleteScreen = hud.jobComplete;
         drop->gameCompleteDist = hud.jobDistance;
@@ -268,7 +280,7 @@ void BuildJobMission(engine::Runtime& rt, GameObject* root, const LevelData& lev
             lamp->AddComponent<engine::BoxCollider>()->size = {0.2f, 1, 0.2f};  // the pole
         }
         if (j.reverseEntry) {
-            BayWalls(rt, root, "Bay_Job" + n, j.delivery);
+            BayWalls(rt, root, "Bay_Job" + n, j.delivery, RigTailBehind(level.trailerLength));
             delivery->AddComponent<ReverseBay>();
             // The rule shown on the ground: the way in is backwards, trailer first.
             const float r = j.delivery.yaw * engine::kDeg2Rad;
@@ -276,7 +288,8 @@ void BuildJobMission(engine::Runtime& rt, GameObject* root, const LevelData& lev
             const Vec3 c = Ground(j.delivery.x, j.delivery.z, 0.05f);
             Arrow(rt, delivery, "BackInArrow", c - out * 1.0f, c - out * 12.0f);
             auto* sign = Child(rt, delivery, "BackInSign");
-            Place(sign, c + out * (j.delivery.length / 2 + 3), j.delivery.yaw);
+            // Out in the road, clear of the cab of a rig backed into the bay.
+            Place(sign, c + out * (j.delivery.length / 2 + 9), j.delivery.yaw);
             WorldLabel(rt, sign, "BACK IN", 2.5f);
         }
         delivery->SetActive(false);

@@ -31,6 +31,11 @@ void JobObjective::JobAccepted() {
     engine::SetText(objective, HitchText());
 }
 
+void JobObjective::JobDone() {
+    accepted_ = false;
+    if (auto* c = controller.get()) engine::SetText(objective, c->SelectedLevelInfo.ObjectiveText);
+}
+
 void JobObjective::Coupled() {
     // The vehicle changes at set-up too; only the coupling after an accepted job moves on.
     auto* c = controller.get();

@@ -18,6 +18,8 @@ public:
 
     // The accept button's click: the job is taken.
     void JobAccepted();
+    // The load is delivered and the drive goes on: back to the level's own objective.
+    void JobDone();
 
     void Start() override;
     void OnDestroy() override;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/scenes/shell/ShellScreens.h"
+#include "content/ui/Styling.h"
 #include "content/ui/Ui.h"
 #include "game/shell/menus/ExitButtonGameplayHandler.h"
 #include "game/shell/menus/ExitButtonMainMenuHandler.h"
@@ -30,7 +31,11 @@ struct Dialogue {
 Dialogue Frame(Runtime& rt, const std::string& name, float w, float h, const std::string& title) {
     auto* root = Canvas(rt, name, kDialogueOrder);
     Panel(rt, root, name + "Dim", Fill(), theme().dim);
-    auto* panel = Panel(rt, root, name + "Box", Centered(0, 0, w, h), theme().panel);
+    // Opaque: a dialogue over another screen (leaving from the pause screen) must not show the
+    // one behind through its card.
+    engine::Color card = theme().panel;
+    card.a = 1;
+    auto* panel = Panel(rt, root, name + "Box", Centered(0, 0, w, h), card);
     auto* heading =
         Label(rt, panel, name + "Title", Centered(0, h / 2 - 50, w - 40, 60), title, 34);
     heading->color = theme().gold;
@@ -71,7 +76,7 @@ engine::Template MainMenuExitDialogue() {
         ui::OnClick(Button(rt, d.box, "ExitNoButton", Centered(130, -100, 220, 64), "Keep driving",
                            theme().quietButton),
                     handler, "ExitGameplayNoPressed");
-        return d.root;
+        return Dressed(rt, d.root);
     };
 }
 
@@ -88,7 +93,7 @@ engine::Template GameplayExitDialogue() {
         ui::OnClick(Button(rt, d.box, "GameplayExitNoButton", Centered(130, -100, 220, 64),
                            "Keep driving", theme().quietButton),
                     handler, "ExitGameplayNoPressed");
-        return d.root;
+        return Dressed(rt, d.root);
     };
 }
 
@@ -104,7 +109,7 @@ engine::Template PrivacyNotice() {
                     handler, "PrivacyButtonPress");
         ui::OnClick(Button(rt, d.box, "PrivacyDoneButton", Centered(150, -140, 260, 64), "OK"),
                     handler, "Done");
-        return d.root;
+        return Dressed(rt, d.root);
     };
 }
 
@@ -116,7 +121,7 @@ engine::Template InformationNotice() {
         handler->Text = Body(rt, "InformationDialogueText", d.box, Centered(0, 10, 700, 180), "");
         ui::OnClick(Button(rt, d.box, "InformationDoneButton", Centered(0, -140, 260, 64), "OK"),
                     handler, "DoneInformation");
-        return d.root;
+        return Dressed(rt, d.root);
     };
 }
 
@@ -131,7 +136,7 @@ engine::Template UpdateRequest() {
         ui::OnClick(Button(rt, d.box, "UpdateNotNowButton", Centered(150, -130, 260, 64), "Not now",
                            theme().quietButton),
                     handler, "NotNowButtonPressed");
-        return d.root;
+        return Dressed(rt, d.root);
     };
 }
 

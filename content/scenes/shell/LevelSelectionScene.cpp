@@ -8,10 +8,10 @@
 #include "content/LevelData.h"
 #include "content/Scenes.h"
 #include "content/ui/Ui.h"
-#include "game/progress/selection/LevelMapMarkers.h"
-#include "game/progress/selection/LevelSelectionButton.h"
-#include "game/progress/selection/SelectionSceneButtons.h"
-#include "game/progress/selection/SelectionScreenBackHandler.h"
+#include "game/progress/selection/levelmap/LevelMapMarkers.h"
+#include "game/progress/selection/levelmap/LevelSelectionButton.h"
+#include "game/progress/selection/levelmap/SelectionSceneButtons.h"
+#include "game/progress/selection/levelmap/SelectionScreenBackHandler.h"
 
 namespace content {
 

@@ -7,7 +7,7 @@
 #include "content/scenes/shell/LoadingIconMotion.h"
 #include "content/scenes/shell/ShellScreens.h"
 #include "content/ui/Ui.h"
-#include "game/shell/ZRP_UIFade.h"
+#include "game/shell/loading/ZRP_UIFade.h"
 #include "game/shell/displays/LoadingAnimationSelector.h"
 #include "game/shell/displays/TextChangerDisplay.h"
 

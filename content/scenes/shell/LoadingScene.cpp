@@ -3,9 +3,9 @@
 #include "content/Scenes.h"
 #include "content/scenes/shell/ShellScreens.h"
 #include "content/ui/Ui.h"
-#include "game/shell/ASyncSceneLoader.h"
-#include "game/shell/LoadCustomSceneOnStart.h"
-#include "game/shell/ZRP_UIFade.h"
+#include "game/shell/loading/ASyncSceneLoader.h"
+#include "game/shell/loading/LoadCustomSceneOnStart.h"
+#include "game/shell/loading/ZRP_UIFade.h"
 
 namespace content {
 

@@ -44,6 +44,17 @@ void AddMainMenuButtons(Runtime& rt, GameObject* canvas, GameObject* panel) {
     shell->AddComponent<game::MainMenuHandler>();
     auto* back = shell->AddComponent<game::MainMenuBackHandler>();
     back->ExitDialogue = MainMenuExitDialogue();
+    // An open drop-down list first: it lies over its panel.
+    back->CloseButtons = {"QualityDropdownListCatcher",
+                          "TrafficDropdownListCatcher",
+                          "DailyRewardCloseButton",
+                          "RateUsCloseButton",
+                          "EnvBackButton",
+                          "VehicleBackButton",
+                          "LevelPanelBackButton",
+                          "SettingsCloseButton",
+                          "LevelSelectionCloseButton",
+                          "GarageCloseButton"};
     shell->AddComponent<game::PrivacyPolicyCheck>()->PrivacyDialogue = PrivacyNotice();
     shell->AddComponent<game::InformationDialogueCheck>()->InformationDialogue =
         InformationNotice();

@@ -5,7 +5,7 @@
 #include "content/LevelData.h"
 #include "content/Scenes.h"
 #include "content/ShopData.h"
-#include "content/scenes/gameplay/BlackOutFlash.h"
+#include "content/scenes/gameplay/screens/BlackOutFlash.h"
 #include "content/scenes/shell/ShellScreens.h"
 #include "content/scenes/shell/SettingsPanel.h"
 #include "content/scenes/shell/MenuYard.h"
@@ -13,18 +13,18 @@
 #include "content/scenes/store/StoreUi.h"
 #include "content/ui/Ui.h"
 #include "game/progress/career/CareerSummary.h"
-#include "game/progress/selection/BusSelection.h"
-#include "game/progress/selection/EnvSelection.h"
-#include "game/progress/selection/LoadingSpin.h"
-#include "game/progress/selection/MainMenu.h"
-#include "game/progress/selection/SelectionMenuController.h"
-#include "game/progress/selection/StateSelection.h"
-#include "game/progress/selection/TaskSelection.h"
+#include "game/progress/selection/panels/BusSelection.h"
+#include "game/progress/selection/panels/EnvSelection.h"
+#include "game/progress/selection/panels/LoadingSpin.h"
+#include "game/progress/selection/panels/MainMenu.h"
+#include "game/progress/selection/panels/SelectionMenuController.h"
+#include "game/progress/selection/panels/StateSelection.h"
+#include "game/progress/selection/panels/TaskSelection.h"
 #include "game/progress/selection/TruckChoice.h"
 #include "game/progress/garage/VehicleLockController.h"
 #include "game/progress/garage/VehicleSpecifications.h"
 #include "game/progress/garage/VehiclesController.h"
-#include "game/shell/SceneLoader.h"
+#include "game/shell/loading/SceneLoader.h"
 #include "game/shell/SceneNames.h"
 #include "game/progress/store/BalanceLabel.h"
 #include "game/progress/store/GameIds.h"
@@ -166,11 +166,13 @@ void BuildLevelPanel(Runtime& rt, Panels& p) {
             ->gameObject()
             .GetComponent<engine::Text>()
             ->fontSize = 30;
-        // A badge in the corner: the number of a locked level still shows.
-        auto* lock = Panel(rt, &button->gameObject(), "Level" + n + "Lock", At(1, 1, 8, 8, 30, 30),
-                           engine::Color::White());
-        lock->GetComponent<engine::Image>()->sprite =
-            rt.resources().MakeSprite("art_lock", 128, 128);
+        // A locked level is dimmed, with a badge in the corner: its number still shows.
+        auto* lock = Panel(rt, &button->gameObject(), "Level" + n + "Lock", Fill(),
+                           {0.05f, 0.05f, 0.07f, 0.6f});
+        lock->GetComponent<engine::Image>()->raycastTarget = false;
+        Panel(rt, lock, "Level" + n + "LockBadge", At(1, 1, 8, 8, 30, 30), engine::Color::White())
+            ->GetComponent<engine::Image>()
+            ->sprite = rt.resources().MakeSprite("art_lock", 128, 128);
         auto* stars = Panel(rt, panel, "Level" + n + "Stars", Centered(x, y - 58, 72, 22));
         for (int s = 0; s < 3; ++s)
             Panel(rt, stars, "Level" + n + "Star" + std::to_string(s + 1),
@@ -224,9 +226,15 @@ void BuildVehiclePanel(Runtime& rt, Panels& p) {
         if (truck.price == 0) continue;
         // Beside the button, not inside it, so the overlay catches the pointer.
         auto* holder = Panel(rt, panel, "Truck" + n + "LockHolder", Centered(x, 60, width, 200));
+        // The dimmed caption under the overlay is hard to read: the name again, in light text,
+        // drawn over the overlay that the branch below puts first.
+        auto lockName = [&](GameObject* lock) {
+            Label(rt, lock, "Truck" + n + "LockName", Centered(0, -72, width, 40), truck.name, 24);
+        };
         if (i <= 2) {
             auto* lock = LockOverlay(rt, holder, "Truck" + n + "Lock", Centered(0, 0, width, 200),
                                      std::to_string(truck.price) + " mission coins");
+            lockName(lock);
             auto* buy =
                 Button(rt, lock, "BuyTruck" + n + "Button", Centered(0, -8, 160, 46), "Buy");
             ui::OnClick(buy, engine::BindOperation(buses, i == 1 ? "PurchaseBus1" : "PurchaseBus2",
@@ -236,6 +244,7 @@ void BuildVehiclePanel(Runtime& rt, Panels& p) {
             // Sold in the garage only: the overlay goes once the garage has sold it.
             auto* lock = LockOverlay(rt, holder, "Truck" + n + "Lock", Centered(0, 0, width, 200),
                                      "Garage: " + std::to_string(truck.price) + " coins");
+            lockName(lock);
             auto* shown = holder->AddComponent<game::UnlockedByKey>();
             shown->key = game::TruckChoice::UnlockKey(static_cast<int>(i));
             shown->lockOverlay = lock;

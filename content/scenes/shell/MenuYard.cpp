@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/RigLooks.h"
-#include "content/scenes/gameplay/GamePlayLooks.h"
+#include "content/scenes/gameplay/world/GamePlayLooks.h"
 #include "content/ui/Ui.h"
 #include "engine/Look.h"
 #include "game/rewards/ItemsInUse.h"

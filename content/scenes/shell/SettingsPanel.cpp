@@ -4,7 +4,7 @@
 
 #include "content/ui/Styling.h"
 #include "content/ui/Ui.h"
-#include "game/ui/animation/UIViewAnimationEventsTransitionManager.h"
+#include "game/ui/animation/views/UIViewAnimationEventsTransitionManager.h"
 #include "game/ui/audio/BackgroundMusicVolume.h"
 #include "game/ui/audio/EffectsVolume.h"
 #include "game/ui/audio/KELDUtility.h"
@@ -29,13 +29,14 @@ using namespace ui;
 constexpr float kRowLabelX = -200;
 constexpr float kRowControlX = 40;
 
-// A volume row: caption, slider from -80 dB (silent) to 0 dB (full) and its value in dB.
+// A volume row: caption, slider from -60 dB (as good as silent) to 0 dB (full) and its value
+// in dB. Below about -58 dB nothing is heard, so a longer range would be dead travel.
 engine::Slider* VolumeRow(Runtime& rt, GameObject* panel, const std::string& name,
                           const std::string& caption, float y) {
     Label(rt, panel, name + "Caption", Centered(kRowLabelX, y, 160, 40), caption, 22);
     GameObject* o = Panel(rt, panel, name + "Slider", Centered(kRowControlX, y, 260, 28));
     auto* slider = o->AddComponent<engine::Slider>();
-    slider->minValue = -80;
+    slider->minValue = -60;
     slider->maxValue = 0;
     slider->wholeNumbers = true;
     auto* text = Label(rt, panel, name + "ValueText", Centered(230, y, 100, 40), "0 dB", 20);

@@ -5,12 +5,12 @@
 #include "content/scenes/store/StoreContent.h"
 #include "content/ui/Ui.h"
 #include "game/ads/AdInitializer.h"
-#include "game/ads/LoadCustomSceneOnStartWithAppOpenAdd.h"
-#include "game/shell/ASyncSceneLoader.h"
-#include "game/shell/FirstTimeSceneLoad.h"
+#include "game/ads/timing/LoadCustomSceneOnStartWithAppOpenAdd.h"
+#include "game/shell/loading/ASyncSceneLoader.h"
+#include "game/shell/loading/FirstTimeSceneLoad.h"
 #include "game/shell/PersistanceStoragePath.h"
 #include "game/shell/SceneNames.h"
-#include "game/shell/ZRP_UIFade.h"
+#include "game/shell/loading/ZRP_UIFade.h"
 
 namespace content {
 

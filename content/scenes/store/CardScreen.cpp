@@ -1,7 +1,7 @@
 // The card screen after a level: three face-down cards, one gift, then the done button.
 #include "content/ui/Ui.h"
 #include "content/scenes/store/StoreContent.h"
-#include "game/rewards/RandomCardGiftGenerator.h"
+#include "game/rewards/cards/RandomCardGiftGenerator.h"
 
 namespace content {
 
@@ -60,8 +60,10 @@ engine::GameObject* BuildRandomCardScreen(engine::Runtime& rt, engine::GameObjec
         card->onClick.AddListener(engine::BindOperation(gen, "GiveRandomGiftWithSelectedLevel"));
         gen->Buttons.emplace_back(&card->gameObject());
     }
-    gen->CardResultShowText = ui::Label(rt, panel, "RandomCardResult",
-                                        At(0.5f, 0.5f, 0, 10, 720, 80), "", 27, ui::theme().gold);
+    // The result text is the game's own copy; the gift's data wording goes to the log only.
+    gen->CardGiftText = ui::Label(rt, panel, "CardGiftText", At(0.5f, 0.5f, 0, 10, 720, 80), "", 27,
+                                  ui::theme().gold);
+    gen->CardGiftText->gameObject().SetActive(false);
     auto* done = ui::Button(rt, panel, "CardDoneButton", At(0.5f, 0, 0, 30, 240, 64), "CONTINUE",
                             ui::theme().goButton);
     done->onClick.AddListener(engine::BindOperation(gen, "GiftMessage"));

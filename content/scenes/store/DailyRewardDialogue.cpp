@@ -2,12 +2,13 @@
 // the claim button while a reward is due and the countdown to the next one otherwise.
 #include <memory>
 
+#include "content/ui/Styling.h"
 #include "content/ui/Ui.h"
 #include "content/scenes/store/StoreContent.h"
 #include "content/scenes/store/StoreUi.h"
-#include "game/rewards/DailyRewardDialogueHandler.h"
-#include "game/rewards/DailyRewardUI.h"
-#include "game/rewards/HorizontalLayoutGroup.h"
+#include "game/rewards/daily/DailyRewardDialogueHandler.h"
+#include "game/rewards/daily/DailyRewardUI.h"
+#include "game/ui/layout/HorizontalLayoutGroup.h"
 
 namespace content {
 
@@ -19,9 +20,8 @@ using engine::Runtime;
 constexpr float kCellW = 130;
 constexpr float kCellH = 190;
 constexpr float kGap = 12;
-// The part of the row on show: today's cell in the middle and three whole cells either side,
-// ending in the gaps, so no sliver of a fourth cell shows at the view's edges.
-constexpr float kViewW = 7 * kCellW + 7 * kGap;
+// The part of the row on show: the whole week (the last cell is wider) with a gap each side.
+constexpr float kViewW = 6 * kCellW + (kCellW + 40) + 8 * kGap;
 constexpr float kCurtainW = 2000;  // past the widest window
 constexpr engine::Color kCellColor{0.2f, 0.24f, 0.32f, 1};
 constexpr engine::Color kLastCellColor{0.36f, 0.26f, 0.5f, 1};
@@ -42,8 +42,8 @@ engine::Template CellTemplate(std::shared_ptr<int> counter, bool last) {
             ui::Label(rt, cell, "DailyRewardName" + n, ui::Centered(0, -35, kCellW, 26), "", 16);
         ui->Ammount =
             ui::Label(rt, cell, "DailyRewardAmount" + n, ui::Centered(0, -65, kCellW, 30), "", 22);
-        // Claimed: a tick badge in the cell's top corner, beside the day's heading.
-        auto* tick = ui::Panel(rt, cell, "DailyRewardClaimed" + n, ui::Centered(44, 72, 34, 34),
+        // Claimed: a tick badge on the picture's corner, clear of the day's heading.
+        auto* tick = ui::Panel(rt, cell, "DailyRewardClaimed" + n, ui::Centered(40, 38, 28, 28),
                                engine::Color::White());
         tick->GetComponent<engine::Image>()->sprite =
             rt.resources().MakeSprite("art_tick", 128, 128);
@@ -117,7 +117,12 @@ engine::Template DailyRewardDialogueTemplate() {
         auto* countdown =
             ui::Label(rt, noClaim, "DailyRewardCountdown", ui::Centered(0, -15, 400, 44), "", 34);
 
+        auto* result = ui::Label(rt, panel, "DailyRewardClaimResult", ui::Centered(0, -90, 700, 32),
+                                 "", 24, ui::theme().gold);
+        result->gameObject().SetActive(false);
+
         auto* h = root->AddComponent<game::DailyRewardDialogueHandler>();
+        h->ClaimResultText = result;
         h->Rewards = {Coins(rt, 100), Coins(rt, 200),   Diamonds(rt, 5), Coins(rt, 500),
                       Product(rt, 0), Diamonds(rt, 10), Coins(rt, 1000)};
         auto counter = std::make_shared<int>(0);
@@ -134,7 +139,7 @@ engine::Template DailyRewardDialogueTemplate() {
         ui::Button(rt, panel, "DailyRewardCloseButton", ui::Centered(500, 235, 64, 56), "X",
                    ui::theme().quietButton)
             ->onClick.AddListener(engine::BindOperation(h, "CloseButtonPressed"));
-        return root;
+        return ui::Dressed(rt, root);
     };
 }
 

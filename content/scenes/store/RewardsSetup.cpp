@@ -2,9 +2,9 @@
 #include "content/ui/Ui.h"
 #include "content/scenes/store/StoreContent.h"
 #include "content/scenes/store/StoreUi.h"
-#include "game/rewards/DailyRewardsHandler.h"
-#include "game/rewards/RatingDialogueHandler.h"
-#include "game/rewards/RatingSystem.h"
+#include "game/rewards/daily/DailyRewardsHandler.h"
+#include "game/rewards/rating/RatingDialogueHandler.h"
+#include "game/rewards/rating/RatingSystem.h"
 
 namespace content {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Runtime.h"
-#include "game/rewards/RandomCardTier.h"
+#include "game/rewards/cards/RandomCardTier.h"
 
 namespace content {
 

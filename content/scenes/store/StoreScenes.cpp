@@ -4,15 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "content/ui/Styling.h"
 #include "content/ui/Ui.h"
 #include "content/scenes/store/StoreContent.h"
 #include "content/scenes/store/StoreUi.h"
-#include "game/rewards/HorizontalLayoutGroup.h"
+#include "game/ui/layout/HorizontalLayoutGroup.h"
 #include "game/rewards/ItemsInUse.h"
-#include "game/rewards/ProductGroup.h"
-#include "game/rewards/ProductUI.h"
-#include "game/rewards/ProductsPurchaseHandler.h"
-#include "game/rewards/StoreSceneHandler.h"
+#include "game/rewards/store/ProductGroup.h"
+#include "game/rewards/store/ProductUI.h"
+#include "game/rewards/store/ProductsPurchaseHandler.h"
+#include "game/rewards/store/StoreSceneHandler.h"
 
 namespace content {
 
@@ -96,12 +97,17 @@ engine::Template ProductCellTemplate(bool selectable, std::shared_ptr<int> count
         ui::Label(rt, &ui->ConsumablePurchasedCount->gameObject(), "ProductCountCaption" + n,
                   ui::Centered(-50, 0, 56, 26), "Have", 16, kCaption,
                   engine::TextAnchor::MiddleRight);
-        // The kind of item and what it is bought with, as the game's data words it.
+        // The kind of item and what it is bought with.
         auto* tag = ui::Panel(rt, cell, "ProductStatTag" + n, ui::Centered(0, -34, inner, 38),
                               {0, 0, 0, 0.28f});
         ui->DebugStat = ui::Label(rt, tag, "ProductStat" + n, ui::Centered(0, 0, inner - 8, 36), "",
                                   13, kCaption);
         ui->DebugStat->bestFit = true;
+        // The data's wording stays on the cell for tools and scripts; the player reads ours.
+        ui->DebugStat->gameObject().SetActive(false);
+        ui->KindText = ui::Label(rt, tag, "ProductKind" + n, ui::Centered(0, 0, inner - 8, 36), "",
+                                 15, kCaption);
+        ui->KindText->bestFit = true;
         // Not yet owned: a lock badge on the icon's corner, so the item still shows.
         auto* locked = ui::Panel(rt, icon, "ProductLocked" + n, ui::Centered(40, -40, 40, 40),
                                  engine::Color::White());
@@ -133,7 +139,7 @@ engine::Template ProductCellTemplate(bool selectable, std::shared_ptr<int> count
             ui->Selected = mark;
             mark->SetActive(false);
         }
-        return cell;
+        return ui::Dressed(rt, cell);
     };
 }
 

@@ -4,7 +4,7 @@
 
 #include "content/ui/Ui.h"
 #include "game/rewards/CoinsDiamondsDisplayCount.h"
-#include "game/rewards/WatchVideoGetCoins.h"
+#include "game/rewards/video/WatchVideoGetCoins.h"
 
 namespace content {
 

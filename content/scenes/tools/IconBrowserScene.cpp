@@ -72,7 +72,8 @@ void BuildIconBrowserScene(Runtime& rt) {
     for (int i = 0; i < kColumns * kRows; ++i) {
         const std::string n = std::to_string(i);
         const float x = -620.0f + cellW * (static_cast<float>(i % kColumns) + 0.5f);
-        const float y = 240.0f - cellH * (static_cast<float>(i / kColumns) + 0.5f);
+        const int row = i / kColumns;
+        const float y = 240.0f - cellH * (static_cast<float>(row) + 0.5f);
         auto* cell = Panel(rt, grid, "Icon" + n, Centered(x, y, cellW - 6, cellH - 4),
                            {0.18f, 0.21f, 0.27f, 1});
         auto* glyph = Label(rt, cell, "IconGlyph" + n, Centered(-44, 0, 36, cellH - 4), "", 26);

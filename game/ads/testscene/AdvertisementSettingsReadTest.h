@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Runtime.h"
-#include "game/ads/AdvertisementHandler.h"
+#include "game/ads/documents/AdvertisementHandler.h"
 
 namespace game {
 

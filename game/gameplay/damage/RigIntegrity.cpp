@@ -44,6 +44,15 @@ void RigIntegrity::Start() {
     changed_.Invoke(points, points);
 }
 
+void RigIntegrity::Restore() {
+    auto* c = controller.get();
+    if (!c || c->maxtarget <= 0 || c->currenttarget == c->maxtarget) return;
+    c->currenttarget = c->maxtarget;
+    engine::SetText(c->TargetText,
+                    std::to_string(c->maxtarget) + " / " + std::to_string(c->maxtarget));
+    changed_.Invoke(c->currenttarget, c->maxtarget);
+}
+
 void RigIntegrity::LosePoint() {
     auto* c = controller.get();
     if (!c || c->currenttarget <= 0) return;

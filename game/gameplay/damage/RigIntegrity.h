@@ -24,6 +24,8 @@ public:
     int max() const;
     // One point lost to a hit. Does nothing once none are left or without a controller.
     void LosePoint();
+    // A fresh load (the next job of a drive that goes on): every point back.
+    void Restore();
     // (kept, max) after every change, the set-up's included.
     engine::Event<int, int>& OnChanged() { return changed_; }
 

@@ -4,7 +4,7 @@
 
 #include "engine/Text.h"
 #include "game/gameplay/replays/ReplayLibrary.h"
-#include "game/progress/store/PrefKeys.h"
+#include "game/progress/selection/MissionChoice.h"
 #include "game/shell/SceneNames.h"
 #include "kits/vehicle/VehicleTags.h"
 
@@ -37,14 +37,14 @@ void MissionReplays::SceneBuilding(const std::string& scene) {
     // "Watch replay" offers this mission's replay or none, never the one before.
     lastSaved_.clear();
     if (scene != SceneNames::GamePlay) return;
-    auto& prefs = rt_->prefs();
-    level_ = prefs.GetInt(PrefKeys::SelectedState, 0);
+    auto& choice = MissionChoice::Instance();
+    level_ = choice.Level();
     // The mission draws from a seed of its own, so its replay can start the source there.
     const auto seed = static_cast<uint32_t>(rt_->random().Range(0, INT_MAX));
     recorder_->Begin(scene, seed, fps_);
     engine::Replay& r = recorder_->replay();
     r.level = level_;
-    r.truck = prefs.GetInt(PrefKeys::SelectedBus, 0);
+    r.truck = choice.Truck();
     startTime_ = rt_->time().time;
     startFrame_ = rt_->time().frameCount;
     missionOn_ = true;

@@ -1,7 +1,7 @@
 #include "game/gameplay/supplies/RigSupplies.h"
 
 #include "game/gameplay/GamePlayController.h"
-#include "game/rewards/ProductInfo.h"
+#include "game/rewards/store/ProductInfo.h"
 #include "game/shell/KELDGameplaySettings.h"
 
 namespace game {

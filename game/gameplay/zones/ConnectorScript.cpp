@@ -4,6 +4,7 @@
 
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/GameplayHelpers.h"
+#include "game/gameplay/jobScript.h"
 #include "game/progress/store/PrefKeys.h"
 
 namespace game {
@@ -12,6 +13,10 @@ namespace {
 constexpr float kOpenBoardAfter = 0.7f;
 constexpr float kPlaceTrailerAfter = 1.5f;
 enum RowChild { kIcon = 0, kPlace = 1, kDistanceTime = 2, kPrice = 3, kLock = 4, kRowChildren };
+// A job is locked to the player only when its row shows it: a lock without a picture is open.
+bool ShownLocked(const Jobs& job) {
+    return job._lock && job.isJobLocked;
+}
 }  // namespace
 
 GamePlayController* ConnectorScript::HoldController() const {
@@ -22,12 +27,20 @@ void ConnectorScript::Start() {
     ParkingHold::Start();
     if (auto* accept = jobAcceptButton.get())
         accept->onClick.AddListener(engine::BindOperation(this, "jobSelected"));
+    for (const Jobs& job : availableJobs) authoredLocks_.push_back(job.isJobLocked);
+    UnlockJobs();
+}
 
+void ConnectorScript::UnlockJobs() {
     auto& prefs = runtime().prefs();
     const int level = LevelOfMission();
     const int unlocked = prefs.GetInt(PrefKeys::UnlockedJobs(level), PrefKeys::UnlockedJobsDefault);
     const size_t n = static_cast<size_t>(std::max(0, unlocked));
-    for (size_t i = 0; i < availableJobs.size() && i < n; ++i) availableJobs[i].isJobLocked = false;
+    for (size_t i = 0; i < availableJobs.size(); ++i) {
+        const bool authored = i < authoredLocks_.size() ? authoredLocks_[i] : true;
+        availableJobs[i].isJobLocked =
+            static_cast<int>(i) == hereJob || (i >= n && availableJobs[i].isJobLocked && authored);
+    }
 }
 
 void ConnectorScript::OnHoldCompleted() {
@@ -39,7 +52,20 @@ void ConnectorScript::ActivateJobsScreen() {
     auto& rt = runtime();
     for (auto* point : rt.FindGameObjectsWithTag("mapPoint")) rt.Destroy(point);
 
+    // A delivery since the last opening may have unlocked another job.
+    UnlockJobs();
     for (size_t i = 0; i < availableJobs.size(); ++i) FillRow(i);
+    // The board opens with an open job chosen: the one chosen last time may be locked here now.
+    const int chosen = rt.prefs().GetInt(PrefKeys::JobNo, PrefKeys::JobNoDefault);
+    auto* board = jobsScreen ? jobsScreen->GetComponent<jobScript>() : nullptr;
+    if (board && gameplay::ValidIndex(availableJobs, chosen) &&
+        ShownLocked(availableJobs[static_cast<size_t>(chosen)])) {
+        for (size_t i = 0; i < availableJobs.size(); ++i) {
+            if (ShownLocked(availableJobs[i])) continue;
+            board->jobSelected(static_cast<int>(i));
+            break;
+        }
+    }
 
     for (auto& row : jobsRows) gameplay::SetActive(row, true);
     gameplay::SetActive(connector, false);
@@ -76,7 +102,7 @@ void ConnectorScript::FillRow(size_t index) {
 
     auto* button = row->GetComponent<engine::Button>();
     auto* lock = child(kLock);
-    if (job._lock && job.isJobLocked) {
+    if (ShownLocked(job)) {
         if (lock) {
             if (auto* image = lock->GetComponent<engine::Image>()) image->sprite = job._lock;
             lock->SetActive(true);
@@ -89,6 +115,14 @@ void ConnectorScript::FillRow(size_t index) {
 }
 
 void ConnectorScript::jobSelected() {
+    const int jobNo = runtime().prefs().GetInt(PrefKeys::JobNo, PrefKeys::JobNoDefault);
+    if (gameplay::ValidIndex(availableJobs, jobNo) &&
+        ShownLocked(availableJobs[static_cast<size_t>(jobNo)])) {
+        // A locked row cannot be pressed, but a choice left from an earlier opening can be.
+        engine::LogWarning("Job " + std::to_string(jobNo) +
+                           " is locked on this board; it is not taken");
+        return;
+    }
     gameplay::SetActive(jobsScreen, false);
     gameplay::SetActive(blackout, true);
     Invoke("ActivateTralli", kPlaceTrailerAfter);
@@ -109,7 +143,10 @@ void ConnectorScript::ActivateTralli() {
     if (!trailers.empty()) gameplay::SetActive(trailers.front(), true);
     gameplay::SetActive(trailerConnector, true);
     gameplay::SetActive(blackout, false);
-    runtime().Destroy(&gameObject());
+    if (rearms)
+        gameObject().SetActive(false);
+    else
+        runtime().Destroy(&gameObject());
 }
 
 const engine::OperationTable* ConnectorScript::Operations() const {

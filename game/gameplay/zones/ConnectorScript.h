@@ -24,6 +24,11 @@ public:
     engine::Ref<GamePlayController> gPController;
     engine::Ref<engine::GameObject> connector;
     engine::Ref<engine::GameObject> blackout;
+    // A yard that opens again after each delivery (the free drive): taking a job switches it off
+    // instead of removing it.
+    bool rearms = false;
+    // The job whose drop is this yard, when the yard stands at a depot: not offered here.
+    int hereJob = -1;
 
     void Start() override;
 
@@ -41,6 +46,8 @@ protected:
 
 private:
     void FillRow(size_t index);
+    void UnlockJobs();
+    std::vector<bool> authoredLocks_;
 };
 
 }  // namespace game

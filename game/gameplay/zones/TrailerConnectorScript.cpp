@@ -11,16 +11,29 @@ namespace game {
 
 namespace {
 constexpr float kCoupleAfter = 0.7f;
-
-void DestroyTagged(engine::Runtime& rt, std::string_view tag) {
-    if (auto* o = rt.FindWithTag(tag)) {
-        // Untagged at once: the destroy lands at the end of the frame, and until then nothing
-        // may take the old object for the one now carrying the tag.
-        o->set_tag(kits::kUntaggedTag);
-        rt.Destroy(o);
-    }
-}
 }  // namespace
+
+void TrailerConnectorScript::PutAway(std::string_view tag, bool keepTruck) {
+    auto& rt = runtime();
+    auto* o = rt.FindWithTag(tag);
+    if (!o) return;
+    if (keepsVehicles) {
+        // Switched off, it keeps its tag for when it comes back but no search finds it.
+        o->SetActive(false);
+        if (keepTruck) keptTruck_ = o;
+        return;
+    }
+    // Untagged at once: the destroy lands at the end of the frame, and until then nothing may
+    // take the old object for the one now carrying the tag.
+    o->set_tag(kits::kUntaggedTag);
+    rt.Destroy(o);
+}
+
+void TrailerConnectorScript::Rearm() {
+    coupled_ = false;
+    for (auto& route : finalMapMidPoints) gameplay::SetActive(route, false);
+    for (auto& arrow : directionalArrows) gameplay::SetActive(arrow, false);
+}
 
 GamePlayController* TrailerConnectorScript::HoldController() const {
     return gPController.get();
@@ -62,8 +75,9 @@ void TrailerConnectorScript::ActivateTruckWithTralli() {
     }
     const auto k = static_cast<size_t>(i);
 
-    DestroyTagged(rt, kits::kPlayerTag);
-    DestroyTagged(rt, kits::kTrailerTag);
+    PutAway(kits::kPlayerTag, true);
+    // The parked trailer carries this zone: when it is kept, so is this script.
+    PutAway(kits::kTrailerTag, false);
 
     gameplay::SetActive(finalConnecters[k], true);
     gameplay::SetActive(finalMapMidPoints[k], true);

@@ -5,8 +5,7 @@
 #include <cstdio>
 
 #include "engine/Runtime.h"
-#include "game/progress/store/GameIds.h"
-#include "game/progress/store/PrefKeys.h"
+#include "game/progress/levels/LevelProgress.h"
 
 namespace game {
 
@@ -21,10 +20,6 @@ std::string BestTimeKey(int level) {
     return "CareerBestTime" + std::to_string(level);
 }
 
-int ShippedLevels() {
-    return std::max(0, engine::RT().prefs().GetInt(PrefKeys::TotalLevels, kLevelCount));
-}
-
 }  // namespace
 
 Career& Career::Instance() {
@@ -34,10 +29,11 @@ Career& Career::Instance() {
 Career::Summary Career::Get() const {
     auto& prefs = engine::RT().prefs();
     Summary s;
-    s.levels = ShippedLevels();
+    const auto& progress = LevelProgress::Instance();
+    s.levels = progress.ShippedLevels();
     for (int i = 0; i < s.levels; ++i) {
         // A hand-edited store may hold any number: a level gives 0 to 3 stars.
-        const int stars = std::clamp(prefs.GetInt(PrefKeys::Star(i)), 0, 3);
+        const int stars = std::clamp(progress.Stars(i), 0, 3);
         s.stars += stars;
         s.levelsDone += stars > 0 ? 1 : 0;
         s.bestTimes += BestTime(i) > 0 ? 1 : 0;
@@ -65,6 +61,14 @@ bool Career::RecordMission(int level, float seconds, int coins, bool delivered) 
     }
     changed_.Invoke();
     return last_.newBest;
+}
+
+void Career::RecordDelivery(int coins) {
+    auto& prefs = engine::RT().prefs();
+    if (coins > 0)
+        prefs.SetInt(kCoinsEarned, engine::mathf::SaturatingAdd(prefs.GetInt(kCoinsEarned), coins));
+    prefs.SetInt(kDeliveries, engine::mathf::SaturatingAdd(prefs.GetInt(kDeliveries), 1));
+    changed_.Invoke();
 }
 
 void Career::AddDistance(float kilometres) {

@@ -26,6 +26,9 @@ public:
     // A finished mission: its coins, whether it delivered a job, and its time. True when the
     // time beats the level's best (or is its first); the best is kept then.
     bool RecordMission(int level, float seconds, int coins, bool delivered);
+    // A delivery of a drive that goes on after it (the free drive): its pay and one more
+    // delivery, with no level, time or stars.
+    void RecordDelivery(int coins);
     // Kilometres driven, counted whatever the mission's end: leaving keeps them.
     void AddDistance(float kilometres);
     // The level's best time in seconds, or 0 when it has none.

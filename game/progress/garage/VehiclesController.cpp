@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/progress/store/CoinsManager.h"
 #include "game/progress/store/PrefKeys.h"
 #include "game/progress/selection/SelectionHelpers.h"
 
@@ -121,7 +122,7 @@ void VehiclesController::SelectOrBuy() {
 void VehiclesController::PurchaseVehicle() {
     auto* lock = LockOf(SelectedVehicle);
     if (!lock || !lock->islocked) return;  // nothing to buy: no charge, no dialog
-    if (runtime().prefs().GetInt(PrefKeys::TotalCoins) < lock->price) {
+    if (!CoinsManager::Instance().CanPurchase(lock->price)) {
         SetActive(NotEnoughCoinsDialog, true);
         return;
     }

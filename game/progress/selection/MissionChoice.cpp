@@ -1,9 +1,9 @@
 #include "game/progress/selection/MissionChoice.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/Runtime.h"
+#include "game/progress/levels/LevelProgress.h"
 #include "game/progress/store/GameIds.h"
 #include "game/progress/store/PrefKeys.h"
 
@@ -14,19 +14,20 @@ MissionChoice& MissionChoice::Instance() {
 }
 
 int MissionChoice::Level() const {
+    // The missions and the free drive after them.
+    return Level(kLevelFileCount);
+}
+
+int MissionChoice::Level(int levelCount) const {
     const int stored = engine::RT().prefs().GetInt(PrefKeys::SelectedState, 0);
-    if (stored >= 0 && stored < kLevelFileCount) return stored;
+    if (stored >= 0 && stored < levelCount) return stored;
     engine::LogError("Stored SelectedState " + std::to_string(stored) + " names no level (0.." +
-                     std::to_string(kLevelFileCount - 1) + "); playing level 0");
+                     std::to_string(levelCount - 1) + "); playing level 0");
     return 0;
 }
 
 bool MissionChoice::IsUnlocked(int level) const {
-    if (level < 0 || level >= kLevelCount) return false;
-    auto& prefs = engine::RT().prefs();
-    const int frontier = prefs.GetInt(PrefKeys::lockFrom);
-    const int mapCount = std::max(1, prefs.GetInt(PrefKeys::UnlockedLevelsCount));
-    return level <= frontier || level < mapCount;
+    return LevelProgress::Instance().IsUnlocked(level);
 }
 
 bool MissionChoice::ChooseLevel(int level) {

@@ -12,8 +12,9 @@ public:
     // The chosen level, checked: a stored index outside the levels (the missions and the free
     // drive) reads as 0, with an error line.
     int Level() const;
-    // A level is open when the mission's frontier ("lockFrom") or the level map's count
-    // ("UnlockedLevelsCount", a stored 0 read as 1) reaches it.
+    // The same against a scene's own count of levels (a scene built with fewer).
+    int Level(int levelCount) const;
+    // Open on the mission's frontier or on the level map (LevelProgress decides).
     bool IsUnlocked(int level) const;
     // Refused (false, nothing stored) for a locked level or an index outside the levels.
     bool ChooseLevel(int level);

@@ -2,7 +2,7 @@
 // Marks the point of a load at which an ad could be shown during loading. No ad is requested,
 // and the loader does not wait for it.
 #include "engine/Runtime.h"
-#include "game/shell/ASyncSceneLoader.h"
+#include "game/shell/loading/ASyncSceneLoader.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Runtime.h"
-#include "game/shell/ZRP_UIFade.h"
+#include "game/shell/loading/ZRP_UIFade.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/RandomSource.h"
 #include "engine/Ref.h"
 #include "engine/Object.h"
-#include "game/shell/ZRP_UIFade.h"
+#include "game/shell/loading/ZRP_UIFade.h"
 
 namespace game::Rotation {
 

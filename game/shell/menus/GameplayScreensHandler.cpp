@@ -5,7 +5,7 @@
 
 #include "game/ads/AdInitializer.h"
 #include "game/progress/selection/MissionChoice.h"
-#include "game/progress/store/PrefKeys.h"
+#include "game/progress/levels/LevelProgress.h"
 #include "game/shell/KELDApplication.h"
 #include "game/shell/SceneNames.h"
 #include "game/shell/ShellState.h"
@@ -85,22 +85,9 @@ void GameplayScreensHandler::ShowLevelCompleteScreen() {
     if (auto* h = LiveInstance("ShowLevelCompleteScreen")) h->ShowCompleteScreenHere();
 }
 
-int GameplayScreensHandler::UnlockedAfterCompleting(int unlocked, int selected, int total) {
-    // Wide arithmetic: stored values are outside input and may sit at the int limits.
-    const int64_t next = static_cast<int64_t>(selected) + 1;
-    if (static_cast<int64_t>(unlocked) == next && next < total) return unlocked + 1;
-    return unlocked;
-}
-
 void GameplayScreensHandler::ShowCompleteScreenHere() {
     if (engine::IsShown(GCScreen)) return;
-    auto& prefs = runtime().prefs();
-    // A level map never opened has stored nothing: the first level is open all the same.
-    int unlocked = prefs.GetInt(PrefKeys::UnlockedLevelsCount, 0);
-    if (unlocked == 0) unlocked = 1;
-    const int after = UnlockedAfterCompleting(unlocked, MissionChoice::Instance().Level(),
-                                              prefs.GetInt(PrefKeys::TotalLevels, 0));
-    if (after != unlocked) prefs.SetInt(PrefKeys::UnlockedLevelsCount, after);
+    LevelProgress::Instance().CompleteOnLevelMap(MissionChoice::Instance().Level());
     engine::SetActive(GCScreen, true);
     AdInitializer::ShowGameCompleteScreenAdd();
     AdInitializer::LogLevelCompleteEvent(PlayedLevel());
@@ -136,7 +123,7 @@ void GameplayScreensHandler::HomeButtonPressed() {
 void GameplayScreensHandler::NextLevelButtonPressed() {
     auto& choice = MissionChoice::Instance();
     const int level = choice.Level();
-    const int total = runtime().prefs().GetInt(PrefKeys::TotalLevels, 0);
+    const int total = LevelProgress::Instance().TotalLevels();
     // A level still locked (the one finished was not the newest) is not chosen: it replays.
     if (static_cast<int64_t>(level) < static_cast<int64_t>(total) - 1)
         choice.ChooseLevel(level + 1);

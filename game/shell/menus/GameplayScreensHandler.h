@@ -35,10 +35,6 @@ public:
 
     bool IsFailScreenShown() const;
 
-    // Finishing the newest unlocked level unlocks the next one, never beyond the last: the
-    // unlocked count after finishing `selected` with `unlocked` open out of `total`.
-    static int UnlockedAfterCompleting(int unlocked, int selected, int total);
-
     const engine::OperationTable* Operations() const override;
 
 private:

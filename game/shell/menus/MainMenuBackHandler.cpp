@@ -9,13 +9,25 @@ void MainMenuBackHandler::Update() {
     if (!rt.input().BackKeyDown()) return;
     engine::LogDebug("Escape Button Pressed");
     if (!ExitDialogueInstance) {
-        GameExitButtonPressed();
+        if (!CloseOpenPanel()) GameExitButtonPressed();
         return;
     }
     rt.time().timeScale = TimeScales::kRunning;
     rt.Destroy(ExitDialogueInstance.get());
     ExitDialogueInstance = nullptr;
     engine::LogDebug("Destroy Exit Dialogue");
+}
+
+bool MainMenuBackHandler::CloseOpenPanel() {
+    for (const auto& name : CloseButtons) {
+        engine::GameObject* o = runtime().Find(name);
+        auto* close = o ? o->GetComponent<engine::Button>() : nullptr;
+        if (close && close->isActiveAndEnabled() && close->IsInteractable()) {
+            close->Press();
+            return true;
+        }
+    }
+    return false;
 }
 
 void MainMenuBackHandler::GameExitButtonPressed() {

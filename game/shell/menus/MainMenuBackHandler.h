@@ -1,5 +1,10 @@
 #pragma once
-// The back key on the main menu opens the exit dialogue, or closes it when it is open.
+// The back key on the main menu closes the exit dialogue when it is open, else the open panel
+// or dialogue (through its own close button, so its ad moment and transition run), and opens
+// the exit dialogue only when nothing else is open.
+#include <string>
+#include <vector>
+
 #include "engine/Runtime.h"
 
 namespace game {
@@ -7,6 +12,9 @@ namespace game {
 class MainMenuBackHandler : public engine::Component {
 public:
     engine::Template ExitDialogue;
+    // Close buttons of the menu's panels and dialogues, the topmost first. Looked up as the key
+    // is pressed: the dialogues among them are made when they open.
+    std::vector<std::string> CloseButtons;
 
     void Update() override;
     // Also bound to the menu's exit button.
@@ -17,6 +25,7 @@ public:
 
 private:
     engine::Ref<engine::GameObject> ExitDialogueInstance;
+    bool CloseOpenPanel();
 };
 
 }  // namespace game

@@ -1,13 +1,13 @@
 #pragma once
 // One animation: timing, looping and easing, up to seven kinds of change, and the events fired
 // when it starts and when it completes. It always holds its seven records and two events.
-#include "game/ui/animation/AnimationColor.h"
-#include "game/ui/animation/AnimationFade.h"
-#include "game/ui/animation/AnimationLook.h"
-#include "game/ui/animation/AnimationMove.h"
-#include "game/ui/animation/AnimationRotate.h"
-#include "game/ui/animation/AnimationScale.h"
-#include "game/ui/animation/AnimationSize.h"
+#include "game/ui/animation/kinds/AnimationColor.h"
+#include "game/ui/animation/kinds/AnimationFade.h"
+#include "game/ui/animation/kinds/AnimationLook.h"
+#include "game/ui/animation/kinds/AnimationMove.h"
+#include "game/ui/animation/kinds/AnimationRotate.h"
+#include "game/ui/animation/kinds/AnimationScale.h"
+#include "game/ui/animation/kinds/AnimationSize.h"
 #include "game/ui/animation/UIEvent.h"
 
 namespace game {

@@ -3,6 +3,12 @@
 namespace game {
 
 void ButtonClickSound::Start() {
+    Wire();
+}
+
+void ButtonClickSound::Wire() {
+    if (wired_) return;
+    wired_ = true;
     engine::GameObject& o = gameObject();
     engine::Ref<ButtonClickSound> self(this);
     auto play = [self] {

@@ -14,6 +14,9 @@ public:
     std::shared_ptr<engine::AudioMixerGroup> Mixer;
 
     void Start() override;
+    // Listens to the control and adds the sound's source; done when the scene is built (so a
+    // control first shown in the middle of a mission allocates nothing then), or else at Start.
+    void Wire();
     // Plays the sound from its start; the argument is ignored.
     void ProduceSound();
     void ProduceSound(int) { ProduceSound(); }
@@ -24,6 +27,7 @@ public:
 private:
     std::function<void()> Action;
     engine::Ref<engine::AudioSource> Audio;
+    bool wired_ = false;
 };
 
 }  // namespace game

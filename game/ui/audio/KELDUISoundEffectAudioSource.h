@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/Audio.h"
-#include "game/ui/style/KELDUIStyleEffect.h"
+#include "game/ui/style/effects/KELDUIStyleEffect.h"
 
 namespace game {
 

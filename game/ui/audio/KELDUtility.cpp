@@ -24,6 +24,8 @@ void SetUpMixer(engine::AudioMixer& mixer, const nlohmann::json& j) {
     if (auto volumes = j.find("volumes"); volumes != j.end() && volumes->is_object())
         for (const auto& [group, param] : volumes->items())
             if (param.is_string()) mixer.BindGroupVolume(group, param.get<std::string>());
+    if (auto fallback = j.find("default"); fallback != j.end() && fallback->is_string())
+        mixer.SetDefaultGroup(fallback->get<std::string>());
 }
 
 }  // namespace
@@ -55,7 +57,8 @@ engine::AudioMixer* KELDUtility::GetDefaultAudioMixer() {
     if (!state.loaded) {
         state.loaded = true;
         auto asset = rt.resources().LoadSettings(kMixerAsset);
-        state.present = asset && asset->is_object() && asset->value("type", "") == "AudioMixer";
+        state.present = asset && asset->is_object() && asset->contains("type") &&
+                        (*asset)["type"].is_string() && (*asset)["type"] == "AudioMixer";
         if (state.present) SetUpMixer(rt.mixer(), *asset);
     }
     return state.present ? &rt.mixer() : nullptr;

@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "game/ui/style/RectLayout.h"
+#include "game/ui/layout/RectLayout.h"
 #include "kits/uieffects/Gradient.h"
 #include "kits/uieffects/Outline.h"
 #include "kits/uieffects/Shiny.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Runtime.h"
-#include "game/ui/style/KELDUIStyle.h"
+#include "game/ui/style/records/KELDUIStyle.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "game/ads/AdsState.h"
-#include "game/ads/AdvertisementHandler.h"
+#include "game/ads/documents/AdvertisementHandler.h"
 #include "game/ads/KELDSettings.h"
 #include "tests/game/ads/AdsFixture.h"
 

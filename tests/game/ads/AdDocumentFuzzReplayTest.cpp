@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "game/ads/AdDocumentFuzz.h"
+#include "game/ads/documents/AdDocumentFuzz.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "game/ads/AdInitializer.h"
 #include "game/ads/AdsState.h"
-#include "game/ads/AdvertisementHandler.h"
+#include "game/ads/documents/AdvertisementHandler.h"
 #include "game/ads/KELDSettings.h"
 #include "tests/game/ads/AdsFixture.h"
 

@@ -3,7 +3,7 @@
 // the rewarded video.
 #include "game/ads/AdInitializer.h"
 #include "game/ads/AdsState.h"
-#include "game/ads/AdvertisementHandler.h"
+#include "game/ads/documents/AdvertisementHandler.h"
 #include "game/ads/KELDSettings.h"
 #include "game/progress/store/CoinsManager.h"
 #include "tests/game/ads/AdsFixture.h"

@@ -1,6 +1,6 @@
 // The ad test scene's pieces: the singleton that survives scene loads and exists once, the
 // network pick of the chosen moment, and the file download that is built but never started.
-#include "game/ads/AdvertisementHandler.h"
+#include "game/ads/documents/AdvertisementHandler.h"
 #include "game/ads/testscene/AdvertisementSettingsReadTest.h"
 #include "game/ads/testscene/SceneSingleton.h"
 #include "tests/game/ads/AdsFixture.h"

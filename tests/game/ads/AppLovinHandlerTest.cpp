@@ -1,11 +1,11 @@
 // The AppLovin handler's format states and app-open rules, and the in-play and start-up
 // components that wait on it.
 #include "game/ads/AdInitializer.h"
-#include "game/ads/AppLovinAdHander.h"
-#include "game/ads/GameplayADManager.h"
-#include "game/ads/LoadCustomSceneOnStartWithAppOpenAdd.h"
-#include "game/ads/ShowGameplayADHandler.h"
-#include "game/shell/ASyncSceneLoader.h"
+#include "game/ads/networks/AppLovinAdHander.h"
+#include "game/ads/timing/GameplayADManager.h"
+#include "game/ads/timing/LoadCustomSceneOnStartWithAppOpenAdd.h"
+#include "game/ads/timing/ShowGameplayADHandler.h"
+#include "game/shell/loading/ASyncSceneLoader.h"
 #include "tests/game/ads/AdsFixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "engine/Runtime.h"
 #include "game/ads/AdInitializer.h"
-#include "game/ads/AnalyticsHandler.h"
-#include "game/rewards/RatingSystem.h"
+#include "game/ads/networks/AnalyticsHandler.h"
+#include "game/rewards/rating/RatingSystem.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "game/ads/AdsState.h"
-#include "game/ads/IconAdHandler.h"
-#include "game/ads/IconAdPosition.h"
+#include "game/ads/icons/IconAdHandler.h"
+#include "game/ads/icons/IconAdPosition.h"
 #include "tests/game/ads/AdsFixture.h"
 
 namespace {

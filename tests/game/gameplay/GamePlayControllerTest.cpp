@@ -199,6 +199,48 @@ TEST(GamePlayControllerCompletion, UnlocksTheNextLevelOnlyAtTheFrontier) {
     }
 }
 
+TEST(GamePlayControllerCompletion, TheFreeDriveLevelPaysButWritesNoStarAndUnlocksNothing) {
+    engine::Runtime rt;
+    rt.prefs().SetInt("TotalLevels", 30);
+    rt.prefs().SetInt("SelectedState", 30);
+    rt.prefs().SetInt("lockFrom", 29);
+    rt.prefs().SetInt("UnlockedLevelsCount", 30);
+    Mission m(rt);
+    {
+        // The free drive is the level file after the thirty missions.
+        engine::Runtime::BuildScope build(rt);
+        auto* level = rt.CreateObject("Level30");
+        level->SetActive(false);
+        m.gp->TruckLevels.push_back(level);
+        m.gp->LevelInfos.push_back(game::LevelInfo{});
+    }
+    m.Begin();
+    ASSERT_EQ(m.gp->Level(), 30);
+    m.gp->isCargoAuto = false;
+    m.gp->ShowGameComplete();
+    rt.Run(0.6f);
+    EXPECT_EQ(rt.prefs().GetInt("BusTotalCoins"), 300);
+    EXPECT_FALSE(rt.prefs().HasKey("Star30"));
+    EXPECT_EQ(rt.prefs().GetInt("lockFrom"), 29);
+    EXPECT_EQ(rt.prefs().GetInt("UnlockedLevelsCount"), 30);
+}
+
+TEST(GamePlayControllerCompletion, TheLevelMapOpensTheNextLevelOnlyWhenTheLevelCountIsKnown) {
+    // Without gameplay screens the mission runs the map's unlock itself, by the same rule: an
+    // unset "TotalLevels" reads 0, so nothing is known to follow and nothing opens.
+    for (const bool totalStored : {false, true}) {
+        engine::Runtime rt;
+        rt.prefs().SetInt("SelectedState", 0);
+        if (totalStored) rt.prefs().SetInt("TotalLevels", 10);
+        Mission m(rt);
+        m.Begin();
+        m.gp->ShowGameComplete();
+        rt.Run(0.6f);
+        ASSERT_TRUE(m.complete->activeSelf()) << totalStored;
+        EXPECT_EQ(rt.prefs().GetInt("UnlockedLevelsCount"), totalStored ? 2 : 0) << totalStored;
+    }
+}
+
 TEST(GamePlayControllerCompletion, MessageRunsTheTwoDelayedStepsInScaledTime) {
     engine::Runtime rt;
     rt.prefs().SetInt("SelectedState", 4);

@@ -322,6 +322,68 @@ TEST(Coupling, SwapsInTheJobsTruckWithItsDeliveryZoneMarkersArrowAndARunningEngi
     EXPECT_TRUE(truck->activeSelf());
 }
 
+TEST(Coupling, ARoundThatGoesOnKeepsItsYardTruckAndTrailerForTheNextJob) {
+    JobLevel j;
+    j.rt.prefs().SetInt("SelectedState", 0);
+    j.pickup->rearms = true;
+    j.coupling->keepsVehicles = true;
+    j.Begin();
+    engine::GameObject* ownTruck = j.m.player();
+    engine::Ref<engine::GameObject> yard = &j.pickup->gameObject();
+
+    // Taking a job switches the yard off instead of removing it.
+    j.ParkIn(kPickupAt, 0.7f);
+    ASSERT_TRUE(j.rows[0]->GetComponent<engine::Button>()->Press());
+    ASSERT_TRUE(j.acceptButton->GetComponent<engine::Button>()->Press());
+    j.m.Seconds(1.6f);
+    j.m.Frames(1);
+    ASSERT_TRUE(yard);
+    EXPECT_FALSE(yard->activeSelf());
+
+    // The swap puts the truck and the parked trailer away, alive.
+    j.ParkIn(kCouplingAt, 0.7f);
+    j.m.Frames(1);
+    EXPECT_EQ(j.m.player(), j.trucks[0]);
+    EXPECT_EQ(j.coupling->KeptTruck(), ownTruck);
+    EXPECT_FALSE(ownTruck->activeSelf());
+    EXPECT_FALSE(j.trailer->activeSelf());
+    EXPECT_TRUE(j.markers[0]->activeSelf());
+
+    // Delivered: the truck comes back, the way shown goes, and the yard's board lists the job the
+    // delivery unlocked.
+    j.deliveryZones[0]->MissionCompleted();
+    j.trucks[0]->SetActive(false);
+    ownTruck->SetActive(true);
+    j.m.gp->SetPlayerVehicle(ownTruck);
+    j.coupling->Rearm();
+    EXPECT_FALSE(j.markers[0]->activeSelf());
+    EXPECT_FALSE(j.arrows[0]->activeSelf());
+    // The yard now stands at job 0's depot: that job is not offered here, and the choice left on
+    // it moves to the first job open.
+    j.pickup->hereJob = 0;
+    j.pickup->availableJobs[0]._lock = j.lock;
+    yard->SetActive(true);
+    j.ParkIn(kPickupAt, 0.7f);
+    EXPECT_TRUE(j.jobsScreen->activeSelf());
+    EXPECT_TRUE(j.RowInteractable(1));
+    EXPECT_FALSE(j.RowInteractable(0));
+    EXPECT_EQ(j.JobNo(), 1);
+    j.rt.prefs().SetInt("JobNo", 0);
+    ASSERT_TRUE(j.acceptButton->GetComponent<engine::Button>()->Press());
+    EXPECT_TRUE(j.jobsScreen->activeSelf());
+    EXPECT_TRUE(j.m.log->Contains(engine::LogLevel::Warning, "Job 0 is locked on this board"));
+
+    // The next job couples again, the same truck put away once more.
+    ASSERT_TRUE(j.rows[1]->GetComponent<engine::Button>()->Press());
+    ASSERT_TRUE(j.acceptButton->GetComponent<engine::Button>()->Press());
+    j.m.Seconds(1.6f);
+    EXPECT_TRUE(j.trailer->activeSelf());
+    j.ParkIn(kCouplingAt, 0.7f);
+    EXPECT_EQ(j.m.player(), j.trucks[1]);
+    EXPECT_EQ(j.coupling->KeptTruck(), ownTruck);
+    EXPECT_TRUE(j.deliveries[1]->activeSelf());
+}
+
 TEST(Coupling, AJobMissingFromAPerJobArrayKeepsThePlayersTruckAndLogs) {
     for (int jobNo : {2, -1, 7}) {
         JobLevel j;

@@ -4,8 +4,10 @@
 
 #include <map>
 
-#include "game/rewards/RandomCardGiftGenerator.h"
-#include "RewardsFixture.h"
+#include "game/progress/selection/MissionChoice.h"
+#include "game/rewards/GiftCopy.h"
+#include "game/rewards/cards/RandomCardGiftGenerator.h"
+#include "tests/game/rewards/RewardsFixture.h"
 
 namespace {
 
@@ -113,7 +115,7 @@ struct Receiver : engine::Component {
 };
 
 TEST_F(CardGift, OneGiftPerScreenThenTheDoneMessage) {
-    rt.prefs().SetInt("SelectedLevel", 9);
+    game::MissionChoice::Instance().ChooseUnlockedLevel(9);
     rt.prefs().SetInt("TotalLevels", 10);
     RandomCardGiftGenerator* gen = nullptr;
     Receiver* receiver = nullptr;
@@ -148,6 +150,26 @@ TEST_F(CardGift, OneGiftPerScreenThenTheDoneMessage) {
     EXPECT_TRUE(gen->DoneButton->activeSelf());
     gen->GiftMessage();
     EXPECT_EQ(receiver->calls, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CardGiftCopy, ThePlayerReadsWhatTheGiftGaveInTheGamesWords) {
+    const struct {
+        const char* result;
+        const char* shown;
+    } cases[] = {
+        {"Congratulations You Have Recieved 100 Coins", "You got 100 coins!"},
+        {"Congratulations You Have Recieved 5 Diamonds", "You got 5 diamonds!"},
+        {"Congratulations You Have Recieved Nitro", "You got the Nitro!"},
+        {"Congratulations You Have Recieved Gold Coins", "You got the Gold Coins!"},
+        {"No Gift Left", "No gift left to win here"},
+        {"No Gift", "No gift left to win here"},
+        {"", "No gift left to win here"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(game::GiftForPlayer(c.result), c.shown) << c.result;
 }
 
 }  // namespace

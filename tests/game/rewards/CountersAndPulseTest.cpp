@@ -3,8 +3,8 @@
 
 #include "game/progress/store/CoinsManager.h"
 #include "game/rewards/CoinsDiamondsDisplayCount.h"
-#include "game/rewards/ScaleUpDown.h"
-#include "RewardsFixture.h"
+#include "game/ui/behaviours/motion/ScaleUpDown.h"
+#include "tests/game/rewards/RewardsFixture.h"
 
 namespace {
 

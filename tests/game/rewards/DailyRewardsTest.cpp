@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "game/ads/AdsState.h"
-#include "game/rewards/DailyRewardDialogueHandler.h"
-#include "game/rewards/DailyRewardUI.h"
-#include "game/rewards/DailyRewardsHandler.h"
-#include "game/rewards/HorizontalLayoutGroup.h"
-#include "game/rewards/NotificationsHandler.h"
+#include "game/rewards/daily/DailyRewardDialogueHandler.h"
+#include "game/rewards/daily/DailyRewardUI.h"
+#include "game/rewards/daily/DailyRewardsHandler.h"
+#include "game/ui/layout/HorizontalLayoutGroup.h"
+#include "game/rewards/notifications/NotificationsHandler.h"
 #include "kits/notifications/NotificationCenter.h"
-#include "RewardsFixture.h"
+#include "tests/game/rewards/RewardsFixture.h"
 
 namespace {
 
@@ -296,6 +296,47 @@ TEST_F(DailyRewards, AClaimSchedulesTheReminderOnlyOnceNotificationsRun) {
     const auto& pending = kits::notifications::NotificationCenter::Instance().pending();
     ASSERT_EQ(pending.size(), 2u) << "the play reminder and the daily-reward reminder";
     EXPECT_EQ(pending[1].DeliveryTime, rt.Now().AddSeconds(24 * 3600));
+}
+
+}  // namespace
+
+namespace {
+
+// A week whose cells are laid out (they have a width): seven cells 100 wide, 20 apart, are 820
+// and fit the 1000 of the view; 180 wide they are 1380 and do not.
+TEST_F(DailyRewards, AWeekThatFitsItsViewIsCentredOneThatDoesNotScrollsTodayToTheMiddle) {
+    for (const float width : {100.0f, 180.0f}) {
+        MenuStart();
+        handler->DailyRewardDialoguePrefab = [width, base = Dialogue(Week())](engine::Runtime& r) {
+            engine::GameObject* root = base(r);
+            auto* d = root->GetComponent<DailyRewardDialogueHandler>();
+            d->RewardCellPrefab = d->RewardCellPrefabLast = [width](engine::Runtime& rr) {
+                engine::GameObject* cell = Cell(rr);
+                cell->AddComponent<engine::RectTransform>()->sizeDelta = {width, 150};
+                return cell;
+            };
+            d->RewardCellWidth = width;
+            return root;
+        };
+        Frames();
+        auto* d = Open();
+        ASSERT_NE(d, nullptr);
+        auto* row = d->RewardCellsParent->GetComponent<engine::RectTransform>();
+        const float step = width + 20;
+        if (width == 100.0f) {
+            EXPECT_FLOAT_EQ(row->anchoredPosition.x, (1000 - 820) / 2.0f);
+            d->ClaimDailyReward();
+            EXPECT_FLOAT_EQ(row->anchoredPosition.x, (1000 - 820) / 2.0f) << "it stays put";
+        } else {
+            EXPECT_FLOAT_EQ(row->anchoredPosition.x, -step / 2 + 500);
+            d->ClaimDailyReward();
+            EXPECT_FLOAT_EQ(row->anchoredPosition.x, -step - step / 2 + 500);
+        }
+        rt.DestroyImmediate(&d->gameObject());
+        rt.DestroyImmediate(&handler->gameObject());
+        rt.prefs().DeleteAll();
+        NewRun();
+    }
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 
 #include <limits>
 
-#include "game/rewards/ProductGroup.h"
-#include "game/rewards/ProductUI.h"
-#include "game/rewards/ProductsPurchaseHandler.h"
-#include "game/rewards/RatingSystem.h"
-#include "RewardsFixture.h"
+#include "game/rewards/store/ProductGroup.h"
+#include "game/rewards/store/ProductUI.h"
+#include "game/rewards/store/ProductsPurchaseHandler.h"
+#include "game/rewards/rating/RatingSystem.h"
+#include "tests/game/rewards/RewardsFixture.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "engine/Runtime.h"
-#include "game/rewards/GenericSingletonClass.h"
-#include "game/rewards/NotificationsHandler.h"
+#include "game/ui/common/GenericSingletonClass.h"
+#include "game/rewards/notifications/NotificationsHandler.h"
 #include "kits/notifications/NotificationCenter.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include <functional>
 
 #include "engine/Runtime.h"
-#include "game/rewards/DailyRewardDialogueHandler.h"
-#include "game/rewards/ProductInfo.h"
+#include "game/rewards/daily/DailyRewardDialogueHandler.h"
+#include "game/rewards/store/ProductInfo.h"
 #include "game/shell/KELDGameplaySettings.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "engine/Runtime.h"
 #include "game/ads/AdsState.h"
-#include "game/rewards/RatingDialogueHandler.h"
-#include "game/rewards/RatingSystem.h"
+#include "game/rewards/rating/RatingDialogueHandler.h"
+#include "game/rewards/rating/RatingSystem.h"
 
 namespace {
 

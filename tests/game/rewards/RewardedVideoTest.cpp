@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "game/ads/AdInitializer.h"
-#include "game/ads/AppLovinAdHander.h"
+#include "game/ads/networks/AppLovinAdHander.h"
 #include "tests/game/ads/AdsFixture.h"
-#include "game/rewards/WatchVideoGetCoins.h"
-#include "game/rewards/WatchVideoHandler.h"
+#include "game/rewards/video/WatchVideoGetCoins.h"
+#include "game/rewards/video/WatchVideoHandler.h"
 
 namespace {
 

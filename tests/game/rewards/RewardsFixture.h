@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/Runtime.h"
-#include "game/rewards/ProductInfo.h"
+#include "game/rewards/store/ProductInfo.h"
 #include "game/shell/KELDGameplaySettings.h"
 
 namespace rewards_test {

@@ -2,8 +2,6 @@
 // and the static operations with no gameplay scene.
 #include <gtest/gtest.h>
 
-#include <climits>
-
 #include "game/shell/menus/GameplayScreensHandler.h"
 #include "kits/analytics/Analytics.h"
 #include "tests/game/shell/ShellFixture.h"
@@ -12,26 +10,6 @@ namespace {
 
 using game::GameplayScreensHandler;
 using shell_test::ShellFixture;
-
-struct UnlockCase {
-    int unlocked, selected, total, expected;
-};
-
-TEST(LevelCompleteUnlock, FinishingTheNewestUnlockedLevelOpensTheNextOneNeverBeyondTheLast) {
-    const UnlockCase cases[] = {
-        {3, 2, 10, 4},    // the newest unlocked level
-        {5, 2, 10, 5},    // an older level
-        {10, 9, 10, 10},  // the last level
-        {1, 0, 1, 1},     // a game of one level
-        {2, 0, 10, 2},    // replaying the first level
-        {INT_MAX, INT_MAX - 1, INT_MAX, INT_MAX},
-        {INT_MIN, INT_MAX, 10, INT_MIN},  // odd stored values change nothing and do not overflow
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(GameplayScreensHandler::UnlockedAfterCompleting(c.unlocked, c.selected, c.total),
-                  c.expected)
-            << c.unlocked << " unlocked, level " << c.selected << " of " << c.total;
-}
 
 struct Screens : ShellFixture {
     engine::Ref<GameplayScreensHandler> handler;
@@ -109,6 +87,15 @@ TEST(GameplayScreens, ALevelMapNeverOpenedCountsAsTheFirstLevelUnlocked) {
     f.Frames(1);
     GameplayScreensHandler::LevelDidCompleted();
     EXPECT_EQ(f.rt.prefs().GetInt("UnlockedLevelsCount"), 2);
+}
+
+TEST(GameplayScreens, AnUnsetLevelCountOpensNothingAsTheMissionsOwnPathDoes) {
+    Screens f(0);
+    f.rt.prefs().DeleteKey("TotalLevels");
+    f.Frames(1);
+    GameplayScreensHandler::LevelDidCompleted();
+    EXPECT_TRUE(f.complete->activeSelf());
+    EXPECT_FALSE(f.rt.prefs().HasKey("UnlockedLevelsCount"));
 }
 
 TEST(GameplayScreens, WithTheCardGiftTheCompleteScreenWaitsForTheGift) {

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "game/shell/ASyncSceneLoader.h"
+#include "game/shell/loading/ASyncSceneLoader.h"
 #include "game/shell/displays/GameObjectChildEnablerDisplay.h"
 #include "game/shell/displays/LoadingAnimationSelector.h"
 #include "game/shell/displays/LoadingScreenAdvertisementManager.h"

@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "engine/Runtime.h"
-#include "game/shell/ASyncSceneLoader.h"
+#include "game/shell/loading/ASyncSceneLoader.h"
 #include "game/shell/KELDApplication.h"
-#include "game/shell/KELDInGameLoading.h"
-#include "game/shell/KELDSceneManager.h"
-#include "game/shell/KELDStartLoading.h"
-#include "game/shell/LoadCustomSceneOnStart.h"
-#include "game/shell/ZRP_UIFade.h"
+#include "game/shell/loading/KELDInGameLoading.h"
+#include "game/shell/loading/KELDSceneManager.h"
+#include "game/shell/loading/KELDStartLoading.h"
+#include "game/shell/loading/LoadCustomSceneOnStart.h"
+#include "game/shell/loading/ZRP_UIFade.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "engine/Runtime.h"
 #include "game/ads/AdInitializer.h"
-#include "game/shell/FirstTimeSceneLoad.h"
+#include "game/shell/loading/FirstTimeSceneLoad.h"
 #include "game/shell/KELDApplication.h"
 #include "game/shell/KELDGameplaySettings.h"
-#include "game/shell/KELDSceneManager.h"
+#include "game/shell/loading/KELDSceneManager.h"
 
 namespace {
 

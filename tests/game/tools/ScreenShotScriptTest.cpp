@@ -326,3 +326,24 @@ TEST_F(Shots, TheCameraFliesLooksAndZoomsWithinItsLimitsOnlyWhenAllowed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Shots, TheCursorLockFollowsLockCurserEvenWhileTimeStandsAndEndsWithTheTool) {
+    rt->Step(kShotFrame);
+    EXPECT_FALSE(rt->app().cursorLocked);
+    tool->LockCurser = true;
+    rt->time().timeScale = 0;  // a sequence or a pause: no physics step runs
+    rt->Step(kShotFrame);
+    EXPECT_TRUE(rt->app().cursorLocked);
+    tool->LockCurser = false;
+    rt->Step(kShotFrame);
+    EXPECT_FALSE(rt->app().cursorLocked);
+    tool->LockCurser = true;
+    rt->Step(kShotFrame);
+    rt->Destroy(&tool->gameObject());
+    rt->Step(kShotFrame);
+    EXPECT_FALSE(rt->app().cursorLocked);
+}
+
+}  // namespace

@@ -2,21 +2,22 @@
 // rows.
 #include <gtest/gtest.h>
 
-#include "game/shell/ZRP_UIFade.h"
+#include "game/progress/selection/MissionChoice.h"
+#include "game/shell/loading/ZRP_UIFade.h"
 #include "game/ui/behaviours/CollisionAndTriggerHandler.h"
-#include "game/ui/behaviours/DisableOnDisable.h"
-#include "game/ui/behaviours/DisableOnEnable.h"
-#include "game/ui/behaviours/EnableAfterDelay.h"
-#include "game/ui/behaviours/EnableOnEnable.h"
-#include "game/ui/behaviours/EnableWhenAllEnable.h"
-#include "game/ui/behaviours/FadeInOut.h"
-#include "game/ui/behaviours/FadeInOutAdvanced.h"
+#include "game/ui/behaviours/activation/DisableOnDisable.h"
+#include "game/ui/behaviours/activation/DisableOnEnable.h"
+#include "game/ui/behaviours/activation/EnableAfterDelay.h"
+#include "game/ui/behaviours/activation/EnableOnEnable.h"
+#include "game/ui/behaviours/activation/EnableWhenAllEnable.h"
+#include "game/ui/behaviours/motion/FadeInOut.h"
+#include "game/ui/behaviours/motion/FadeInOutAdvanced.h"
 #include "game/ui/behaviours/ImageAlphaHitThreshold.h"
 #include "game/ui/behaviours/RefreshLevelNoOnStart.h"
-#include "game/ui/behaviours/RotateLoop.h"
-#include "game/ui/behaviours/RotationToandFro.h"
-#include "game/ui/behaviours/SetState.h"
-#include "game/ui/behaviours/SkyboxRotation.h"
+#include "game/ui/behaviours/motion/RotateLoop.h"
+#include "game/ui/behaviours/motion/RotationToandFro.h"
+#include "game/ui/behaviours/activation/SetState.h"
+#include "game/ui/behaviours/motion/SkyboxRotation.h"
 #include "tests/game/ui/UiFixture.h"
 
 namespace {
@@ -194,7 +195,7 @@ TEST(Behaviours, SetStateWithANegativeDurationNeverTurnsBack) {
 
 TEST(Behaviours, TheLevelLabelShowsTheSelectedLevel) {
     uitest::Ui ui;
-    ui.rt.prefs().SetInt("SelectedLevel", 4);
+    game::MissionChoice::Instance().ChooseUnlockedLevel(4);
     auto* o = ui.Control("LevelLabel");
     auto* text = o->AddComponent<engine::Text>();
     o->AddComponent<RefreshLevelNoOnStart>();

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ui/style/KELDUIStyleApply.h"
-#include "game/ui/style/KELDUIStyleEditorPass.h"
+#include "game/ui/style/database/KELDUIStyleEditorPass.h"
 #include "kits/uieffects/Gradient.h"
 #include "kits/uieffects/Outline.h"
 #include "kits/uieffects/Shiny.h"

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "game/ui/style/KELDUIStyleDatabase.h"
-#include "game/ui/style/KELDUIStyleJson.h"
+#include "game/ui/style/database/KELDUIStyleDatabase.h"
+#include "game/ui/style/database/KELDUIStyleJson.h"
 #include "tests/game/ui/UiFixture.h"
 
 namespace {
@@ -53,6 +53,19 @@ TEST(StyleDatabase, WithoutADatabaseTheFirstStyleFoundBecomesCurrent) {
     EXPECT_EQ(db.GetAllFileNamesOnlyInDirectory(), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(db.GetAllStyles().size(), 2u);
     EXPECT_EQ(KELDUIStyle::Instance(), current);  // resolved once
+}
+
+// A "type" that is not text (fuzzing found a number there) once ended the game with an
+// uncaught exception at the refresh; such an asset is simply not a style.
+TEST(StyleDatabase, AnAssetWhoseTypeIsNotTextIsNoStyle) {
+    Assets a;
+    a.Style("A", "from A");
+    a.Write("Numbered", R"({"type": 3, "TextStyles": []})");
+    a.Write("KELD UI Styling Database", R"({"type": ["KELDUIStyleDatabase"]})");
+    uitest::Ui ui(a.root.string());
+    auto& db = KELDUIStyleDatabase::Instance();
+    db.RefreshDatabase();
+    EXPECT_EQ(db.GetAllFileNamesOnlyInDirectory(), (std::vector<std::string>{"A"}));
 }
 
 TEST(StyleDatabase, TheStoredDatabaseSelectsItsStyle) {

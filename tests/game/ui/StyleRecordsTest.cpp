@@ -2,7 +2,7 @@
 // the defaults of every effect, sound and option record.
 #include <gtest/gtest.h>
 
-#include "game/ui/style/KELDUIStyle.h"
+#include "game/ui/style/records/KELDUIStyle.h"
 #include "tests/game/ui/UiFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // with what their listeners see.
 #include <gtest/gtest.h>
 
-#include "game/ui/animation/UIViewAnimationEventsTransitionManager.h"
+#include "game/ui/animation/views/UIViewAnimationEventsTransitionManager.h"
 #include "tests/game/ui/UiFixture.h"
 
 namespace {

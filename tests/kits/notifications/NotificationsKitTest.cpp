@@ -3,11 +3,17 @@
 // time has come as delivered.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/Runtime.h"
+#include "engine/SafeFile.h"
 #include "kits/notifications/GameNotificationsManager.h"
 #include "kits/notifications/NotificationCenter.h"
 
@@ -103,19 +109,82 @@ TEST(NotificationsKit, ScheduledNotificationsOutliveTheAppAndAreDeliveredWhenDue
     }
 }
 
-TEST(NotificationsKit, ABrokenFileIsSetAsideNotOverwrittenUnread) {
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// What may stand at notifications.json: each is refused without being read (a pipe would hang
+// the start, a huge file cost its size in memory), set aside under a name of its own, and the
+// game goes on with an empty list that it saves as a fresh regular file.
+TEST(NotificationsKit, AFileThatIsNotAReadableListIsSetAsideUnderANameOfItsOwn) {
     TempFolder dir;
-    { std::ofstream(dir.path / "notifications.json") << "{ not json"; }
+    const fs::path file = dir.path / "notifications.json";
+    const fs::path outside = dir.path / "elsewhere.txt";
+    { std::ofstream(outside) << "{\"nextId\": 7, \"pending\": []}"; }
+    bool planted = true;
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"not json", [&] { std::ofstream(file) << "{ not json"; }, "is broken"},
+        {"a second broken file", [&] { std::ofstream(file) << "[1, 2"; }, "is broken"},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, "not a file"},
+        {"a link", [&] { fs::create_symlink(outside, file); }, "it is a link"},
+        // A device node needs root (as the suite has in CI); elsewhere the case is passed over.
+        {"a device", [&] { planted = ::mknod(file.c_str(), S_IFCHR | 0644, makedev(1, 5)) == 0; },
+         "not a file"},
+        {"a huge file",
+         [&] {
+             std::ofstream(file).close();
+             fs::resize_file(file, 1ull << 31);
+         },
+         "larger than"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(file);
+        planted = true;
+        c.plant();
+        if (!planted) continue;
+        auto log = std::make_shared<engine::CaptureSink>();
+        engine::Runtime rt;
+        rt.log().AddSink(log);
+        rt.SetDataFolder(dir.path.string());
+        auto& center = NotificationCenter::Instance();
+        EXPECT_TRUE(center.pending().empty());
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, c.logged));
+        const fs::path aside = dir.path / ("notifications.json.broken-" + std::to_string(++n));
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "kept aside as " + aside.string()));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(aside)));
+        center.Schedule({}, kNoon);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    }
+    EXPECT_EQ(Slurp(dir.path / "notifications.json.broken-1"), "{ not json")
+        << "an earlier backup is never overwritten";
+    EXPECT_EQ(Slurp(outside), "{\"nextId\": 7, \"pending\": []}") << "never written through";
+}
+
+TEST(NotificationsKit, AFailedSaveKeepsTheOldListAndSaysSo) {
+    TempFolder dir;
+    engine::Runtime rt(engine::RuntimeOptions{.dataFolder = dir.path.string()});
     auto log = std::make_shared<engine::CaptureSink>();
-    engine::Runtime rt;
     rt.log().AddSink(log);
-    rt.SetDataFolder(dir.path.string());
     auto& center = NotificationCenter::Instance();
-    EXPECT_TRUE(center.pending().empty());
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Notifications file is broken"));
-    EXPECT_TRUE(fs::exists(dir.path / "notifications.json.broken"));
-    center.Schedule({}, kNoon);
-    EXPECT_TRUE(fs::exists(dir.path / "notifications.json"));
+    center.Schedule({.Title = "Kept"}, kNoon);
+    const std::string before = Slurp(dir.path / "notifications.json");
+    ASSERT_NE(before.find("Kept"), std::string::npos);
+    engine::InjectFileWriteFailure(ENOSPC);
+    center.Schedule({.Title = "Lost"}, kNoon);
+    engine::InjectFileWriteFailure(0);
+    EXPECT_EQ(Slurp(dir.path / "notifications.json"), before);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Notifications could not be saved"));
+    for (const auto& entry : fs::directory_iterator(dir.path))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)
+            << "no temporary file left behind";
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/Runtime.h"
-#include "game/progress/selection/LevelMapMarkers.h"
-#include "game/progress/selection/TaskSelection.h"
+#include "game/progress/selection/levelmap/LevelMapMarkers.h"
+#include "game/progress/selection/panels/TaskSelection.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Runtime.h"
-#include "game/progress/selection/LevelSelectionButton.h"
-#include "game/progress/selection/SelectionSceneButtons.h"
-#include "game/progress/selection/SelectionScreenBackHandler.h"
+#include "game/progress/selection/levelmap/LevelSelectionButton.h"
+#include "game/progress/selection/levelmap/SelectionSceneButtons.h"
+#include "game/progress/selection/levelmap/SelectionScreenBackHandler.h"
 #include "game/shell/KELDGameplaySettings.h"
 
 namespace {

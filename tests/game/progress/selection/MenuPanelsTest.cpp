@@ -5,13 +5,13 @@
 #include "game/progress/selection/MissionChoice.h"
 #include "game/progress/store/GameIds.h"
 #include "engine/Runtime.h"
-#include "game/progress/selection/BusSelection.h"
-#include "game/progress/selection/EnvSelection.h"
-#include "game/progress/selection/LoadingSpin.h"
-#include "game/progress/selection/MainMenu.h"
-#include "game/progress/selection/SelectionMenuController.h"
-#include "game/progress/selection/StateSelection.h"
-#include "game/progress/selection/TaskSelection.h"
+#include "game/progress/selection/panels/BusSelection.h"
+#include "game/progress/selection/panels/EnvSelection.h"
+#include "game/progress/selection/panels/LoadingSpin.h"
+#include "game/progress/selection/panels/MainMenu.h"
+#include "game/progress/selection/panels/SelectionMenuController.h"
+#include "game/progress/selection/panels/StateSelection.h"
+#include "game/progress/selection/panels/TaskSelection.h"
 
 namespace {
 

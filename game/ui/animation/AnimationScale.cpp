@@ -1,1 +1,0 @@
-#include "game/ui/animation/AnimationScale.h"

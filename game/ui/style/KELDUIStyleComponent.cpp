@@ -1,1 +1,0 @@
-#include "game/ui/style/KELDUIStyleComponent.h"

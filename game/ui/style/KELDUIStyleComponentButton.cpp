@@ -1,8 +1,0 @@
-#include "game/ui/style/KELDUIStyleComponentButton.h"
-
-namespace game {
-
-KELDUIStyleComponentButton::KELDUIStyleComponentButton(std::string name)
-    : KELDUIStyleComponentSelectable(UIComponentType::Button, std::move(name)) {}
-
-}  // namespace game

@@ -1,8 +1,0 @@
-#include "game/ui/style/KELDUIStyleComponentRectTransform.h"
-
-namespace game {
-
-KELDUIStyleComponentRectTransform::KELDUIStyleComponentRectTransform(std::string name)
-    : KELDUIStyleComponent(UIComponentType::RectTransform, std::move(name)) {}
-
-}  // namespace game

@@ -1,8 +1,0 @@
-#include "game/ui/style/KELDUIStyleComponentScrollBar.h"
-
-namespace game {
-
-KELDUIStyleComponentScrollBar::KELDUIStyleComponentScrollBar(std::string name)
-    : KELDUIStyleComponentSelectable(UIComponentType::ScrollBar, std::move(name)) {}
-
-}  // namespace game

@@ -1,8 +1,0 @@
-#include "game/ui/style/KELDUIStyleComponentSlider.h"
-
-namespace game {
-
-KELDUIStyleComponentSlider::KELDUIStyleComponentSlider(std::string name)
-    : KELDUIStyleComponentSelectable(UIComponentType::Slider, std::move(name)) {}
-
-}  // namespace game

@@ -1,8 +1,0 @@
-#include "game/ui/style/KELDUIStyleComponentToggle.h"
-
-namespace game {
-
-KELDUIStyleComponentToggle::KELDUIStyleComponentToggle(std::string name)
-    : KELDUIStyleComponentSelectable(UIComponentType::Toggle, std::move(name)) {}
-
-}  // namespace game

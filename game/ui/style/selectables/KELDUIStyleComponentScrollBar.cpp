@@ -1,0 +1,8 @@
+#include "game/ui/style/selectables/KELDUIStyleComponentScrollBar.h"
+
+namespace game {
+
+KELDUIStyleComponentScrollBar::KELDUIStyleComponentScrollBar(std::string name)
+    : KELDUIStyleComponentSelectable(UIComponentType::ScrollBar, std::move(name)) {}
+
+}  // namespace game
