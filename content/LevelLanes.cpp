@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "content/scenes/gameplay/GamePlayLooks.h"
-#include "content/scenes/gameplay/LevelScenery.h"
+#include "content/scenes/gameplay/world/GamePlayLooks.h"
+#include "content/scenes/gameplay/world/LevelScenery.h"
 
 namespace content {
 
@@ -37,6 +37,13 @@ std::vector<KeepOut> TrafficKeepOuts(const LevelData& level) {
                 // A dead-end bay reaches behind the stop for the trailer.
                 if (j.reverseEntry) d.length += 2 * 16;
                 out.push_back(d);
+                // A free drive's yard at this depot: the board, its trailer and the hitch.
+                if (j.hasYard) {
+                    out.push_back(Of(j.yardPickup));
+                    out.push_back({j.yardTrailer.x, j.yardTrailer.z, 2.6f, level.trailerLength,
+                                   j.yardTrailer.yaw});
+                    out.push_back(Of(CouplingArea(j.yardTrailer, level.trailerLength)));
+                }
             }
             break;
         }

@@ -25,6 +25,8 @@ constexpr float kFaceOffFor = 3.0f;     // s nose to nose with a rig before givi
 constexpr float kBackAfter = 3.0f;      // s pushing against something before backing off
 constexpr float kNarrowRoom = 0.6f;     // m kept from something solid reaching into the lane
 constexpr float kNarrowLeadIn = 14.0f;  // m before a narrow place where a vehicle moves over
+constexpr float kRigTurnReach = 40.0f;  // m from a junction where the rig is coming to it
+constexpr float kTrailerSweep = 12.0f;  // m more the stop line is kept back from it then
 constexpr float kNarrowSpeed = 7.0f;    // m/s past it
 constexpr float kNarrowWaitRig = 3.0f;  // s waiting there for the rig before going
 
@@ -269,9 +271,21 @@ void TrafficDriver::FixedUpdate() {
 
     // Junctions: give way until it is this vehicle's turn, stopping short of the crossing.
     const bool mayEnter = next_ < 0 || sys->MayEnter(*this);
-    // The stop line: the nose a metre short of the road across.
-    const float toLine = left - halfLength - (lane.width / 2 + 1);
-    if (!mayEnter && left < 16 + halfLength) {
+    // The stop line: the nose a metre short of the road across, and further back while the
+    // player's rig comes to the junction: its trailer cuts the corner it turns.
+    const LaneNode& ahead = g.nodes()[static_cast<size_t>(lane.to)];
+    const bool rigComing =
+        ahead.out.size() > 2 && sys->PlayerNear({ahead.at.x, 0, ahead.at.z}, kRigTurnReach);
+    const float toLine =
+        left - halfLength - (lane.width / 2 + 1) - (rigComing ? kTrailerSweep : 0.0f);
+    // Where its open road ends it leaves the roads; with the rig close to the end (a zone the
+    // rig works in is there) it leaves them short of it, clear of the swinging trailer.
+    if (next_ < 0 && left < halfLength + kTrailerSweep &&
+        sys->PlayerNear({lane.b.x, 0, lane.b.z}, kRigTurnReach)) {
+        sys->Recycle(*this);
+        return;
+    }
+    if (!mayEnter && left < 16 + halfLength + (rigComing ? kTrailerSweep : 0.0f)) {
         wanted = std::min(wanted, StopSpeed(toLine));
         if (toLine < 0.5f) wanted = 0;
     }
