@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,7 +34,16 @@ public:
             if (r.aggregate_name == "median" || !medians_.count(name)) medians_[name] = ns;
         }
     }
+    // A name ending in "*" stands for every case it begins, and gives the best of them.
     double Get(const std::string& name) const {
+        if (!name.empty() && name.back() == '*') {
+            const std::string prefix = name.substr(0, name.size() - 1);
+            double best = -1;
+            for (const auto& [case_, ns] : medians_)
+                if (case_.compare(0, prefix.size(), prefix) == 0 && (best < 0 || ns < best))
+                    best = ns;
+            return best;
+        }
         auto it = medians_.find(name);
         return it == medians_.end() ? -1 : it->second;
     }
@@ -62,6 +72,9 @@ inline int RunTargets(int argc, char** argv, const std::vector<Target>& targets)
         if (!ok) ++failures;
         std::printf("%s ratio=%.4g target=%g %s\n", t.name.c_str(), ratio, t.limit,
                     ok ? "ok" : "FAIL");
+        // The two figures behind a ratio, to tell which side moved when a ratio jumps.
+        if (std::getenv("HAULROAD_BENCH_FIGURES"))
+            std::printf("  %s: %.1f ns against %.1f ns\n", t.name.c_str(), m, base);
     }
     std::fflush(stdout);
     return failures == 0 ? 0 : 1;

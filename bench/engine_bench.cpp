@@ -39,7 +39,25 @@ public:
     void Update() override { ++turns; }
 };
 
+// A thousand objects and their list fill about the first-level data cache, so whether they fit
+// depends on where the heap happens to start, which changes from run to run: that made the 1k
+// figures jump between two values on both sides. Each case is measured at eight placements
+// (a block of `shift` times 512 bytes allocated first) and the figure is the best of them.
+std::unique_ptr<char[]> Shift(const benchmark::State& state) {
+    const auto shift = static_cast<size_t>(state.range(1));
+    auto pad = std::make_unique<char[]>(shift * 512 + 16);
+    benchmark::DoNotOptimize(pad.get());
+    return pad;
+}
+
+void Placements(benchmark::internal::Benchmark* b) {
+    for (int64_t shift = 0; shift < 8; ++shift) b->Args({1000, shift});
+    b->Args({10000, 0});
+    b->Args({100000, 0});
+}
+
 void BM_FrameUpdate(benchmark::State& state) {
+    const auto pad = Shift(state);
     const auto n = static_cast<int>(state.range(0));
     engine::Runtime rt;
     std::vector<Spinner*> spinners;
@@ -48,9 +66,10 @@ void BM_FrameUpdate(benchmark::State& state) {
     for (auto _ : state) rt.Step(kFrame);
     if (spinners.back()->turns < 2) state.SkipWithError("the components did not run");
 }
-BENCHMARK(BM_FrameUpdate)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_FrameUpdate)->Apply(Placements);
 
 void BM_PlainVirtualLoop(benchmark::State& state) {
+    const auto pad = Shift(state);
     const auto n = static_cast<int>(state.range(0));
     std::vector<std::unique_ptr<PlainBase>> objects;
     bool spinning = true;
@@ -62,7 +81,7 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_PlainVirtualLoop)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_PlainVirtualLoop)->Apply(Placements);
 
 class Timer : public engine::Component {
 public:
@@ -163,9 +182,9 @@ int main(int argc, char** argv) {
     const int code = bench::RunTargets(
         static_cast<int>(args.size()), args.data(),
         {
-            {"frame_update_1k", "BM_FrameUpdate/1000", "BM_PlainVirtualLoop/1000", 2.0},
-            {"frame_update_10k", "BM_FrameUpdate/10000", "BM_PlainVirtualLoop/10000", 2.0},
-            {"frame_update_100k", "BM_FrameUpdate/100000", "BM_PlainVirtualLoop/100000", 2.0},
+            {"frame_update_1k", "BM_FrameUpdate/1000/*", "BM_PlainVirtualLoop/1000/*", 2.0},
+            {"frame_update_10k", "BM_FrameUpdate/10000/0", "BM_PlainVirtualLoop/10000/0", 2.0},
+            {"frame_update_100k", "BM_FrameUpdate/100000/0", "BM_PlainVirtualLoop/100000/0", 2.0},
             {"scheduler_100k_vs_1k", "BM_SchedulerFrame/100000/iterations:5",
              "BM_SchedulerFrame/1000/iterations:5", 1.5},
             {"scheduler_due_100k_vs_10k", "BM_SchedulerDue/100000/iterations:6/manual_time",

@@ -18,91 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/CountingNew.h"
 #include "content/Scenes.h"
 #include "engine/Runtime.h"
 #include "kits/vehicle/Autopilot.h"
-
-// ---------------------------------------------------------------- allocation counting
-
-namespace {
-thread_local bool t_counting = false;  // set on the frame's thread while it steps
-thread_local bool t_tracing = false;
-thread_local bool t_inTrace = false;
-unsigned long long g_allocations = 0;
-std::map<std::vector<void*>, int>* g_traces = nullptr;
-
-void Note() {
-    if (!t_counting) return;
-    ++g_allocations;
-    if (t_tracing && !t_inTrace && g_traces) {
-        t_inTrace = true;
-        t_counting = false;
-        void* frames[8];
-        const int n = backtrace(frames, 8);
-        ++(*g_traces)[std::vector<void*>(frames + 1, frames + std::max(1, n))];
-        t_counting = true;
-        t_inTrace = false;
-    }
-}
-
-void* Allocate(std::size_t n) {
-    Note();
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* AllocateAligned(std::size_t n, std::align_val_t a) {
-    Note();
-    const auto align = static_cast<std::size_t>(a);
-    const std::size_t size = (n + align - 1) / align * align;
-    if (void* p = std::aligned_alloc(align, size ? size : align)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-    return Allocate(n);
-}
-void* operator new[](std::size_t n) {
-    return Allocate(n);
-}
-void* operator new(std::size_t n, std::align_val_t a) {
-    return AllocateAligned(n, a);
-}
-void* operator new[](std::size_t n, std::align_val_t a) {
-    return AllocateAligned(n, a);
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    Note();
-    return std::malloc(n ? n : 1);
-}
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
-    Note();
-    return std::malloc(n ? n : 1);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -130,7 +49,7 @@ public:
 private:
     static void Close() {
         if (!g_inPhysics) return;
-        g_physics += g_allocations - g_beforePhysics;
+        g_physics += bench::allocs::count - g_beforePhysics;
         g_inPhysics = false;
     }
 };
@@ -138,7 +57,7 @@ private:
 class BeforePhysics : public engine::Component {
 public:
     void FixedUpdate() override {
-        g_beforePhysics = g_allocations;
+        g_beforePhysics = bench::allocs::count;
         g_inPhysics = true;
     }
 };
@@ -188,15 +107,15 @@ private:
         beforePhysics_->AddComponent<BeforePhysics>();
     }
     void Step(bool steady) {
-        const unsigned long long allocations = g_allocations, physics = g_physics;
-        t_tracing = steady && g_traces;
-        t_counting = true;
-        const auto start = std::chrono::steady_clock::now();
-        rt_->Step(kFrame);
-        const auto end = std::chrono::steady_clock::now();
-        t_counting = false;
-        t_tracing = false;
-        frames_.push_back({g_allocations - allocations, g_physics - physics,
+        const unsigned long long allocations = bench::allocs::count, physics = g_physics;
+        std::chrono::steady_clock::time_point start, end;
+        {
+            bench::allocs::Counting counting(steady);
+            start = std::chrono::steady_clock::now();
+            rt_->Step(kFrame);
+            end = std::chrono::steady_clock::now();
+        }
+        frames_.push_back({bench::allocs::count - allocations, g_physics - physics,
                            std::chrono::duration<double, std::nano>(end - start).count(), steady});
     }
     bool Frames(int n) {
@@ -266,32 +185,19 @@ MenuFrames MeasureMenu(const std::string& dataFolder) {
     unsigned long long allocations = 0;
     constexpr int kFrames = 600;
     for (int i = 0; i < kFrames; ++i) {
-        const unsigned long long before = g_allocations;
-        t_tracing = g_traces != nullptr;
-        t_counting = true;
-        const auto start = std::chrono::steady_clock::now();
-        rt->Step(kFrame);
-        const auto end = std::chrono::steady_clock::now();
-        t_counting = false;
-        t_tracing = false;
-        allocations += g_allocations - before;
+        const unsigned long long before = bench::allocs::count;
+        std::chrono::steady_clock::time_point start, end;
+        {
+            bench::allocs::Counting counting(true);
+            start = std::chrono::steady_clock::now();
+            rt->Step(kFrame);
+            end = std::chrono::steady_clock::now();
+        }
+        allocations += bench::allocs::count - before;
         ns.push_back(std::chrono::duration<double, std::nano>(end - start).count());
     }
     std::sort(ns.begin(), ns.end());
     return {ns[ns.size() / 2], static_cast<double>(allocations) / kFrames};
-}
-
-void PrintTraces() {
-    std::vector<std::pair<int, std::vector<void*>>> sites;
-    for (auto& [stack, count] : *g_traces) sites.push_back({count, stack});
-    std::sort(sites.begin(), sites.end(), [](auto& a, auto& b) { return a.first > b.first; });
-    for (size_t i = 0; i < sites.size() && i < 40; ++i) {
-        std::printf("%d allocations in steady driving from:\n", sites[i].first);
-        auto& stack = sites[i].second;
-        char** names = backtrace_symbols(stack.data(), static_cast<int>(stack.size()));
-        for (size_t k = 0; k < stack.size(); ++k) std::printf("    %s\n", names ? names[k] : "?");
-        std::free(names);
-    }
 }
 
 bool Target(const char* name, double ratio, double limit) {
@@ -304,7 +210,7 @@ bool Target(const char* name, double ratio, double limit) {
 
 int main() {
     if (const char* trace = std::getenv("HAULROAD_ALLOC_TRACE"); trace && *trace == '1')
-        g_traces = new std::map<std::vector<void*>, int>;
+        bench::allocs::traces = new std::map<std::vector<void*>, int>;
     namespace fs = std::filesystem;
     const fs::path data =
         fs::temp_directory_path() / ("haulroad-mission-bench-" + std::to_string(getpid()));
@@ -366,7 +272,7 @@ int main() {
         "mission: %.2f allocations a frame; in steady driving (%zu frames) %.4f, of which "
         "%.4f in the physics step and its contacts, %.4f elsewhere\n",
         p.allocations / p.frames, p.steadyFrames, steady, physics, steady - physics);
-    if (g_traces) PrintTraces();
+    bench::allocs::PrintTraces("in steady driving");
     // About twice the p99 frame before the engine's lookups were made cheap (5 us).
     bool ok = Target("mission_frame_p99", p.p99 / kFrameBudgetNs, 0.0006);
     // Steady driving allocates nothing, the physics step and its contacts included (their share

@@ -1,7 +1,6 @@
 // A town's worth of static scenery must cost the physics step almost nothing: only the bodies
 // that move are worked on, and a step that changes nothing in the world allocates nothing.
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -12,36 +11,8 @@
 #include "app/App.h"
 #include "bench/BenchRatio.h"
 
-// The counting operator new below is freed with free(); g++ cannot see they pair up.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#include "bench/CountingNew.h"
 #include "engine/Runtime.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -104,9 +75,10 @@ long SteadyAllocations(int blocks, int steps) {
     Town town(blocks);
     int i = 0;
     for (int w = 0; w < 500; ++w) town.Step(i++);
-    const long before = allocations.load();
+    bench::allocs::Counting counting;
+    const auto before = bench::allocs::count;
     for (int s = 0; s < steps; ++s) town.Step(i++);
-    return allocations.load() - before;
+    return static_cast<long>(bench::allocs::count - before);
 }
 
 // A city of `buildings` solid blocks under one root, in a scene of its own, as a level's city

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bench/BenchRatio.h"
+#include "bench/CountingNew.h"
 #include "content/LevelData.h"
 #include "content/Scenes.h"
 #include "engine/Look.h"
@@ -33,86 +34,7 @@
 
 extern char** environ;
 
-// ---------------------------------------------------------------- allocation counting
-// Our operator new, counted while a frame is drawn; SDL's own mallocs are not ours to count.
-
-namespace {
-thread_local bool t_counting = false;
-thread_local bool t_inTrace = false;
-unsigned long long g_allocations = 0;
-std::map<std::vector<void*>, int>* g_traces = nullptr;
-
-void Note() {
-    if (!t_counting) return;
-    ++g_allocations;
-    if (g_traces && !t_inTrace) {
-        t_inTrace = true;
-        t_counting = false;
-        void* frames[10];
-        const int n = backtrace(frames, 10);
-        ++(*g_traces)[std::vector<void*>(frames + 1, frames + std::max(1, n))];
-        t_counting = true;
-        t_inTrace = false;
-    }
-}
-void* Allocate(std::size_t n) {
-    Note();
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* AllocateAligned(std::size_t n, std::align_val_t a) {
-    Note();
-    const auto align = static_cast<std::size_t>(a);
-    const std::size_t size = (n + align - 1) / align * align;
-    if (void* p = std::aligned_alloc(align, size ? size : align)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-    return Allocate(n);
-}
-void* operator new[](std::size_t n) {
-    return Allocate(n);
-}
-void* operator new(std::size_t n, std::align_val_t a) {
-    return AllocateAligned(n, a);
-}
-void* operator new[](std::size_t n, std::align_val_t a) {
-    return AllocateAligned(n, a);
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    Note();
-    return std::malloc(n ? n : 1);
-}
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
-    Note();
-    return std::malloc(n ? n : 1);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
+// Our operator new is counted while a frame is drawn: bench/CountingNew.h.
 
 namespace {
 
@@ -140,9 +62,12 @@ struct Canvas {
     // `counted`: the frame's allocations count towards the steady-frame figure.
     double Draw(engine::Runtime& rt, bool counted = false) {
         const auto t0 = std::chrono::steady_clock::now();
-        t_counting = counted;
-        frame->Draw(rt);
-        t_counting = false;
+        if (counted) {
+            bench::allocs::Counting counting(true);
+            frame->Draw(rt);
+        } else {
+            frame->Draw(rt);
+        }
         SDL_RenderFlush(renderer);
         return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0)
             .count();
@@ -290,9 +215,9 @@ void DrawMission(benchmark::State& state, int farCopies, int width = kWidth, int
     const uint64_t shapes = m.rt->sceneVersion();
     for (auto _ : state) {
         m.rt->Step(kFrame);  // the game moves on between frames, off the clock
-        const unsigned long long before = g_allocations;
+        const unsigned long long before = bench::allocs::count;
         state.SetIterationTime(c.Draw(*m.rt, true) / 1e9);
-        steadyAllocations += g_allocations - before;
+        steadyAllocations += bench::allocs::count - before;
         ++steadyFrames;
     }
     bakedWhileMeasured = std::max(bakedWhileMeasured, c.frame->painter().art().baked() - baked);
@@ -337,26 +262,13 @@ void BM_DrawMenuFrame(benchmark::State& state) {
     }
     for (auto _ : state) {
         rt->Step(kFrame);
-        const unsigned long long before = g_allocations;
+        const unsigned long long before = bench::allocs::count;
         state.SetIterationTime(c.Draw(*rt, true) / 1e9);
-        menuAllocations += g_allocations - before;
+        menuAllocations += bench::allocs::count - before;
         ++menuFrames;
     }
 }
 BENCHMARK(BM_DrawMenuFrame)->UseManualTime();
-
-void PrintTraces() {
-    std::vector<std::pair<int, std::vector<void*>>> sites;
-    for (auto& [stack, count] : *g_traces) sites.push_back({count, stack});
-    std::sort(sites.begin(), sites.end(), [](auto& a, auto& b) { return a.first > b.first; });
-    for (size_t i = 0; i < sites.size() && i < 40; ++i) {
-        std::printf("%d allocations while drawing, from:\n", sites[i].first);
-        auto& stack = sites[i].second;
-        char** names = backtrace_symbols(stack.data(), static_cast<int>(stack.size()));
-        for (size_t k = 0; k < stack.size(); ++k) std::printf("    %s\n", names ? names[k] : "?");
-        std::free(names);
-    }
-}
 
 // Wall time from starting the built game to its first frame drawn and saved (the start-up
 // scene, offscreen), the median of a few starts. The game sits beside this benchmark.
@@ -413,7 +325,7 @@ bool Line(const char* name, double ratio, double target) {
 
 int main(int argc, char** argv) {
     if (const char* trace = std::getenv("HAULROAD_ALLOC_TRACE"); trace && *trace == '1')
-        g_traces = new std::map<std::vector<void*>, int>;
+        bench::allocs::traces = new std::map<std::vector<void*>, int>;
     // The renderer needs no display; the offscreen driver stands in for one.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -434,7 +346,7 @@ int main(int argc, char** argv) {
           "BM_DrawBusiestFrameSmall/manual_time", 1.1}});
     // Pictures baked while frames were measured: 0 when the art is baked once per scene.
     const bool once = Line("render_art_baked_once", bakedWhileMeasured, 0);
-    if (g_traces) PrintTraces();
+    bench::allocs::PrintTraces("while drawing");
     const double perFrame =
         steadyFrames ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames)
                      : -1;

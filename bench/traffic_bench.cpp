@@ -15,40 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/CountingNew.h"
 #include "engine/Runtime.h"
 #include "kits/traffic/TrafficDriver.h"
 #include "kits/traffic/TrafficSystem.h"
 #include "kits/vehicle/VehicleController.h"
 #include "kits/vehicle/VehicleDashboard.h"
-
-namespace {
-bool g_counting = false;
-unsigned long long g_allocations = 0;
-void* Allocate(std::size_t n) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-    return Allocate(n);
-}
-void* operator new[](std::size_t n) {
-    return Allocate(n);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -110,19 +82,21 @@ Figures Measure(int vehicles, int streets) {
     // Two seconds to pull away and for every list to reach its size.
     for (int i = 0; i < 120; ++i) rt.Step(kFrame);
     std::vector<double> ns;
-    g_allocations = 0;
+    const auto before = bench::allocs::count;
     for (int i = 0; i < 300; ++i) {
-        g_counting = true;
-        const auto t0 = std::chrono::steady_clock::now();
-        rt.Step(kFrame);
-        const auto t1 = std::chrono::steady_clock::now();
-        g_counting = false;
+        std::chrono::steady_clock::time_point t0, t1;
+        {
+            bench::allocs::Counting counting;
+            t0 = std::chrono::steady_clock::now();
+            rt.Step(kFrame);
+            t1 = std::chrono::steady_clock::now();
+        }
         ns.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count());
     }
     std::sort(ns.begin(), ns.end());
     Figures f;
     f.medianNs = ns[ns.size() / 2];
-    f.allocationsPerFrame = static_cast<double>(g_allocations) / 300.0;
+    f.allocationsPerFrame = static_cast<double>(bench::allocs::count - before) / 300.0;
     f.vehicles = traffic->activeCount();
     return f;
 }

@@ -560,12 +560,18 @@ LevelData FallbackLevel(int index) {
     return level;
 }
 
+// A region's levels sit in a folder of its own, so a region reads at a glance.
+std::string LevelFileName(int index) {
+    return std::string("levels/") + RegionName(RegionOfIndex(index)) + "/level" +
+           std::to_string(index) + ".json";
+}
+
 std::string LevelPath(const std::string& assetsRoot, int index) {
-    return assetsRoot + "/levels/level" + std::to_string(index) + ".json";
+    return assetsRoot + "/" + LevelFileName(index);
 }
 
 LevelData LoadLevel(engine::Runtime& rt, int index) {
-    const std::string name = "levels/level" + std::to_string(index) + ".json";
+    const std::string name = LevelFileName(index);
     const std::string& root = rt.resources().root();
     std::string error;
     LevelData level;

@@ -1,5 +1,5 @@
 #pragma once
-// The missions of the "GamePlay" scene are data: content/assets/levels/levelN.json. This is
+// The missions of the "GamePlay" scene are data: content/assets/levels/REGION/levelN.json. This is
 // their format and its reader. A level that cannot be read is replaced by a small parking
 // mission, so a broken file costs the player that level's design, never the scene.
 //
@@ -174,6 +174,8 @@ bool ParseLevel(const std::string& text, LevelData& out, std::string& error);
 LevelData FallbackLevel(int index);
 
 // Path of a level file below the assets root.
+// "levels/REGION/levelN.json", below the assets root.
+std::string LevelFileName(int index);
 std::string LevelPath(const std::string& assetsRoot, int index);
 
 // Reads level `index` from the assets folder; a missing or broken file logs an error line and

@@ -1,5 +1,5 @@
-// A level file (content/assets/levels/levelN.json): read, then the gameplay scene built from it
-// and played for a few frames, as a mission starts.
+// A level file (content/assets/levels/REGION/levelN.json): read, then the gameplay scene built from
+// it and played for a few frames, as a mission starts.
 #include "content/LevelData.h"
 
 #include <nlohmann/json.hpp>

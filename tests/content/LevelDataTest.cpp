@@ -362,14 +362,15 @@ public:
         root_ = std::filesystem::temp_directory_path() /
                 ("haulroad-levels-" + std::to_string(::getpid()) + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(root_ / "levels");
+        for (const char* region : {"city", "port", "country"})
+            std::filesystem::create_directories(root_ / "levels" / region);
     }
     ~TempAssets() {
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }
     void Write(int level, const std::string& text) {
-        std::ofstream(root_ / "levels" / ("level" + std::to_string(level) + ".json")) << text;
+        std::ofstream(root_ / content::LevelFileName(level)) << text;
     }
     engine::RuntimeOptions Options() const {
         engine::RuntimeOptions o;
@@ -390,19 +391,20 @@ TEST(LevelFiles, ABrokenOrMissingFileFallsBackWithALogLineAndTheSceneStillPlays)
         auto log = std::make_shared<engine::CaptureSink>();
         rt.log().AddSink(log);
         const LevelData broken = content::LoadLevel(rt, 3);
-        EXPECT_TRUE(log->Contains(engine::LogLevel::Error,
-                                  "Level file levels/level3.json cannot be used (not valid JSON)"));
+        EXPECT_TRUE(
+            log->Contains(engine::LogLevel::Error,
+                          "Level file levels/city/level3.json cannot be used (not valid JSON)"));
         EXPECT_EQ(broken.index, 3);
         EXPECT_EQ(broken.kind, LevelKind::Parking);
         const LevelData missing = content::LoadLevel(rt, 5);
-        EXPECT_TRUE(
-            log->Contains(engine::LogLevel::Error,
-                          "Level file levels/level5.json cannot be used (the file is missing)"));
+        EXPECT_TRUE(log->Contains(
+            engine::LogLevel::Error,
+            "Level file levels/city/level5.json cannot be used (the file is missing)"));
         EXPECT_EQ(content::LoadLevel(rt, 0).name, "P");
     }
     // The broken level is played as its stand-in: a bay to park in, and the mission ends there.
     contenttest::GamePlayRun run(3, assets.Options());
-    EXPECT_TRUE(run.log->Contains("levels/level3.json cannot be used"));
+    EXPECT_TRUE(run.log->Contains("levels/city/level3.json cannot be used"));
     auto* bay = run.Find("ParkingBay");
     ASSERT_NE(bay, nullptr);
     auto* truck = run.rt.FindWithTag("Player");
