@@ -209,14 +209,11 @@ std::shared_ptr<Sprite> PictureRequest::MakeSprite(const std::string& folder) co
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path dir = fs::path(folder) / "PictureCache";
-    // The cache is a folder of ours: one planted as a link (or a file in its place) would carry
-    // the pictures somewhere else, so it is refused, never followed.
-    const fs::file_status st = fs::symlink_status(dir, ec);
-    if (fs::is_symlink(st) || (fs::exists(st) && !fs::is_directory(st))) {
-        LogWarning("Picture not cached: " + dir.string() + " is not a folder of the game's");
+    std::string why;
+    if (!MakeOwnFolder(dir.string(), why)) {
+        LogWarning("Picture not cached: " + why);
         return nullptr;
     }
-    fs::create_directories(dir, ec);
     const size_t key = std::hash<std::string>{}(bytes_);
     const fs::path file = dir / (std::to_string(key) + (format_ == "png" ? ".png" : ".jpg"));
     // The cache is read back by name, so only a plain file of ours may stand there: anything

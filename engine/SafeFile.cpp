@@ -312,4 +312,20 @@ std::optional<std::string> ReadFileLimited(const std::string& path, std::string&
     return out;
 }
 
+bool MakeOwnFolder(const std::string& path, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(path, ec);
+    if (fs::is_symlink(st) || (fs::exists(st) && !fs::is_directory(st))) {
+        error = path + " is not a folder of the game's";
+        return false;
+    }
+    fs::create_directories(path, ec);
+    if (ec) {
+        error = "cannot make " + path + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace engine

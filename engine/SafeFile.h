@@ -51,6 +51,11 @@ void IgnoreFileSizeSignal();
 // `error` set.
 std::string MoveAside(const std::string& path, std::string_view tag, std::string& error);
 
+// Makes the folder at `path` (and its parents) unless it stands there already. A link, or anything
+// but a folder, in its place is refused with `error` and never followed: it would carry what the
+// game writes into it somewhere else.
+bool MakeOwnFolder(const std::string& path, std::string& error);
+
 // Takes an exclusive lock on the file at `path` (created 0644 when missing; never through a
 // link), held until the descriptor is closed or the process ends, a crash included. The
 // descriptor, or -1: with `busy` true when another process holds the lock, else with `error`.

@@ -39,12 +39,7 @@ bool KELDUISceneStyle::Save(engine::Runtime& rt, const std::string& scene, const
         return false;
     }
     const std::filesystem::path folder = std::filesystem::path(root) / "settings" / "SceneStyles";
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        error = "cannot make " + folder.string() + ": " + ec.message();
-        return false;
-    }
+    if (!engine::MakeOwnFolder(folder.string(), error)) return false;
     const nlohmann::json j = {{"style", style}};
     return engine::WriteFileAtomic((folder / (scene + ".json")).string(), j.dump(2) + "\n", error);
 }
