@@ -181,13 +181,12 @@ TEST(LevelScripts, EveryLevelFinishesAmongTrafficWithItsRigClearOfEverything) {
     }
 }
 
-TEST(LevelScripts, TheSameScriptDrivesTheSamePositionsBitForBit) {
-    // The reverse bay's level: a coupling, a hitched trailer, a reversing manoeuvre.
-    const Played first = Play("levels/level2.hr");
-    const Played second = Play("levels/level2.hr");
+// Two plays of one script: both pass, each at least `minSamples` long, and every traced float
+// is the same to the bit.
+void ExpectSameRun(const Played& first, const Played& second, size_t minSamples) {
     ASSERT_EQ(first.code, 0) << first.err;
     ASSERT_EQ(second.code, 0) << second.err;
-    ASSERT_GT(first.trace.size(), 1000u);
+    ASSERT_GT(first.trace.size(), minSamples);
     EXPECT_EQ(first.gameSeconds, second.gameSeconds);
     ASSERT_EQ(first.trace.size(), second.trace.size());
     size_t differ = 0;
@@ -196,20 +195,16 @@ TEST(LevelScripts, TheSameScriptDrivesTheSamePositionsBitForBit) {
     EXPECT_EQ(differ, 0u);
 }
 
+TEST(LevelScripts, TheSameScriptDrivesTheSamePositionsBitForBit) {
+    // The reverse bay's level: a coupling, a hitched trailer, a reversing manoeuvre.
+    ExpectSameRun(Play("levels/level2.hr"), Play("levels/level2.hr"), 1000);
+}
+
 TEST(LevelScripts, AMissionAmongTrafficDrivesEveryVehicleTheSameBitForBit) {
     // The first haul with traffic on normal: spawns, routes, give-ways and the autopilot's
     // yielding all come from the run's seed.
-    const Played first = Play("traffic/job_among_traffic.hr", false, true);
-    const Played second = Play("traffic/job_among_traffic.hr", false, true);
-    ASSERT_EQ(first.code, 0) << first.err;
-    ASSERT_EQ(second.code, 0) << second.err;
-    ASSERT_GT(first.trace.size(), 10000u);
-    EXPECT_EQ(first.gameSeconds, second.gameSeconds);
-    ASSERT_EQ(first.trace.size(), second.trace.size());
-    size_t differ = 0;
-    for (size_t i = 0; i < first.trace.size(); ++i)
-        if (std::memcmp(&first.trace[i], &second.trace[i], sizeof(float)) != 0) ++differ;
-    EXPECT_EQ(differ, 0u);
+    ExpectSameRun(Play("traffic/job_among_traffic.hr", false, true),
+                  Play("traffic/job_among_traffic.hr", false, true), 10000);
 }
 
 TEST(LevelScripts, LevelsOfEveryKindFinishAmongLightTrafficWithoutTouchingIt) {
