@@ -9,6 +9,7 @@
 
 #include "engine/HttpGet.h"
 #include "engine/Log.h"
+#include "engine/PngChunks.h"
 #include "engine/Resources.h"
 #include "engine/SafeFile.h"
 
@@ -21,18 +22,13 @@ bool SafeAppPath(const std::string& rel) {
            rel.find('\\') == std::string::npos;
 }
 
-uint32_t Be32(const std::string& b, size_t at) {
-    auto u = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(b[i])); };
-    return (u(at) << 24) | (u(at + 1) << 16) | (u(at + 2) << 8) | u(at + 3);
-}
-
 }  // namespace
 
 bool PictureDownloads::Sniff(const std::string& b, std::string& format, int& width, int& height) {
     static const char kPng[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
     if (b.size() >= 24 && b.compare(0, 8, std::string(kPng, 8)) == 0 &&
         b.compare(12, 4, "IHDR") == 0) {
-        const uint32_t w = Be32(b, 16), h = Be32(b, 20);
+        const uint32_t w = ReadBigEndian32(b, 16), h = ReadBigEndian32(b, 20);
         if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
         format = "png";
         width = static_cast<int>(w);
@@ -132,28 +128,21 @@ bool PictureDownloads::CheckPngChunks(const std::string& b, std::string& error) 
         }
         return t;
     }();
-    size_t at = 8;
-    bool first = true, data = false;
-    while (at + 12 <= b.size()) {
-        const uint32_t len = Be32(b, at);
-        if (len > b.size() - at - 12) break;
-        const std::string type = b.substr(at + 4, 4);
+    bool data = false, damaged = false;
+    const bool whole = WalkPngChunks(b, [&](std::string_view type, size_t at, uint32_t length) {
         uint32_t crc = 0xFFFFFFFFu;
-        for (size_t i = at + 4; i < at + 8 + len; ++i)
+        for (size_t i = at + 4; i < at + 8 + length; ++i)
             crc = table[(crc ^ static_cast<unsigned char>(b[i])) & 0xFF] ^ (crc >> 8);
-        if ((crc ^ 0xFFFFFFFFu) != Be32(b, at + 8 + len)) {
-            error = "a damaged PNG (chunk " + type + " fails its check)";
+        if ((crc ^ 0xFFFFFFFFu) != ReadBigEndian32(b, at + 8 + length)) {
+            error = "a damaged PNG (chunk " + std::string(type) + " fails its check)";
+            damaged = true;
             return false;
         }
-        if (first && type != "IHDR") break;
-        first = false;
         if (type == "IDAT") data = true;
-        if (type == "IEND") {
-            if (data) return true;
-            break;
-        }
-        at += 12 + len;
-    }
+        return true;
+    });
+    if (damaged) return false;
+    if (whole && data) return true;
     error = "a damaged PNG (chunks missing or cut short)";
     return false;
 }

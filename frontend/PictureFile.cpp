@@ -7,18 +7,13 @@
 #include <memory>
 #include <optional>
 
+#include "engine/PngChunks.h"
+
 namespace frontend {
 
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-uint32_t Be32(std::string_view b, size_t at) {
-    return static_cast<uint32_t>(static_cast<unsigned char>(b[at])) << 24 |
-           static_cast<uint32_t>(static_cast<unsigned char>(b[at + 1])) << 16 |
-           static_cast<uint32_t>(static_cast<unsigned char>(b[at + 2])) << 8 |
-           static_cast<uint32_t>(static_cast<unsigned char>(b[at + 3]));
-}
 
 std::optional<std::string> ReadPicture(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -53,18 +48,8 @@ Surface Decode(const std::string& path) {
 bool PictureChunksWhole(std::string_view b) {
     static constexpr std::string_view kPng("\x89PNG\r\n\x1a\n", 8);
     if (b.substr(0, 8) != kPng) return true;
-    size_t at = 8;
-    bool first = true;
-    while (at + 12 <= b.size()) {
-        const uint32_t length = Be32(b, at);
-        const std::string_view type = b.substr(at + 4, 4);
-        if (first && type != "IHDR") return false;
-        first = false;
-        if (length > b.size() - at - 12) return false;
-        if (type == "IEND") return true;
-        at += 12 + length;
-    }
-    return false;  // no end chunk: the decoder would read past the end
+    // Whole chunks to the end chunk: the decoder would otherwise read past the end.
+    return engine::WalkPngChunks(b, [](std::string_view, size_t, uint32_t) { return true; });
 }
 
 RgbaPicture DecodePictureFile(const std::string& path) {
