@@ -462,10 +462,11 @@ void BuildGarage(Runtime& rt, Panels& p) {
     garage->LockIcon = lockIcon;
     garage->Name = Label(rt, panel, "GarageNameText", Centered(0, 255, 500, 40), "", 30);
     garage->DriveTrain = Label(rt, panel, "GarageDriveTrainText", Centered(0, 50, 300, 30), "", 22);
+    // The truck in use, below the wallet in the top-left corner and above the browse arrow.
     garage->NameGlobal =
-        Label(rt, panel, "GarageSelectedNameText", Centered(-440, 300, 320, 30), "", 20);
+        Label(rt, panel, "GarageSelectedNameText", Centered(-490, 200, 260, 30), "", 20);
     garage->TotalPointsTextGlobal =
-        Label(rt, panel, "GarageSelectedPointsText", Centered(-440, 270, 320, 30), "", 20);
+        Label(rt, panel, "GarageSelectedPointsText", Centered(-490, 172, 260, 30), "", 20);
     const char* ratings[] = {"Speed", "Brakes", "Acceleration", "Power", "Nos"};
     engine::Ref<engine::Slider>* sliders[] = {&garage->Speed, &garage->Brakes,
                                               &garage->Acceleration, &garage->Power, &garage->Nos};
