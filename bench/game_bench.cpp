@@ -15,6 +15,8 @@
 #include "content/LevelData.h"
 #include "content/Scenes.h"
 #include "engine/Runtime.h"
+#include "kits/traffic/TrafficDriver.h"
+#include "kits/traffic/TrafficSystem.h"
 #include "kits/vehicle/VehicleController.h"
 
 namespace {
@@ -34,11 +36,26 @@ std::unique_ptr<engine::Runtime> GameRuntime() {
     return rt;
 }
 
-// Builds the gameplay scene on `level` and runs its set-up frame.
-std::unique_ptr<engine::Runtime> Mission(int level) {
+// As the level has it (normal density), or a fixed number of AI vehicles.
+constexpr int kLevelTraffic = -1;
+
+// Builds the gameplay scene on `level` and runs its set-up frame, with `vehicles` AI vehicles.
+std::unique_ptr<engine::Runtime> Mission(int level, int vehicles = kLevelTraffic) {
     auto rt = GameRuntime();
     rt->prefs().SetInt("SelectedState", level);
     rt->scenes().LoadNow("GamePlay");
+    if (vehicles != kLevelTraffic) {
+        // The level's traffic, set before it starts (on the scene's first frame).
+        auto* root = rt->FindAny("Level" + std::to_string(level));
+        auto* traffic =
+            root ? root->GetComponentInChildren<kits::traffic::TrafficSystem>(true) : nullptr;
+        if (!traffic) return nullptr;
+        traffic->followSetting = false;
+        traffic->density =
+            vehicles > 0 ? kits::traffic::Density::Normal : kits::traffic::Density::Off;
+        traffic->maxVehicles = vehicles;
+        traffic->metresPerVehicle = 1;
+    }
     rt->Step(kFrame);
     return rt;
 }
@@ -101,8 +118,9 @@ struct DrivingMission {
     std::unique_ptr<engine::Runtime> rt;
     kits::VehicleController* drive = nullptr;
 
-    bool Start(int level) {
-        rt = Mission(level);
+    bool Start(int level, int vehicles = kLevelTraffic) {
+        rt = Mission(level, vehicles);
+        if (!rt) return false;
         auto* truck = rt->FindWithTag("Player");
         drive = truck ? truck->GetComponent<kits::VehicleController>() : nullptr;
         if (!drive) return false;
@@ -118,20 +136,32 @@ struct DrivingMission {
     bool Running() const { return rt->time().timeScale == 1.0f && drive->speedKmh() > 5; }
 };
 
-void BM_GameplayFrame(benchmark::State& state) {
+void GameplayFrame(benchmark::State& state, int vehicles) {
     constexpr int kFramesPerMission = 1800;  // 30 s of play
     DrivingMission m;
     const int level = BusiestLevel();
-    if (!m.Start(level)) {
+    if (!m.Start(level, vehicles)) {
         state.SkipWithError("no truck to drive");
         return;
+    }
+    if (static bool told = false; vehicles > 0 && !told) {
+        told = true;
+        int onRoads = 0, onRails = 0;
+        if (auto* traffic = m.rt->FindObjectOfType<kits::traffic::TrafficSystem>())
+            for (const auto& d : traffic->drivers())
+                if (d && d->lane() >= 0 && d->gameObject().activeSelf()) {
+                    ++onRoads;
+                    if (d->onRails()) ++onRails;
+                }
+        std::printf("level %d with %d AI vehicles asked: %d on its roads, %d of them on rails\n",
+                    level + 1, vehicles, onRoads, onRails);
     }
     int frames = 0;
     for (auto _ : state) {
         if (++frames > kFramesPerMission) {
             state.PauseTiming();
             if (!m.Running()) state.SkipWithError("the mission stopped while measured");
-            m.Start(level);
+            m.Start(level, vehicles);
             frames = 1;
             state.ResumeTiming();
         }
@@ -139,7 +169,19 @@ void BM_GameplayFrame(benchmark::State& state) {
     }
     if (!m.Running()) state.SkipWithError("the mission stopped while measured");
 }
+void BM_GameplayFrame(benchmark::State& state) {
+    GameplayFrame(state, kLevelTraffic);
+}
+// The busiest level with 50 AI vehicles on its roads, and with none.
+void BM_GameplayFrameTraffic50(benchmark::State& state) {
+    GameplayFrame(state, 50);
+}
+void BM_GameplayFrameNoTraffic(benchmark::State& state) {
+    GameplayFrame(state, 0);
+}
 BENCHMARK(BM_GameplayFrame);
+BENCHMARK(BM_GameplayFrameTraffic50);
+BENCHMARK(BM_GameplayFrameNoTraffic);
 
 double FrameCost(int level) {
     DrivingMission m;
@@ -258,6 +300,12 @@ int main(int argc, char** argv) {
             // The gate the physics engine must keep: about twice a frame's cost before the
             // engine's lookups were made cheap (2.3 us of the 16.7 ms budget).
             {"gameplay_frame", "BM_GameplayFrame", "", 0.0003, kFrameBudgetNs},
+            // Fifty AI vehicles in the same level keep the same gate: most drive on rails, out
+            // of sight; beside it, what they cost against the level with no traffic at all, with
+            // a ceiling that every vehicle driving in full physics would break.
+            {"gameplay_frame_traffic_50", "BM_GameplayFrameTraffic50", "", 0.0003, kFrameBudgetNs},
+            {"gameplay_traffic_50_vs_none", "BM_GameplayFrameTraffic50",
+             "BM_GameplayFrameNoTraffic", 3},
             {"scene_build_startup", "BM_BuildStartup", "", 0.3, kFrameBudgetNs},
             {"scene_build_loading", "BM_BuildLoading", "", 0.3, kFrameBudgetNs},
             {"scene_build_main_menu", "BM_BuildMainMenu", "", 0.3, kFrameBudgetNs},

@@ -5,6 +5,7 @@
 
 #include "content/scenes/gameplay/world/GamePlayLooks.h"
 #include "content/scenes/gameplay/world/LevelScenery.h"
+#include "kits/traffic/SolidsBeside.h"
 
 namespace content {
 
@@ -82,7 +83,10 @@ kits::traffic::LaneGraph LevelLanes(const LevelData& level) {
         pieces.push_back(Piece(r));
     auto graph = kits::traffic::LaneGraph::FromRoads(pieces);
     graph.Close(TrafficKeepOuts(level), kTrafficZoneMargin);
-    graph.KeepClearOf(TrafficSolids(level), kTrafficSolidRoom, kTrafficLaneShift);
+    // Only what stands beside a lane can move it; a lane's nose and tail reach 4 m past its ends.
+    graph.KeepClearOf(
+        kits::traffic::SolidsBeside(graph, TrafficSolids(level), kTrafficSolidRoom + 5),
+        kTrafficSolidRoom, kTrafficLaneShift);
     for (const LevelData::Signal& s : level.signals)
         if (!graph.AddSignal({s.x, s.z}, s.cycle))
             engine::LogWarning("Level file: the signals at x " + std::to_string(s.x) + " z " +

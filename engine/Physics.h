@@ -11,6 +11,8 @@
 //   or throws it (a teleport).
 // - A kinematic body is moved by its transform only. It still meets triggers and solid colliders
 //   (contacts are raised), but nothing pushes it and it pushes nothing.
+// - A body that is not `simulated` is out of the step: no contact, no ray, no push; its
+//   transform is carried over as it is set.
 // - A trigger collider is a sensor. Contacts are raised on both sides: on the collider's object
 //   and, when different, on the object of the rigid body it belongs to. Static scenery never
 //   meets static scenery, and parts of one body never meet. Contacts are raised in the order of
@@ -124,6 +126,10 @@ public:
     float mass = 1.0f;
     float drag = 0.0f;
     bool isKinematic = false;
+    // False: the body sits out the physics step, out of every contact and ray, and only its
+    // transform moves it. For a thing nobody sees meet anything (traffic far from the player),
+    // so a world of many costs the step nothing for them; switching back is seamless.
+    bool simulated = true;
     bool useGravity = false;  // the game's world is flat: nothing falls
     uint32_t constraints = kFreezeNone;
     void MovePosition(Vec3 p) { transform().set_position(p); }

@@ -77,6 +77,7 @@ struct PhysicsWorld::Impl {
         Vec3 startVel{};  // velocity as the step began, for collisions
         float mass = 0;
         bool kinematic = false;
+        bool simulated = true;
         bool fixedRotation = false;
         bool massDirty = true;
         int fixtures = 0;
@@ -141,6 +142,7 @@ struct PhysicsWorld::Impl {
         r.vel = {};
         r.angVel = {};
         r.kinematic = !r.rb->isKinematic;  // forces the first sync to set everything
+        r.simulated = true;
         r.fixedRotation = false;
         r.massDirty = true;
         r.fixtures = 0;
@@ -176,6 +178,8 @@ struct PhysicsWorld::Impl {
     void ApplyBodySettings(BodyRec& r, bool force) {
         Rigidbody& rb = *r.rb;
         b2Body* b = r.body;
+        // Out of the step and staying out: the rest waits till it comes back.
+        if (!force && !rb.simulated && !r.simulated) return;
         b->SetLinearDamping(std::max(0.0f, rb.drag));
         b->SetGravityScale(rb.useGravity && !rb.isKinematic ? 1.0f : 0.0f);
         const bool fixedRotation = (rb.constraints & kFreezeRotationY) != 0 || rb.isKinematic;
@@ -190,6 +194,22 @@ struct PhysicsWorld::Impl {
                 auto* rec = reinterpret_cast<FixRec*>(f->GetUserData().pointer);
                 f->SetSensor(r.kinematic || rec->collider->isTrigger);
             }
+        }
+        if (rb.simulated != r.simulated) {
+            r.simulated = rb.simulated;
+            if (r.simulated) {
+                // Back in the step: it starts where its transform stands now, moving as the
+                // component says, not as it went out.
+                const Transform& t = rb.transform();
+                r.pos = t.position();
+                r.rot = t.rotation();
+                b->SetTransform(Plane(r.pos), AngleOf(r.rot));
+                b->SetLinearVelocity(Plane(rb.velocity));
+                b->SetAngularVelocity(-rb.angularVelocity.y * kDeg2Rad);
+                r.vel = rb.velocity;
+                r.angVel = rb.angularVelocity;
+            }
+            b->SetEnabled(r.simulated);
         }
         if (r.massDirty || rb.mass != r.mass) {
             r.massDirty = false;
@@ -485,6 +505,12 @@ struct PhysicsWorld::Impl {
             if (!r.body) continue;
             Rigidbody& rb = *r.rb;
             ApplyBodySettings(r, false);
+            if (!r.simulated) {
+                // Its transform is taken up when it comes back into the step.
+                r.startVel = rb.velocity;
+                rb.pending_ = {};
+                continue;
+            }
             Transform& t = rb.transform();
             const Vec3 p = t.position();
             const Quat q = t.rotation();
@@ -529,7 +555,7 @@ struct PhysicsWorld::Impl {
         for (int pass = 0; pass < 2; ++pass) {
             for (auto& up : bodies) {
                 BodyRec& r = *up;
-                if (!r.body || r.kinematic) continue;
+                if (!r.body || r.kinematic || !r.simulated) continue;
                 Rigidbody& rb = *r.rb;
                 Transform& t = rb.transform();
                 const b2Vec2 p = r.body->GetPosition();
@@ -568,7 +594,7 @@ struct PhysicsWorld::Impl {
         }
         for (auto& up : bodies) {
             BodyRec& r = *up;
-            if (!r.body) continue;
+            if (!r.body || !r.simulated) continue;
             Transform& t = r.rb->transform();
             r.pos = t.position();
             r.rot = t.rotation();

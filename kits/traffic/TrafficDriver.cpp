@@ -29,6 +29,8 @@ constexpr float kRigTurnReach = 40.0f;  // m from a junction where the rig is co
 constexpr float kTrailerSweep = 12.0f;  // m more the stop line is kept back from it then
 constexpr float kNarrowSpeed = 7.0f;    // m/s past it
 constexpr float kNarrowWaitRig = 3.0f;  // s waiting there for the rig before going
+constexpr int kReturnEvery = 30;        // steps between tries back onto the roads
+constexpr float kKnockClear = 10.0f;    // m from the rig, past its half length, to be clear of it
 
 engine::Vec3 FlatHeading(engine::Vec3 v) {
     v.y = 0;
@@ -46,6 +48,7 @@ float StopSpeed(float metres) {
 }  // namespace
 
 float TrafficDriver::speed() const {
+    if (onRails_) return railSpeed_;
     auto* v = vehicle_.get();
     return v ? v->speed() : 0.0f;
 }
@@ -60,9 +63,188 @@ void TrafficDriver::PlaceOn(int lane, float s, int next) {
     progressAt_ = s;
     progressLane_ = lane;
     waitingForPlayer_ = false;
+    knocked_ = false;
     squeezing_ = false;
+    railSide_ = 0;
     narrowWait_ = 0;
     indicator_ = 0;
+}
+
+bool TrafficDriver::TryToReturn() {
+    // Off the roads, waiting for a free entry: a look at the entries now and then will do, and
+    // many waiting at once (a busy level) do not weigh on every step.
+    if (--returnIn_ > 0) return false;
+    returnIn_ = kReturnEvery;
+    system_->Recycle(*this);
+    return lane_ >= 0;
+}
+
+bool TrafficDriver::MayGoOnRails() const {
+    const auto* v = vehicle_.get();
+    if (!v || !body_ || lane_ < 0) return false;
+    if (state_ == DriveState::Hit || state_ == DriveState::Pass) return false;
+    return side_ == 0 && sideWanted_ == 0 && backTime_ <= 0 && !squeezing_ && !v->reverse() &&
+           v->speed() >= 0;
+}
+
+void TrafficDriver::GoOnRails() {
+    auto* v = vehicle_.get();
+    auto* rb = body_.get();
+    if (!v || !rb) return;
+    // The controller rests (and forgets its inputs); the speed it had is carried on rails.
+    railSpeed_ = std::max(0.0f, v->speed());
+    railY_ = transform().position().y;
+    railSide_ = 0;
+    v->set_enabled(false);
+    rb->simulated = false;
+    onRails_ = true;
+    railLane_ = railNext_ = -1;
+}
+
+void TrafficDriver::LeaveRails() {
+    auto* v = vehicle_.get();
+    auto* rb = body_.get();
+    onRails_ = false;
+    if (!v || !rb) return;
+    // The body joins the step where the rails left it, moving as the rails moved it.
+    rb->simulated = true;
+    v->set_enabled(true);
+    v->SetSpeed(railSpeed_);
+    stuckTime_ = 0;
+    progressAt_ = s_;
+    progressLane_ = lane_;
+    // Moved over past a narrow place on rails, it goes on moved over.
+    side_ = sideWanted_ = squeezing_ ? railSide_ : 0.0f;
+}
+
+void TrafficDriver::RailStep(float dt) {
+    auto* sys = system_.get();
+    auto* v = vehicle_.get();
+    const LaneGraph& g = *sys->graph;
+    if (lane_ < 0 && !TryToReturn()) return;
+    float speed = railSpeed_;
+    s_ += speed * dt;
+    while (s_ >= g.lanes()[static_cast<size_t>(lane_)].length - 1.0f) {
+        if (next_ < 0) {
+            sys->Recycle(*this);
+            return;
+        }
+        s_ = std::max(0.0f, s_ - g.lanes()[static_cast<size_t>(lane_)].length);
+        lane_ = next_;
+        next_ = sys->ChooseNext(lane_);
+        squeezing_ = false;
+        narrowWait_ = 0;
+        railSide_ = 0;
+    }
+    const Lane& lane = g.lanes()[static_cast<size_t>(lane_)];
+    auto& t = transform();
+    if (railLane_ != lane_ || railNext_ != next_) {
+        // A lane is straight: its heading and the turn onto the next one hold till its end.
+        const Point h = g.Heading(lane_);
+        if (railLane_ != lane_) t.set_rotation(engine::Quat::Euler(0, Yaw(h.x, h.z), 0));
+        railLane_ = lane_;
+        railNext_ = next_;
+        railHeading_ = {h.x, 0, h.z};
+        railTurn_ = 0;
+        if (next_ >= 0) {
+            const Point hn = g.Heading(next_);
+            railTurn_ = engine::mathf::DeltaAngle(Yaw(h.x, h.z), Yaw(hn.x, hn.z));
+        }
+    }
+    const float left = lane.length - s_;
+
+    // The speed it wants, as when it drives in full: the road's, less into a turn, less for
+    // the vehicle ahead, the rig, and a junction that is not its turn.
+    float wanted = lane.speed;
+    const float turn = railTurn_;
+    if (next_ >= 0) {
+        const float nextSpeed = g.lanes()[static_cast<size_t>(next_)].speed;
+        const float through = std::fabs(turn) > 30 ? std::min(kTurnSpeed, nextSpeed) : nextSpeed;
+        wanted =
+            std::min(wanted, std::sqrt(through * through + 2 * kDecel * std::max(0.0f, left - 4)));
+    }
+    float leaderSpeed = 0;
+    const float gap = sys->GapAhead(*this, kSenseRange, leaderSpeed);
+    wanted = std::min(wanted, StopSpeed(gap - kStandGap) + 0.5f * std::max(0.0f, leaderSpeed));
+    if (gap < kStandGap + 0.5f) wanted = 0;
+    // A narrow place ahead: moved over to pass it when the far side is free, as in full, and
+    // otherwise waiting short of it.
+    if (lane.narrow()) {
+        const float need = std::min(0.0f, lane.narrowEdge - halfWidth - kNarrowRoom);
+        const float nose = s_ + halfLength, tail = s_ - halfLength;
+        const float moveFrom = lane.narrowFrom - kNarrowLeadIn;
+        if (tail < lane.narrowTo + 2 && nose > moveFrom - kSenseRange) {
+            if (!squeezing_) {
+                const float stays = -(lane.width / 4 - halfWidth - 0.3f);
+                const float range = 3 * (lane.narrowTo - s_ + kNarrowLeadIn);
+                if (nose > moveFrom - 4 && (need >= stays || sys->OncomingClear(*this, range)))
+                    squeezing_ = true;
+                else if (nose > moveFrom - 4 && speed < 0.5f)
+                    narrowWait_ += dt;
+                if (narrowWait_ > kGiveUpAfter) {
+                    sys->Recycle(*this);
+                    return;
+                }
+            }
+            if (squeezing_) {
+                railSide_ = need;
+                wanted = std::min(wanted, kNarrowSpeed);
+            } else {
+                wanted = std::min(wanted, StopSpeed(moveFrom - nose));
+                if (moveFrom - nose < 0.5f) wanted = 0;
+            }
+        } else {
+            squeezing_ = false;
+            narrowWait_ = 0;
+            railSide_ = 0;
+        }
+    }
+    const Point at = g.At(lane_, s_, railSide_);
+    const engine::Vec3 pos{at.x, 0, at.z};
+    const engine::Vec3 fwd = railHeading_;
+    float rigSpeed = 0, facing = 1;
+    const float rig = sys->PlayerAhead(pos + fwd * halfLength, fwd, halfWidth + 0.6f, kSenseRange,
+                                       rigSpeed, facing);
+    if (rig < kSenseRange) wanted = std::min(wanted, StopSpeed(rig - kRigGap));
+    if (rig < kRigGap + 0.5f) wanted = 0;
+    const bool mayEnter = next_ < 0 || sys->MayEnter(*this);
+    const LaneNode& ahead = g.nodes()[static_cast<size_t>(lane.to)];
+    const bool rigComing =
+        ahead.out.size() > 2 && sys->PlayerNear({ahead.at.x, 0, ahead.at.z}, kRigTurnReach);
+    if (next_ < 0 && left < halfLength + kTrailerSweep &&
+        sys->PlayerNear({lane.b.x, 0, lane.b.z}, kRigTurnReach)) {
+        sys->Recycle(*this);
+        return;
+    }
+    if (!mayEnter && left < 16 + halfLength + (rigComing ? kTrailerSweep : 0.0f)) {
+        const float toLine =
+            left - halfLength - (lane.width / 2 + 1) - (rigComing ? kTrailerSweep : 0.0f);
+        wanted = std::min(wanted, StopSpeed(toLine));
+        if (toLine < 0.5f) wanted = 0;
+    }
+    if (!mayEnter && left < 16 + halfLength)
+        state_ = DriveState::Yield;
+    else if (wanted < 0.5f)
+        state_ = DriveState::Stop;
+    else
+        state_ = DriveState::Follow;
+
+    // The controller's own speed model, pedals as the full driver would press them.
+    const float err = wanted - speed;
+    const float throttle = std::clamp(err * 0.6f, 0.0f, 1.0f);
+    const float brake = wanted < 0.3f ? 1.0f : std::clamp(-err * 0.5f, 0.0f, 1.0f);
+    const float top = v->maxForwardSpeed / 3.6f;
+    if (throttle > 0 && top > 0)
+        speed += v->acceleration * throttle * std::max(0.0f, 1.0f - speed / top) * dt;
+    else
+        speed = std::max(0.0f, speed - v->rollingDeceleration * dt);
+    if (brake > 0) speed = std::max(0.0f, speed - v->brakeDeceleration * brake * dt);
+    braking_ = brake > 0.05f;
+    indicator_ = next_ >= 0 && left < 35 && std::fabs(turn) > 25 ? (turn > 0 ? 1 : -1) : 0;
+
+    railSpeed_ = speed;
+    t.set_position({at.x, railY_, at.z});
+    sys->SetPose(*this, pos, fwd);
 }
 
 void TrafficDriver::OnCollisionEnter(const engine::Collision& c) {
@@ -72,20 +254,30 @@ void TrafficDriver::OnCollisionEnter(const engine::Collision& c) {
     if (sys->IsRig(c.collider->attachedRigidbody())) {
         state_ = DriveState::Hit;
         hitTimer_ = kHitStand;
+        knocked_ = true;
     }
 }
 
 void TrafficDriver::FixedUpdate() {
+    if (onRails_) {
+        // Most steps of a vehicle on rails are not its turn: they cost it next to nothing.
+        auto* sys = system_.get();
+        if (sys && sys->RailTurn(*this)) {
+            const float dt = runtime().time().deltaTime;
+            if (dt > 0) RailStep(dt * TrafficSystem::kRailEvery);
+        }
+        return;
+    }
     auto* sys = system_.get();
     if (!vehicle_) vehicle_ = gameObject().GetComponent<VehicleController>();
+    if (!body_) body_ = gameObject().GetComponent<engine::Rigidbody>();
     auto* v = vehicle_.get();
     if (!sys || !v || !sys->graph) return;
     const LaneGraph& g = *sys->graph;
     const float dt = runtime().time().deltaTime;
     if (!(dt > 0)) return;
     if (lane_ < 0) {
-        sys->Recycle(*this);
-        if (lane_ < 0) {
+        if (!TryToReturn()) {
             v->SetThrottle(0);
             v->SetBrake(1);
             return;
@@ -212,7 +404,12 @@ void TrafficDriver::FixedUpdate() {
     // gives up its trip, so neither waits for ever. (A rig standing the same way is gone round
     // instead.) Wherever it is, a rig that keeps coming sees it and gives way, so it is this
     // vehicle that goes.
-    if (rig < kRigGap + 2.0f && std::fabs(v->speed()) < 1.5f && rigSpeed < 2.0f && facing < 0.5f)
+    // Knocked and still standing by the rig, it counts the same: a rig that creeps into it again
+    // and again, a knock each time, would otherwise keep it there for ever.
+    if (knocked_ && !sys->PlayerNear(pos, halfLength + kKnockClear)) knocked_ = false;
+    if ((rig < kRigGap + 2.0f && std::fabs(v->speed()) < 1.5f && rigSpeed < 2.0f &&
+         facing < 0.5f) ||
+        (knocked_ && std::fabs(v->speed()) < 1.5f))
         faceOff_ += dt;
     else
         faceOff_ = 0;

@@ -3,6 +3,11 @@
 // truck has, so it moves with the same physics: it follows the lane at the road's speed, keeps a
 // gap to the vehicle ahead, gives way at junctions, stops for the player's rig in its path and
 // goes round it when the other lane is free, and after a hit stands a moment before driving on.
+//
+// Far from the player's rig and out of the camera's sight nobody sees a vehicle meet anything,
+// so there it drives on rails: its body sits out the physics step and its controller rests, and
+// the driver moves it along its lane by the controller's own speed model, keeping the same gaps,
+// junction turns and lights. It comes back to full driving where it stood, at the speed it had.
 #include "engine/Runtime.h"
 
 namespace kits {
@@ -32,6 +37,8 @@ public:
     // may drive on past it.
     bool waitingForPlayer() const { return waitingForPlayer_; }
     float speed() const;
+    // Driven on rails, out of the physics step (far from the rig and out of sight).
+    bool onRails() const { return onRails_; }
 
     // Set by the system: where the vehicle starts (and starts again after leaving the roads).
     void PlaceOn(int lane, float s, int next);
@@ -41,8 +48,17 @@ public:
 
 private:
     friend class TrafficSystem;
+    // Whether it may leave the physics now: driving calmly in its own lane, nothing under way
+    // that needs the physics (a knock, going round the rig, backing off, squeezing past).
+    bool MayGoOnRails() const;
+    void GoOnRails();
+    void LeaveRails();
+    void RailStep(float dt);
+    bool TryToReturn();
+
     engine::Ref<TrafficSystem> system_;
     engine::Ref<VehicleController> vehicle_;
+    engine::Ref<engine::Rigidbody> body_;
     int lane_ = -1, next_ = -1;
     float s_ = 0;
     float side_ = 0, sideWanted_ = 0;
@@ -54,12 +70,23 @@ private:
     float progressAt_ = 0;  // where along its lane it last got on
     int progressLane_ = -1;
     float faceOff_ = 0;       // standing nose to nose with a standing rig
+    bool knocked_ = false;    // hit by the rig and not yet clear of it
     bool squeezing_ = false;  // moved over past its lane's narrow place
     float narrowWait_ = 0;    // s waited short of it
     int indicator_ = 0;
     bool braking_ = false;
     bool waitingForPlayer_ = false;
-    int index_ = -1;  // in the system's list
+    int index_ = -1;    // in the system's list
+    int returnIn_ = 0;  // steps until it looks for a free entry again
+    bool onRails_ = false;
+    float railSpeed_ = 0;  // m/s on rails
+    float railSide_ = 0;   // m right of the lane's line on rails (moved over past a narrow place)
+    float railY_ = 0;
+    // What holds along a lane on rails, found when it comes onto the lane: its heading, the
+    // next lane and the turn onto it (degrees, positive right).
+    int railLane_ = -1, railNext_ = -1;
+    engine::Vec3 railHeading_{};
+    float railTurn_ = 0;
 };
 
 }  // namespace kits::traffic

@@ -22,6 +22,15 @@ constexpr float kNarrowAhead = 14.0f;    // m before a lane's narrow place the r
 constexpr float kTruckHalfWidth = 1.3f;  // m: the widest rig's
 constexpr float kTruckTail = 12.0f;      // m of a rig behind its cab: all of it passes
 constexpr float kRigNarrowRoom = 0.6f;   // m kept from what reaches into the lane
+// Where traffic drives in full: in the camera's picture with a vehicle's length to spare, so
+// nobody sees one leave or join the rails, and round the rig, so that whatever could touch it
+// has its body in the step even where the picture does not follow the rig. (On rails a driver
+// still stops for the rig in its lane.)
+constexpr float kRigReach = 30.0f;
+constexpr float kViewMargin = 10.0f;
+constexpr float kRailsHysteresis = 10.0f;    // m further out before a vehicle goes on rails
+constexpr float kDefaultViewMetres = 60.0f;  // ground seen top to bottom through a default lens
+constexpr int kCameraSearchEvery = 60;       // steps
 
 engine::Vec3 FlatDir(engine::Vec3 v) {
     v.y = 0;
@@ -101,6 +110,12 @@ void TrafficSystem::Start() {
         drivers_.emplace_back(d);
         o->SetActive(false);
     }
+    poses_.assign(drivers_.size(), {});
+    live_.assign(drivers_.size(), nullptr);
+    claimed_.clear();
+    claimed_.reserve(graph->nodes().size());
+    occupied_.clear();
+    occupied_.reserve(drivers_.size());
     byLane_.assign(graph->lanes().size(), {});
     for (auto& list : byLane_) list.reserve(drivers_.size());
     claim_.assign(graph->nodes().size(), -1);
@@ -178,8 +193,9 @@ bool TrafficSystem::SpotClear(engine::Vec3 p, float metres, const TrafficDriver*
     for (const auto& ref : drivers_) {
         const auto* d = ref.get();
         if (!d || d == self || d->lane_ < 0 || !d->gameObject().activeSelf()) continue;
-        engine::Vec3 q = d->transform().position();
-        if (std::hypot(q.x - p.x, q.z - p.z) < metres) return false;
+        const engine::Vec3 q = poses_[static_cast<size_t>(d->index_)].at;
+        const float dx = q.x - p.x, dz = q.z - p.z;
+        if (dx * dx + dz * dz < metres * metres) return false;
     }
     return true;
 }
@@ -231,10 +247,12 @@ bool TrafficSystem::Place(TrafficDriver& d, bool anywhere) {
         auto& t = d.transform();
         t.set_position({at.x, t.position().y, at.z});
         t.set_rotation(engine::Quat::Euler(0, std::atan2(h.x, h.z) * engine::kRad2Deg, 0));
+        SetPose(d, {at.x, 0, at.z}, {h.x, 0, h.z});
         d.PlaceOn(lane, s, ChooseNext(lane));
         if (auto* v = d.gameObject().GetComponent<VehicleController>()) {
             v->StopAtOnce();
             v->SetSpeed(g.lanes()[static_cast<size_t>(lane)].speed * 0.6f);
+            d.railSpeed_ = v->speed();
         }
         return true;
     }
@@ -243,11 +261,14 @@ bool TrafficSystem::Place(TrafficDriver& d, bool anywhere) {
 
 void TrafficSystem::Recycle(TrafficDriver& d) {
     if (Place(d, false)) return;
-    // No entry is free: the vehicle waits off the roads and tries again next step.
+    // No entry is free: the vehicle waits off the roads and tries again before long.
     d.lane_ = -1;
     auto& t = d.transform();
-    t.set_position({-10000.0f - 20.0f * static_cast<float>(d.index_), t.position().y, -10000.0f});
+    const engine::Vec3 away{-10000.0f - 20.0f * static_cast<float>(d.index_), 0, -10000.0f};
+    t.set_position({away.x, t.position().y, away.z});
+    SetPose(d, away, FlatDir(t.forward()));
     if (auto* v = d.gameObject().GetComponent<VehicleController>()) v->StopAtOnce();
+    d.railSpeed_ = 0;
 }
 
 int TrafficSystem::ChooseNext(int lane) {
@@ -266,6 +287,61 @@ int TrafficSystem::ChooseNext(int lane) {
 
 void TrafficSystem::FixedUpdate() {
     Refresh();
+}
+
+void TrafficSystem::UpdateSight() {
+    auto& rt = runtime();
+    if (!camera_ && --cameraSearchIn_ <= 0) {
+        // A search makes a list: done when the scene gets a camera, not every step.
+        cameraSearchIn_ = kCameraSearchEvery;
+        if (engine::Camera* cam = engine::Camera::main()) {
+            camera_ = cam;
+            viewFocus_ = cam->gameObject().GetComponent<engine::ViewFocus>();
+        }
+    }
+    auto* cam = camera_.get();
+    if (!cam || !cam->isActiveAndEnabled()) {
+        viewRadius_ = -1;
+        return;
+    }
+    const auto* focus = viewFocus_.get();
+    // As the picture is drawn: on the camera's aim where it leads, else on the rig.
+    if (focus && focus->set)
+        viewCentre_ = focus->point;
+    else
+        viewCentre_ = rigParts_ > 0 ? rig_[0].centre : cam->transform().position();
+    viewCentre_.y = 0;
+    float half = cam->orthographic ? cam->orthographicSize
+                                   : kDefaultViewMetres / 2 * cam->fieldOfView / 60.0f;
+    if (!std::isfinite(half) || half <= 0) half = kDefaultViewMetres / 2;
+    const auto& screen = rt.screen();
+    const float aspect = screen.width > 0 && screen.height > 0
+                             ? static_cast<float>(screen.width) / static_cast<float>(screen.height)
+                             : 16.0f / 9.0f;
+    // The picture looks straight down, north up: a rectangle on the ground.
+    viewHalf_ = {half * aspect, 0, half};
+    viewRadius_ = std::hypot(half, half * aspect);
+}
+
+bool TrafficSystem::RailTurn(const TrafficDriver& d) const {
+    return (step_ + static_cast<uint32_t>(d.index_)) % kRailEvery == 0;
+}
+
+void TrafficSystem::SetPose(const TrafficDriver& d, engine::Vec3 at, engine::Vec3 forward) {
+    if (d.index_ < 0 || static_cast<size_t>(d.index_) >= poses_.size()) return;
+    poses_[static_cast<size_t>(d.index_)] = {{at.x, 0, at.z}, forward};
+}
+
+bool TrafficSystem::InSight(engine::Vec3 p, float margin) const {
+    for (int i = 0; i < rigParts_; ++i) {
+        const float dx = rig_[i].centre.x - p.x, dz = rig_[i].centre.z - p.z;
+        const float r = kRigReach + margin;
+        if (dx * dx + dz * dz < r * r) return true;
+    }
+    if (viewRadius_ < 0) return false;
+    const float reach = kViewMargin + margin;
+    return std::fabs(viewCentre_.x - p.x) < viewHalf_.x + reach &&
+           std::fabs(viewCentre_.z - p.z) < viewHalf_.z + reach;
 }
 
 void TrafficSystem::Refresh() {
@@ -293,34 +369,63 @@ void TrafficSystem::Refresh() {
             rig_[rigParts_++] =
                 Moved(rigFootprint_[i], rb->gameObject(), driven ? std::fabs(driven->speed()) : 0);
 
-    for (auto& list : byLane_) list.clear();
+    // Full driving where it can be seen or met, rails everywhere else.
+    UpdateSight();
+    ++step_;
+    // Only the lanes that hold vehicles are walked: a level has hundreds, traffic a few dozen.
+    for (int lane : occupied_) byLane_[static_cast<size_t>(lane)].clear();
+    occupied_.clear();
     for (size_t i = 0; i < drivers_.size(); ++i) {
-        const auto* d = drivers_[i].get();
+        auto* d = drivers_[i].get();
+        live_[i] = nullptr;
         if (!d || d->lane_ < 0 || !d->gameObject().activeInHierarchy()) continue;
-        byLane_[static_cast<size_t>(d->lane_)].push_back(static_cast<int>(i));
+        live_[i] = d;
+        Pose& pose = poses_[i];
+        if (!d->onRails_) {
+            const auto& t = d->transform();
+            pose.at = t.position();
+            pose.at.y = 0;
+            pose.forward = FlatDir(t.forward());
+        }
+        if (d->onRails_) {
+            if (InSight(pose.at, 0)) d->LeaveRails();
+        } else if (!InSight(pose.at, kRailsHysteresis) && d->MayGoOnRails()) {
+            d->GoOnRails();
+        }
+        auto& list = byLane_[static_cast<size_t>(d->lane_)];
+        if (list.empty()) occupied_.push_back(d->lane_);
+        list.push_back(static_cast<int>(i));
     }
-    for (auto& list : byLane_)
+    for (int lane : occupied_) {
+        auto& list = byLane_[static_cast<size_t>(lane)];
         std::sort(list.begin(), list.end(), [this](int a, int b) {
-            const float sa = drivers_[static_cast<size_t>(a)]->s_;
-            const float sb = drivers_[static_cast<size_t>(b)]->s_;
+            const float sa = live_[static_cast<size_t>(a)]->s_;
+            const float sb = live_[static_cast<size_t>(b)]->s_;
             return sa < sb || (sa == sb && a < b);
         });
+    }
 
     // Junctions: one vehicle crosses at a time. The one crossing keeps its turn until it is
     // through; the next turn goes to a priority road first, then to whoever is nearest.
-    for (size_t n = 0; n < claim_.size(); ++n) {
-        const int c = claim_[n];
-        if (c < 0) continue;
-        const auto* d = drivers_[static_cast<size_t>(c)].get();
+    size_t kept = 0;
+    for (int node : claimed_) {
+        const auto n = static_cast<size_t>(node);
+        const auto* d = live_[static_cast<size_t>(claim_[n])];
         bool keep = false;
-        if (d && d->lane_ >= 0 && d->gameObject().activeInHierarchy()) {
+        if (d) {
             const Lane& l = g.lanes()[static_cast<size_t>(d->lane_)];
-            keep = (l.to == static_cast<int>(n) && l.length - d->s_ < kJunctionReach) ||
-                   (l.from == static_cast<int>(n) && d->s_ < l.width * 0.5f + d->halfLength + 2);
+            keep = (l.to == node && l.length - d->s_ < kJunctionReach) ||
+                   (l.from == node && d->s_ < l.width * 0.5f + d->halfLength + 2);
         }
-        if (!keep) claim_[n] = -1;
+        if (keep)
+            claimed_[kept++] = node;
+        else
+            claim_[n] = -1;
     }
-    for (size_t n = 0; n < claim_.size(); ++n) {
+    claimed_.resize(kept);
+    // A free junction is given to someone only where a vehicle comes to it.
+    for (int lane : occupied_) {
+        const auto n = static_cast<size_t>(g.lanes()[static_cast<size_t>(lane)].to);
         if (claim_[n] >= 0 || !IsJunction(g.nodes()[n])) continue;
         int best = -1;
         float bestScore = 0;
@@ -328,7 +433,7 @@ void TrafficSystem::Refresh() {
             const auto& list = byLane_[static_cast<size_t>(in)];
             if (list.empty()) continue;
             const int head = list.back();
-            const auto* d = drivers_[static_cast<size_t>(head)].get();
+            const auto* d = live_[static_cast<size_t>(head)];
             const Lane& l = g.lanes()[static_cast<size_t>(in)];
             const float left = l.length - d->s_;
             if (left > kJunctionReach) continue;
@@ -339,6 +444,7 @@ void TrafficSystem::Refresh() {
             }
         }
         claim_[n] = best;
+        if (best >= 0) claimed_.push_back(static_cast<int>(n));
     }
 }
 
@@ -349,7 +455,7 @@ float TrafficSystem::GapAhead(const TrafficDriver& d, float range, float& leader
     for (size_t k = 0; k < list.size(); ++k) {
         if (list[k] != d.index_) continue;
         if (k + 1 < list.size()) {
-            const auto* o = drivers_[static_cast<size_t>(list[k + 1])].get();
+            const auto* o = live_[static_cast<size_t>(list[k + 1])];
             leaderSpeed = o->speed();
             return std::min(range, o->s_ - d.s_ - o->halfLength - d.halfLength);
         }
@@ -358,7 +464,7 @@ float TrafficSystem::GapAhead(const TrafficDriver& d, float range, float& leader
     if (d.next_ < 0) return range;
     const auto& next = byLane_[static_cast<size_t>(d.next_)];
     if (next.empty()) return range;
-    const auto* o = drivers_[static_cast<size_t>(next.front())].get();
+    const auto* o = live_[static_cast<size_t>(next.front())];
     const float len = graph->lanes()[static_cast<size_t>(d.lane_)].length;
     leaderSpeed = o->speed();
     return std::min(range, len - d.s_ + o->s_ - o->halfLength - d.halfLength);
@@ -388,13 +494,12 @@ float TrafficSystem::TrafficAhead(const TrafficDriver& d, engine::Vec3 front, en
     auto scan = [&](int lane) {
         if (lane < 0) return;
         for (int k : byLane_[static_cast<size_t>(lane)]) {
-            const auto* o = drivers_[static_cast<size_t>(k)].get();
-            if (!o || o == &d) continue;
+            const auto* o = live_[static_cast<size_t>(k)];
+            if (o == &d) continue;
             Obstacle box;
-            const auto& t = o->transform();
-            box.centre = t.position();
-            box.centre.y = 0;
-            box.forward = FlatDir(t.forward());
+            const Pose& pose = poses_[static_cast<size_t>(k)];
+            box.centre = pose.at;
+            box.forward = pose.forward;
             box.halfWidth = o->halfWidth;
             box.halfLength = o->halfLength;
             const bool sameWay = engine::Vec3::Dot(box.forward, heading) > 0.5f;
@@ -434,10 +539,12 @@ bool TrafficSystem::OncomingClear(const TrafficDriver& d, float range) const {
     for (const auto& ref : drivers_) {
         const auto* o = ref.get();
         if (!o || o == &d || o->lane_ < 0 || !o->gameObject().activeInHierarchy()) continue;
-        const engine::Vec3 q = o->transform().position() - p;
+        const Pose& pose = poses_[static_cast<size_t>(o->index_)];
+        engine::Vec3 q = pose.at - p;
+        q.y = 0;
         const float along = engine::Vec3::Dot(q, h);
         if (along < -10 || along > range || std::fabs(engine::Vec3::Dot(q, right)) > 9) continue;
-        if (engine::Vec3::Dot(FlatDir(o->transform().forward()), h) < 0.5f) return false;
+        if (engine::Vec3::Dot(pose.forward, h) < 0.5f) return false;
     }
     return true;
 }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Look.h"
+#include "engine/Render.h"
 #include "engine/Runtime.h"
 #include "kits/traffic/LaneGraph.h"
 #include "kits/traffic/TrafficDensity.h"
@@ -76,9 +78,20 @@ public:
     bool PlayerNear(engine::Vec3 p, float metres) const;
     // Whether a body is part of the player's rig.
     bool IsRig(const engine::Rigidbody* body) const;
+    // Whether a point is where a player could see a vehicle or the rig could meet one: within
+    // reach of the rig or in the camera's picture, widened by `margin` metres. Traffic anywhere
+    // else drives on rails.
+    bool InSight(engine::Vec3 p, float margin) const;
+    // Whether a vehicle on rails moves this step: each moves one step in `kRailEvery`, in turn,
+    // by that many steps' time, so a crowd out of sight costs a fraction of its number.
+    static constexpr int kRailEvery = 4;
+    bool RailTurn(const TrafficDriver& d) const;
+    // Where a driver's vehicle stands and heads (flat), as the traffic moved it last.
+    void SetPose(const TrafficDriver& d, engine::Vec3 at, engine::Vec3 forward);
 
 private:
     void Refresh();
+    void UpdateSight();
     void Apply();
     bool Place(TrafficDriver& d, bool anywhere);
     bool SpotClear(engine::Vec3 p, float metres, const TrafficDriver* self) const;
@@ -87,14 +100,33 @@ private:
                    engine::Vec3& laneHeading) const;
 
     std::vector<engine::Ref<TrafficDriver>> drivers_;
+    // Per driver, where its vehicle stands and heads this step: read from the transforms of
+    // those in full once a step, written by the rails as they move the others, so the many
+    // questions of a step do not walk the transforms' parents again and again.
+    struct Pose {
+        engine::Vec3 at, forward;
+    };
+    std::vector<Pose> poses_;
+    uint32_t step_ = 0;
     std::vector<std::vector<int>> byLane_;  // active drivers per lane, nearest the start first
-    std::vector<int> claim_;                // per node: the driver crossing it, or -1
+    std::vector<int> occupied_;             // the lanes whose list is not empty
+    std::vector<int> claimed_;              // the junctions someone has the turn at
+    // The drivers on the roads this step, or null: checked once a step, as a frame's pointers
+    // stay good through the frame.
+    std::vector<TrafficDriver*> live_;
+    std::vector<int> claim_;  // per node: the driver crossing it, or -1
     std::vector<int> entries_;
     Obstacle rig_[2];
     Obstacle rigFootprint_[2];
     int rigParts_ = 0;
     engine::Ref<engine::GameObject> rigOwner_;
     std::vector<engine::Ref<engine::Rigidbody>> rigBodies_;
+    engine::Ref<engine::Camera> camera_;
+    engine::Ref<engine::ViewFocus> viewFocus_;
+    int cameraSearchIn_ = 0;  // steps until a scene without a camera is looked at again
+    engine::Vec3 viewCentre_{};
+    engine::Vec3 viewHalf_{};  // half the ground the picture covers, across and up
+    float viewRadius_ = -1;    // m from its centre to a corner; -1: no camera
     engine::RandomSource random_;
     int densityListener_ = 0;
     bool listening_ = false;

@@ -59,32 +59,54 @@ GameObject* MakeTrafficVehicle(engine::Runtime& rt, engine::Transform* parent, i
     return o;
 }
 
+// Made when the level's traffic starts, so only a level that is played derives its lanes: the
+// scene holds every level, and weighing each one's roads against its buildings at the build
+// would cost a visible hitch.
+class LevelTraffic : public engine::Component {
+public:
+    std::shared_ptr<const LevelData> level;
+
+    void Start() override {
+        auto* traffic = gameObject().GetComponent<kits::traffic::TrafficSystem>();
+        if (!level || !traffic) return;
+        auto graph = std::make_shared<kits::traffic::LaneGraph>(LevelLanes(*level));
+        level.reset();
+        AddSignalLamps(runtime(), gameObject(), graph);
+        traffic->graph = std::move(graph);
+    }
+
+private:
+    // The lights' lamps at the stop line of each lane into a junction that has them.
+    static void AddSignalLamps(engine::Runtime& rt, GameObject& o,
+                               const std::shared_ptr<kits::traffic::LaneGraph>& graph) {
+        SignalLamps* lamps = nullptr;
+        for (size_t i = 0; i < graph->lanes().size(); ++i) {
+            const auto& lane = graph->lanes()[i];
+            if (!lane.open || !graph->HasSignal(lane.to)) continue;
+            if (!lamps) {
+                lamps = o.AddComponent<SignalLamps>();
+                lamps->graph = graph;
+            }
+            const auto h = graph->Heading(static_cast<int>(i));
+            const auto at = graph->At(static_cast<int>(i), lane.length - (lane.width / 2 + 2),
+                                      lane.width / 4 + 0.6f);
+            auto* lamp = Block(rt, &o, "SignalLamp" + std::to_string(i), {at.x, 1.5f, at.z},
+                               {0.8f, 3.0f, 0.8f}, std::atan2(h.x, h.z) * engine::kRad2Deg,
+                               {0.95f, 0.15f, 0.1f, 1});
+            lamps->lamps.emplace_back(lamp->GetComponent<engine::MeshRenderer>(),
+                                      static_cast<int>(i));
+        }
+    }
+};
+
 }  // namespace
 
 void BuildTraffic(engine::Runtime& rt, GameObject* levelRoot, const LevelData& level) {
-    if (!level.traffic) return;
-    auto graph = std::make_shared<kits::traffic::LaneGraph>(LevelLanes(level));
-    if (graph->OpenLength() <= 0) return;
+    if (!level.traffic || (level.roadLines.empty() && level.lanes.empty())) return;
     auto* o = rt.CreateObject("Traffic", &levelRoot->transform());
+    // Before the traffic: its Start hands the traffic the graph.
+    o->AddComponent<LevelTraffic>()->level = std::make_shared<const LevelData>(level);
     auto* traffic = o->AddComponent<kits::traffic::TrafficSystem>();
-    // The lights' lamps at the stop line of each lane into a junction that has them.
-    SignalLamps* lamps = nullptr;
-    for (size_t i = 0; i < graph->lanes().size(); ++i) {
-        const auto& lane = graph->lanes()[i];
-        if (!lane.open || !graph->HasSignal(lane.to)) continue;
-        if (!lamps) {
-            lamps = o->AddComponent<SignalLamps>();
-            lamps->graph = graph;
-        }
-        const auto h = graph->Heading(static_cast<int>(i));
-        const auto at = graph->At(static_cast<int>(i), lane.length - (lane.width / 2 + 2),
-                                  lane.width / 4 + 0.6f);
-        auto* lamp =
-            Block(rt, o, "SignalLamp" + std::to_string(i), {at.x, 1.5f, at.z}, {0.8f, 3.0f, 0.8f},
-                  std::atan2(h.x, h.z) * engine::kRad2Deg, {0.95f, 0.15f, 0.1f, 1});
-        lamps->lamps.emplace_back(lamp->GetComponent<engine::MeshRenderer>(), static_cast<int>(i));
-    }
-    traffic->graph = std::move(graph);
     traffic->makeVehicle = MakeTrafficVehicle;
     traffic->playerStart = {level.start.x, 0, level.start.z};
 }

@@ -1,25 +1,24 @@
 #include "content/scenes/gameplay/TrafficLook.h"
 
-#include "kits/traffic/TrafficDriver.h"
-#include "kits/vehicle/VehicleController.h"
-
 namespace content {
 
 void TrafficLook::Start() {
     look_ = gameObject().GetComponent<engine::Look>();
+    driver_ = gameObject().GetComponent<kits::traffic::TrafficDriver>();
+    vehicle_ = gameObject().GetComponent<kits::VehicleController>();
 }
 
 void TrafficLook::LateUpdate() {
     auto* look = look_.get();
-    auto* driver = gameObject().GetComponent<kits::traffic::TrafficDriver>();
-    if (!look || !driver) return;
+    auto* driver = driver_.get();
+    // On rails it is out of sight: the lamps are set again when it comes back.
+    if (!look || !driver || driver->onRails()) return;
     const auto time = runtime().State<engine::Atmosphere>().time;
     look->headlights = time == engine::TimeOfDay::Night || time == engine::TimeOfDay::Evening;
     look->braking = driver->braking();
     look->indicator = driver->indicator();
     look->speed = driver->speed();
-    if (auto* v = gameObject().GetComponent<kits::VehicleController>())
-        look->steerDegrees = v->steerAngle();
+    if (auto* v = vehicle_.get()) look->steerDegrees = v->steerAngle();
 }
 
 }  // namespace content

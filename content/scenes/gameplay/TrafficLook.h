@@ -3,6 +3,8 @@
 // headlights when the level is played in the dark.
 #include "engine/Look.h"
 #include "engine/Runtime.h"
+#include "kits/traffic/TrafficDriver.h"
+#include "kits/vehicle/VehicleController.h"
 
 namespace content {
 
@@ -13,6 +15,8 @@ public:
 
 private:
     engine::Ref<engine::Look> look_;
+    engine::Ref<kits::traffic::TrafficDriver> driver_;
+    engine::Ref<kits::VehicleController> vehicle_;
 };
 
 }  // namespace content
