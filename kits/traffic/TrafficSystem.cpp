@@ -22,12 +22,13 @@ constexpr float kNarrowAhead = 14.0f;    // m before a lane's narrow place the r
 constexpr float kTruckHalfWidth = 1.3f;  // m: the widest rig's
 constexpr float kTruckTail = 12.0f;      // m of a rig behind its cab: all of it passes
 constexpr float kRigNarrowRoom = 0.6f;   // m kept from what reaches into the lane
-// Where traffic drives in full: in the camera's picture with a vehicle's length to spare, so
-// nobody sees one leave or join the rails, and round the rig, so that whatever could touch it
-// has its body in the step even where the picture does not follow the rig. (On rails a driver
-// still stops for the rig in its lane.)
+// Where traffic drives in full: in the camera's picture and beyond its edge by half the longest
+// vehicle (a truck's 4 m) and what it covers in a step, so nobody sees one leave or join the
+// rails; and round the rig, so that whatever could touch it has its body in the step even where
+// the picture does not follow the rig. (On rails a driver still stops for the rig in its lane.)
 constexpr float kRigReach = 30.0f;
-constexpr float kViewMargin = 10.0f;
+constexpr float kViewMargin = 6.0f;
+constexpr float kPassWaitingReach = 10.0f;   // m ahead a vehicle standing aside still counts
 constexpr float kRailsHysteresis = 10.0f;    // m further out before a vehicle goes on rails
 constexpr float kDefaultViewMetres = 60.0f;  // ground seen top to bottom through a default lens
 constexpr int kCameraSearchEvery = 60;       // steps
@@ -590,8 +591,9 @@ float TrafficSystem::ClearAhead(engine::Vec3 front, engine::Vec3 heading, float 
     for (const auto& ref : drivers_) {
         const auto* d = ref.get();
         if (!d || d->lane_ < 0 || !d->gameObject().activeInHierarchy()) continue;
-        // Standing at the edge of the road for the rig to come by.
-        if (d->waitingForPlayer_) continue;
+        // Standing at the edge of the road for the rig to come by: passed, unless the rig's
+        // nose is about to meet it all the same (a bend the rig cuts, a narrow road).
+        const float reach = d->waitingForPlayer_ ? std::min(range, kPassWaitingReach) : range;
         Obstacle o;
         const auto& t = d->transform();
         o.centre = t.position();
@@ -599,7 +601,8 @@ float TrafficSystem::ClearAhead(engine::Vec3 front, engine::Vec3 heading, float 
         o.forward = FlatDir(t.forward());
         o.halfWidth = d->halfWidth;
         o.halfLength = d->halfLength;
-        gap = std::min(gap, GapTo(o, front, heading, halfWidth, range));
+        const float g = GapTo(o, front, heading, halfWidth, reach);
+        if (g < reach) gap = std::min(gap, g);
     }
     return gap;
 }

@@ -108,6 +108,46 @@ TEST(TrafficDriver, StopsBehindAStandingRigThenGoesRoundItWithoutTouching) {
     EXPECT_EQ(car.state(), DriveState::Follow);
 }
 
+TEST(TrafficDriver, FarFromTheRigItDrivesOnRailsAndComesBackToFullDrivingWhereItStood) {
+    Road road(1, 300);
+    road.Start();
+    road.AtStart(0, 20);
+    TrafficDriver& car = road.Car(0);
+    auto* v = car.gameObject().GetComponent<kits::VehicleController>();
+    auto* body = car.gameObject().GetComponent<engine::Rigidbody>();
+    engine::Vec3 railAt{};
+    float railSpeed = 0;
+    int railFrames = 0;
+    bool left = false;
+    for (int i = 0; i < 60 * 40 && !left; ++i) {
+        if (car.onRails()) {
+            railAt = car.transform().position();
+            railSpeed = car.speed();
+            ++railFrames;
+            // Out of the step, its controller resting, nothing but its driver moves it.
+            EXPECT_FALSE(body->simulated);
+            EXPECT_FALSE(v->enabled());
+        }
+        road.rt.Step(1.0f / 60);
+        left = railFrames > 0 && !car.onRails();
+    }
+    ASSERT_GT(railFrames, 60 * 5) << "most of the road is driven on rails";
+    ASSERT_TRUE(left) << "it comes back to full driving near the rig";
+    // Back where the rails left it, at the speed they had, on its lane's line and heading.
+    EXPECT_TRUE(body->simulated);
+    EXPECT_NEAR(car.transform().position().x, railAt.x, 0.05f);
+    EXPECT_NEAR(car.transform().position().z, railAt.z,
+                railSpeed / 60 * (TrafficSystem::kRailEvery + 1) + 0.05f);
+    EXPECT_NEAR(v->speed(), railSpeed, 0.5f);
+    EXPECT_GT(railAt.z, 300 - 30 - 3.5f - 10) << "it drove its lane on rails up to near the rig";
+    EXPECT_NEAR(car.transform().forward().x, 0.0f, 0.01f);
+    // Then as any vehicle near the rig: it stands behind it without touching.
+    vehicletest::RunFor(road.rt, 6);
+    EXPECT_LT(car.transform().position().z + car.halfLength, 300 - 3.5f);
+    EXPECT_EQ(v->bumps(), 0);
+    EXPECT_EQ(road.truck->bumps(), 0);
+}
+
 TEST(TrafficDriver, PassesABuildingThatReachesIntoItsLaneWhenTheFarLaneIsFreeAndWaitsOtherwise) {
     // A building over the northbound lane's line from z 150 to 170; a car heading north.
     struct Case {
@@ -260,6 +300,7 @@ TEST(TrafficDriver, WaitsAtARedLightAndGoesOnGreen) {
     EXPECT_LT(car.transform().position().x, -5.0f - car.halfLength) << "stands short of it";
     EXPECT_LT(std::fabs(car.speed()), 0.2f);
     EXPECT_EQ(car.state(), DriveState::Yield);
+    EXPECT_TRUE(car.onRails()) << "far from the rig the lights hold on rails too";
     vehicletest::RunFor(rt, 10);
     EXPECT_GT(car.transform().position().x, 10.0f) << "through on green";
 }
