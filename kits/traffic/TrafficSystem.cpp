@@ -28,6 +28,7 @@ constexpr float kRigNarrowRoom = 0.6f;   // m kept from what reaches into the la
 // the picture does not follow the rig. (On rails a driver still stops for the rig in its lane.)
 constexpr float kRigReach = 30.0f;
 constexpr float kViewMargin = 6.0f;
+constexpr float kNarrowPlaceClear = 16.0f;   // m before a narrow place nothing is set down
 constexpr float kPassWaitingReach = 10.0f;   // m ahead a vehicle standing aside still counts
 constexpr float kRailsHysteresis = 10.0f;    // m further out before a vehicle goes on rails
 constexpr float kDefaultViewMetres = 60.0f;  // ground seen top to bottom through a default lens
@@ -239,6 +240,12 @@ bool TrafficSystem::Place(TrafficDriver& d, bool anywhere) {
             s = 0;
         }
         if (lane < 0) return false;
+        // Not in a narrow place or where it would have to move over for one: set down there
+        // rolling, a vehicle meets the solid before it can move over.
+        if (const Lane& l = g.lanes()[static_cast<size_t>(lane)];
+            l.narrow() && s + d.halfLength > l.narrowFrom - kNarrowPlaceClear &&
+            s - d.halfLength < l.narrowTo + 2)
+            continue;
         const Point p = g.At(lane, s);
         const engine::Vec3 at = ToWorld(p);
         const float fromStart = std::hypot(at.x - playerStart.x, at.z - playerStart.z);

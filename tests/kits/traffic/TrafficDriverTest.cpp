@@ -191,6 +191,29 @@ TEST(TrafficDriver, PassesABuildingThatReachesIntoItsLaneWhenTheFarLaneIsFreeAnd
     }
 }
 
+TEST(TrafficDriver, NothingIsSetDownAtANarrowPlaceWhereItWouldMeetTheBuildingBeforeMovingOver) {
+    // The building over the northbound lane from z 150 to 170; ten cars set down anywhere, on
+    // many seeds: none starts in it or in the run-up where it should already have moved over.
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Road road(10, -500, seed, {{4.5f, 160, 10, 20, 0}});
+        road.Start();
+        const auto& lanes = road.traffic->graph->lanes();
+        for (const auto& ref : road.traffic->drivers()) {
+            const TrafficDriver& d = *ref.get();
+            ASSERT_GE(d.lane(), 0);
+            const auto& l = lanes[static_cast<size_t>(d.lane())];
+            if (!l.narrow()) continue;
+            EXPECT_FALSE(d.along() + d.halfLength > l.narrowFrom - 14 &&
+                         d.along() - d.halfLength < l.narrowTo + 2)
+                << "set down at " << d.along() << " by a narrow place from " << l.narrowFrom;
+        }
+        vehicletest::RunFor(road.rt, 4);
+        for (const auto& ref : road.traffic->drivers())
+            EXPECT_EQ(ref->gameObject().GetComponent<kits::VehicleController>()->bumps(), 0);
+    }
+}
+
 TEST(TrafficDriver, StaysInLaneBehindARigComingTheOtherWay) {
     // Traffic keeps to its lane and its speed when the road ahead is clear; a rig in the other
     // lane is no reason to stop.
