@@ -44,7 +44,7 @@ struct Played {
     std::vector<std::string> trailerTouches;  // the log lines of them
     std::vector<std::string> trafficTouches;  // the rig's bumps into traffic
     std::vector<std::string> rigBumps;        // the player's vehicle into anything
-    std::vector<std::string> trafficBumps;    // an AI vehicle into anything, faster than a scrape
+    std::vector<std::string> trafficBumps;    // an AI vehicle into anything
     int mostTraffic = 0;                      // AI vehicles on the roads at once
     std::vector<float> trace;                 // every frame: the driven truck's and trailer's pose
     // The mission's recording, watched again.
@@ -134,14 +134,8 @@ Played Play(const std::string& script, bool watch = false, bool traffic = false)
             const bool bump = line.text.find(" bumped into ") != std::string::npos;
             const bool byTraffic = line.text.starts_with("TrafficVehicle");
             if (line.text.starts_with("Trailer of ")) out.trailerTouches.push_back(line.text);
-            // An AI vehicle's knock, not its scrape at walking pace along a wall.
-            if (bump && byTraffic) {
-                const size_t at = line.text.rfind(" at ");
-                const float speed = at == std::string::npos
-                                        ? 99.0f
-                                        : std::strtof(line.text.c_str() + at + 4, nullptr);
-                if (!(speed < 2.0f)) out.trafficBumps.push_back(line.text);
-            }
+            // An AI vehicle's knock, even a scrape along a wall: none touches anything.
+            if (bump && byTraffic) out.trafficBumps.push_back(line.text);
             if (bump && !byTraffic) out.rigBumps.push_back(line.text);
             if (bump && !byTraffic &&
                 line.text.find(" bumped into TrafficVehicle") != std::string::npos)
