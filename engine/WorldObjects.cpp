@@ -82,15 +82,18 @@ void World::DestroyNow(GameObject* o) {
     o->destroyingChildren_ = false;
     std::erase_if(o->transform_.children_,
                   [](const Transform* c) { return c->gameObject().destroyed_; });
-    // A copy: OnDestroy may add components. The marking pass then walks the live list, so
-    // those are marked as well and leave the step lists with their object.
-    auto comps = o->components_;
-    for (auto& c : comps) {
+    // A snapshot: OnDestroy may add components. The marking pass then walks the live list, so
+    // those are marked as well and leave the step lists with their object. One removed
+    // meanwhile waits in the graveyard, so the snapshot's pointers stay good; a small snapshot
+    // sits on the stack, so a city of objects destroyed makes no copy of each one's list.
+    const detail::PointerSnapshot<Component> comps(o->components_,
+                                                   [](const auto& c) { return c.get(); });
+    for (Component* c : comps) {
         if (c->destroyed_) continue;
         if (c->awoken_)
             c->OnDestroy();
         else
-            ForgetUnawoken(c.get());
+            ForgetUnawoken(c);
     }
     for (auto& c : o->components_) {
         c->destroyed_ = true;
