@@ -168,6 +168,8 @@ bool SceneChangeLines() {
             std::printf("%s: %d buildings in %.2f ms (%.2f ms with the city in the caches)\n", what,
                         counts[i], ns[i] / 1e6, warm[i] / 1e6);
         const double exponent = GrowthExponent(counts, ns);
+        std::printf("%s: growth exponent %.3g with the city in the caches (not a target)\n", what,
+                    GrowthExponent(counts, warm));
         const double ofFrame = ns.front() / kFrameNs;  // 30k
         const bool linear = exponent <= 1.1 && ns.front() > 0;
         const bool inFrame = ofFrame > 0 && ofFrame <= 1.0;
