@@ -238,8 +238,13 @@ std::vector<GameObject*> World::RootObjects() const {
 }
 
 void World::ClearScene() {
-    for (auto& o : std::vector<std::shared_ptr<GameObject>>(objects_))
-        if (!o->destroyed_ && !o->transform_.parent_ && !o->persistent_) DestroyNow(o.get());
+    // Raw pointers: nothing is freed before CompactLists, and an object made by an OnDestroy
+    // on the way joins objects_ behind the snapshot. A scene of a hundred thousand objects is
+    // left without touching each one's reference count twice.
+    const detail::PointerSnapshot<GameObject> scene(objects_,
+                                                    [](const auto& o) { return o.get(); });
+    for (GameObject* o : scene)
+        if (!o->destroyed_ && !o->transform_.parent_ && !o->persistent_) DestroyNow(o);
 }
 
 }  // namespace engine
