@@ -2,7 +2,13 @@
 // the way there along the level's roads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "content/scenes/gameplay/world/LevelRoads.h"
 #include "engine/Look.h"
+#include "kits/traffic/TrafficSystem.h"
 #include "tests/content/GamePlayFixture.h"
 
 namespace {
@@ -50,6 +56,71 @@ TEST(Navigator, ACheckpointChainLeadsToTheCheckpointSwitchedOn) {
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(guide.set);
     EXPECT_LT(Flat(guide.target, first->transform().position()), 0.01f);
+}
+
+// How far a point is from the nearest lane's line, and that lane.
+float OffLanes(const kits::traffic::LaneGraph& g, engine::Vec3 p, int& lane) {
+    float best = 1e9f;
+    for (size_t i = 0; i < g.lanes().size(); ++i) {
+        const auto& l = g.lanes()[i];
+        const auto h = g.Heading(static_cast<int>(i));
+        const float s = std::clamp((p.x - l.a.x) * h.x + (p.z - l.a.z) * h.z, 0.0f, l.length);
+        const auto at = g.At(static_cast<int>(i), s);
+        if (const float d = std::hypot(p.x - at.x, p.z - at.z); d < best) {
+            best = d;
+            lane = static_cast<int>(i);
+        }
+    }
+    return best;
+}
+
+// Whether a point is where the way turns at a junction: halfway from a lane's end to the start
+// of a lane leaving the node it ends at.
+bool TurnsAtAJunction(const kits::traffic::LaneGraph& g, engine::Vec3 p) {
+    for (const auto& in : g.lanes())
+        for (int o : g.nodes()[static_cast<size_t>(in.to)].out) {
+            const auto& out = g.lanes()[static_cast<size_t>(o)];
+            if (std::hypot(p.x - (in.b.x + out.a.x) / 2, p.z - (in.b.z + out.a.z) / 2) < 0.05f)
+                return true;
+        }
+    return false;
+}
+
+TEST(Navigator, TheWayOnAShippedLevelRunsOnTheLanesTheTrafficDrivesTheWayTheyRun) {
+    // A city job, a port job and a country one, each leg of its first stop.
+    for (int level : {1, 10, 25}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        GamePlayRun run(level);
+        auto* traffic = run.rt.FindObjectOfType<kits::traffic::TrafficSystem>();
+        auto* roads = run.rt.FindObjectOfType<content::LevelRoads>();
+        ASSERT_TRUE(traffic && roads);
+        ASSERT_TRUE(traffic->graph);
+        EXPECT_EQ(traffic->graph.get(), roads->Graph().get()) << "one graph, not a copy";
+        const auto& g = *traffic->graph;
+
+        const auto& guide = run.rt.State<engine::Guidance>();
+        ASSERT_TRUE(guide.set);
+        ASSERT_FALSE(guide.route.empty());
+        for (size_t i = 0; i < guide.route.size(); ++i) {
+            const engine::Vec3 p = guide.route[i];
+            int lane = -1;
+            if (OffLanes(g, p, lane) < 0.05f) {
+                // The next corner along the same lane lies ahead on it, never behind.
+                if (i + 1 < guide.route.size()) {
+                    int next = -1;
+                    if (OffLanes(g, guide.route[i + 1], next) < 0.05f && next == lane) {
+                        const auto h = g.Heading(lane);
+                        EXPECT_GT(
+                            (guide.route[i + 1].x - p.x) * h.x + (guide.route[i + 1].z - p.z) * h.z,
+                            0.0f);
+                    }
+                }
+            } else {
+                EXPECT_TRUE(TurnsAtAJunction(g, p))
+                    << "corner " << i << " at (" << p.x << ", " << p.z << ") is off the lanes";
+            }
+        }
+    }
 }
 
 }  // namespace

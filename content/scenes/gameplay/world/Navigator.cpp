@@ -33,7 +33,9 @@ void Navigator::Update() {
     if (next != leading_.get()) {
         leading_ = next;
         guide.target = next->transform().position();
-        guide.route = rt.State<kits::RoutePlanner>().Plan(me, guide.target);
+        engine::Vec3 facing = vehicle->transform().forward();
+        facing.y = 0;
+        guide.route = rt.State<kits::RoutePlanner>().Plan(me, facing.Normalized(), guide.target);
         guide.passed = 0;
     }
     guide.set = true;
