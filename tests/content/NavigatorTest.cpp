@@ -1,5 +1,5 @@
 // The guidance leads to the mission's next stop, in the order the mission meets them, and plans
-// the way there along the level's roads.
+// the way there on the lanes of the level's roads.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -121,6 +121,31 @@ TEST(Navigator, TheWayOnAShippedLevelRunsOnTheLanesTheTrafficDrivesTheWayTheyRun
             }
         }
     }
+}
+
+TEST(Navigator, ALevelWithoutTrafficStillFindsItsWayOnItsLanes) {
+    content::LevelData level;
+    std::string error;
+    ASSERT_TRUE(content::ParseLevel(
+        R"({"name": "T", "kind": "parking", "start": {"x": 0, "z": 0}, "traffic": false,
+            "roads": [{"from": [0, -20], "to": [0, 100]}, {"from": [0, 100], "to": [120, 100]}],
+            "goal": {"x": 110, "z": 100, "width": 6, "length": 10, "yaw": 90}})",
+        level, error))
+        << error;
+    engine::Runtime rt(contenttest::ShippedAssets());
+    rt.prefs().SetInt("SelectedState", 0);
+    rt.scenes().Register(
+        "GamePlay", [level](engine::Runtime& r) { content::BuildGamePlayFromLevels(r, {level}); });
+    rt.scenes().LoadNow("GamePlay");
+    rt.Step(1.0f / 60);
+    rt.Step(1.0f / 60);
+    EXPECT_EQ(rt.FindObjectOfType<kits::traffic::TrafficSystem>(), nullptr);
+    const auto& guide = rt.State<engine::Guidance>();
+    ASSERT_TRUE(guide.set);
+    // North up the lane at x 2.5, right at the bend onto the lane at z 97.5.
+    ASSERT_EQ(guide.route.size(), 1u);
+    EXPECT_NEAR(guide.route[0].x, 1.25f, 0.01f);
+    EXPECT_NEAR(guide.route[0].z, 98.75f, 0.01f);
 }
 
 }  // namespace
