@@ -9,6 +9,7 @@
 #include "content/scenes/gameplay/world/LevelRoads.h"
 #include "engine/Look.h"
 #include "kits/traffic/TrafficSystem.h"
+#include "kits/vehicle/VehicleController.h"
 #include "tests/content/GamePlayFixture.h"
 
 namespace {
@@ -146,6 +147,18 @@ TEST(Navigator, ALevelWithoutTrafficStillFindsItsWayOnItsLanes) {
     ASSERT_EQ(guide.route.size(), 1u);
     EXPECT_NEAR(guide.route[0].x, 1.25f, 0.01f);
     EXPECT_NEAR(guide.route[0].z, 98.75f, 0.01f);
+
+    // A truck that has gone its own way, here off into the fields beside the road, is shown the
+    // way from where it is: back onto the northbound lane beside it, then round the bend.
+    auto* truck = rt.FindWithTag("Player");
+    ASSERT_NE(truck, nullptr);
+    truck->transform().set_position({40, truck->transform().position().y, 40});
+    if (auto* v = truck->GetComponent<kits::VehicleController>()) v->StopAtOnce();
+    for (int i = 0; i < 70; ++i) rt.Step(1.0f / 60);
+    ASSERT_EQ(guide.route.size(), 2u);
+    EXPECT_NEAR(guide.route[0].x, 2.5f, 0.01f);
+    EXPECT_NEAR(guide.route[0].z, 40, 0.5f);
+    EXPECT_NEAR(guide.route[1].z, 98.75f, 0.01f);
 }
 
 }  // namespace
