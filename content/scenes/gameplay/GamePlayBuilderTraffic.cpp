@@ -2,7 +2,7 @@
 #include <cmath>
 #include <memory>
 
-#include "content/LevelLanes.h"
+#include "content/scenes/gameplay/world/LevelRoads.h"
 #include "content/scenes/gameplay/GamePlayBuilderInternal.h"
 #include "content/scenes/gameplay/world/GamePlayLooks.h"
 #include "content/scenes/gameplay/SignalLamps.h"
@@ -64,13 +64,14 @@ GameObject* MakeTrafficVehicle(engine::Runtime& rt, engine::Transform* parent, i
 // would cost a visible hitch.
 class LevelTraffic : public engine::Component {
 public:
-    std::shared_ptr<const LevelData> level;
+    engine::Ref<LevelRoads> roads;
 
     void Start() override {
         auto* traffic = gameObject().GetComponent<kits::traffic::TrafficSystem>();
-        if (!level || !traffic) return;
-        auto graph = std::make_shared<kits::traffic::LaneGraph>(LevelLanes(*level));
-        level.reset();
+        auto* r = roads.get();
+        if (!r || !traffic) return;
+        auto graph = r->Graph();
+        if (graph->OpenLength() <= 0) return;
         AddSignalLamps(runtime(), gameObject(), graph);
         traffic->graph = std::move(graph);
     }
@@ -78,7 +79,7 @@ public:
 private:
     // The lights' lamps at the stop line of each lane into a junction that has them.
     static void AddSignalLamps(engine::Runtime& rt, GameObject& o,
-                               const std::shared_ptr<kits::traffic::LaneGraph>& graph) {
+                               const std::shared_ptr<const kits::traffic::LaneGraph>& graph) {
         SignalLamps* lamps = nullptr;
         for (size_t i = 0; i < graph->lanes().size(); ++i) {
             const auto& lane = graph->lanes()[i];
@@ -105,7 +106,7 @@ void BuildTraffic(engine::Runtime& rt, GameObject* levelRoot, const LevelData& l
     if (!level.traffic || (level.roadLines.empty() && level.lanes.empty())) return;
     auto* o = rt.CreateObject("Traffic", &levelRoot->transform());
     // Before the traffic: its Start hands the traffic the graph.
-    o->AddComponent<LevelTraffic>()->level = std::make_shared<const LevelData>(level);
+    o->AddComponent<LevelTraffic>()->roads = &LevelRoads::On(*levelRoot, level);
     auto* traffic = o->AddComponent<kits::traffic::TrafficSystem>();
     traffic->makeVehicle = MakeTrafficVehicle;
     traffic->playerStart = {level.start.x, 0, level.start.z};
