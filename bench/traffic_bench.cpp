@@ -1,7 +1,8 @@
 // Road traffic's cost, frame by frame, on a generated town of crossing streets with the player's
 // truck standing in it:
-// - the frame with 50 AI vehicles against the same frame with none (printed; every vehicle is a
-//   Box2D body with the truck's own physics, so this is mostly the physics step);
+// - the frame with 50 AI vehicles against the same frame with none (with no camera, those more
+//   than 30 m from the truck drive on rails, out of the physics step, so this is mostly the few
+//   round the truck and the drivers' questions);
 // - 500 vehicles on a larger town: the frame against the 16.7 ms budget, and how the cost grows
 //   from 125 to 500 vehicles (the exponent of a power law; 1 is linear);
 // - allocations in a steady frame with traffic: none is the target.
@@ -120,9 +121,9 @@ int main() {
     std::printf("traffic: %d vehicles %.0f ns, %d vehicles %.0f ns, growth exponent %.2f\n",
                 q.vehicles, q.medianNs, full.vehicles, full.medianNs, exponent);
     bool ok = true;
-    // Fifty vehicles, each a body stepped by the physics, against an empty town: printed as a
-    // figure to watch, with a generous ceiling that a quadratic driver would break.
-    ok = Target("traffic_50_frame_vs_none", fifty.medianNs / none.medianNs, 60) && ok;
+    // Fifty vehicles against an empty town, about 3.5 times: a ceiling that vehicles kept in
+    // the physics step out of sight, or a quadratic driver, would break.
+    ok = Target("traffic_50_frame_vs_none", fifty.medianNs / none.medianNs, 8) && ok;
     ok = Target("traffic_500_frame", full.medianNs / kFrameBudgetNs, 0.1) && ok;
     ok = Target("traffic_growth_exponent", exponent, 1.3) && ok;
     ok = Target("traffic_steady_allocations", full.allocationsPerFrame, 0) && ok;
