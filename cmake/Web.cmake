@@ -39,6 +39,9 @@ function(haulroad_web_page target)
                ${CMAKE_SOURCE_DIR}/app/platform/web/sdl_deps.js)
   target_link_options(${target} PRIVATE
     ${packed}
+    # The objects come optimised from the compiler; the linker's own optimiser would add half a
+    # minute to every build (two cores) for no speed the game shows.
+    -O1
     "SHELL:--shell-file ${shell}"
     -sPTHREAD_POOL_SIZE=4
     -sINITIAL_MEMORY=536870912

@@ -3,6 +3,7 @@
 // starts), copied back whenever the store has finished writing a batch.
 #include "app/Platform.h"
 
+#include <SDL.h>
 #include <emscripten.h>
 
 #include <cstdint>
@@ -14,15 +15,41 @@ namespace {
 
 std::function<bool()> gFrame;
 std::function<void()> gFinished;
+bool gFramesEnded = false;
 uint64_t gKeptBatches = 0;
 
 void OneFrame() {
-    if (gFrame()) return;
+    if (gFramesEnded || gFrame()) return;
+    gFramesEnded = true;
     emscripten_cancel_main_loop();
     gFinished();
 }
 
+// The page's one window: SDL's browser backend drives a single canvas.
+SDL_Window* PageWindow() {
+    for (Uint32 id = 1; id < 16; ++id)
+        if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+    return nullptr;
+}
+
 }  // namespace
+
+// Called by the page when the player has left it (another tab, the browser minimised, a phone's
+// home button) and when they are back: the same minimise and restore a desktop window reports,
+// so the game pauses and resumes as it does there. SDL's browser backend reports neither.
+extern "C" EMSCRIPTEN_KEEPALIVE void haulroad_page_away(int away) {
+    if (!gFrame || gFramesEnded) return;  // no window plays (a headless run, or it has closed)
+    SDL_Window* window = PageWindow();
+    if (!window) return;
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(window);
+    e.window.event = away ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED;
+    SDL_PushEvent(&e);
+    // A hidden page gets no animation frames: one frame now lets the pause take hold (the
+    // sound stops, the data is kept) instead of when the player comes back.
+    if (away) OneFrame();
+}
 
 void RunFrames(std::function<bool()> frame, std::function<void()> finished) {
     gFrame = std::move(frame);
