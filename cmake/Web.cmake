@@ -46,7 +46,6 @@ function(haulroad_web_page target)
     -sPTHREAD_POOL_SIZE=4
     -sINITIAL_MEMORY=536870912
     -sALLOW_MEMORY_GROWTH=1
-    -sFETCH=1
     -sFORCE_FILESYSTEM=1
     -sEXIT_RUNTIME=0
     # Debian's emcc cannot run its HTML minifier; the page is small anyway.
