@@ -17,6 +17,8 @@ std::function<bool()> gFrame;
 std::function<void()> gFinished;
 bool gFramesEnded = false;
 uint64_t gKeptBatches = 0;
+// The window's, as each frame hands it over.
+engine::Runtime* gRuntime = nullptr;
 
 void OneFrame() {
     if (gFramesEnded || gFrame()) return;
@@ -35,20 +37,28 @@ SDL_Window* PageWindow() {
 }  // namespace
 
 // Called by the page when the player has left it (another tab, the browser minimised, a phone's
-// home button) and when they are back: the same minimise and restore a desktop window reports,
-// so the game pauses and resumes as it does there. SDL's browser backend reports neither.
+// home button) and when they are back: the same pause and resume a desktop window's minimise and
+// restore give, so the game pauses and resumes as it does there. SDL's browser backend reports
+// neither.
 extern "C" EMSCRIPTEN_KEEPALIVE void haulroad_page_away(int away) {
-    if (!gFrame || gFramesEnded) return;  // no window plays (a headless run, or it has closed)
+    // No window plays: a headless run, or the window has closed.
+    if (!gFrame || gFramesEnded || !gRuntime) return;
+    if (away) {
+        if (!gRuntime->applicationPaused()) gRuntime->SetApplicationPause(true);
+        // A hidden page gets no animation frames: a paused frame now lets the pause take hold
+        // (the sound stops, the data is kept) instead of when the player comes back.
+        OneFrame();
+        return;
+    }
+    // The return goes through the window's events, as a restore does, so it lands between
+    // frames like any other input.
     SDL_Window* window = PageWindow();
     if (!window) return;
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.windowID = SDL_GetWindowID(window);
-    e.window.event = away ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED;
+    e.window.event = SDL_WINDOWEVENT_RESTORED;
     SDL_PushEvent(&e);
-    // A hidden page gets no animation frames: one frame now lets the pause take hold (the
-    // sound stops, the data is kept) instead of when the player comes back.
-    if (away) OneFrame();
 }
 
 void RunFrames(std::function<bool()> frame, std::function<void()> finished) {
@@ -63,6 +73,7 @@ bool FramesArePaced() {
 }
 
 void KeepDataFolder(engine::Runtime& rt) {
+    gRuntime = &rt;
     const uint64_t saved = rt.prefs().savedBatches();
     // Copied only while the writer is idle, so no half-written transaction goes to storage.
     if (saved == gKeptBatches || saved != rt.prefs().handedBatches()) return;
