@@ -31,6 +31,11 @@ constexpr float kCornerSpeed = 8.0f;   // m/s through a corner
 constexpr float kStopShort = 1.5f;     // m short of something solid across the way
 constexpr float kRayBeside = 1.0f;     // m either side of the middle the way ahead is felt
 constexpr float kWaitAtMost = 4.0f;    // s of waiting at it before driving on regardless
+// A turn sharper than this (degrees) is a hairpin: a rig's turning circle is wider than the road
+// it turns into, so the turn begins further out and slowly.
+constexpr float kHairpin = 110.0f;
+constexpr float kHairpinReach = 20.0f;  // m
+constexpr float kHairpinSpeed = 3.0f;   // m/s
 
 float FlatAngle(engine::Vec3 from, engine::Vec3 to) {
     // Signed yaw from `from` to `to`, degrees, positive to the right.
@@ -138,6 +143,17 @@ void Autopilot::SetTarget(engine::GameObject* target, bool reverseEntry) {
     }
 }
 
+float Autopilot::TurnAt(engine::Vec3 goal) const {
+    if (corner_ >= corners_.size()) return 0;
+    const engine::Vec3 at = corners_[corner_];
+    const engine::Vec3 before = corner_ > 0 ? corners_[corner_ - 1] : from_;
+    const engine::Vec3 after = corner_ + 1 < corners_.size() ? corners_[corner_ + 1] : goal;
+    engine::Vec3 in = at - before, out = after - at;
+    in.y = out.y = 0;
+    if (in.SqrLength() < 1e-4f || out.SqrLength() < 1e-4f) return 0;
+    return std::fabs(FlatAngle(in, out));
+}
+
 void Autopilot::FixedUpdate() {
     auto* v = gameObject().GetComponent<VehicleController>();
     if (!v) return;
@@ -181,18 +197,24 @@ void Autopilot::FixedUpdate() {
     arrived_ = false;
     if (!v->engineRunning) v->StartStopEngine();
 
-    if (!planned_) {
-        corners_ = runtime().State<RoutePlanner>().Plan(pos, goal->transform().position());
-        corner_ = 0;
-        planned_ = true;
-    }
     engine::Vec3 fwd = t.forward();
     fwd.y = 0;
-    // A corner counts as passed once the truck is near it or has it beside or behind it.
+    if (!planned_) {
+        corners_ = runtime().State<RoutePlanner>().Plan(pos, fwd.Normalized(),
+                                                        goal->transform().position());
+        corner_ = 0;
+        from_ = pos;
+        planned_ = true;
+    }
+    // A corner counts as passed once the truck is near it or has it beside or behind it. A turn
+    // back on itself begins further out, so the rig's turning circle ends on the road it turns
+    // into rather than beyond it.
     while (corner_ < corners_.size()) {
         engine::Vec3 c = corners_[corner_] - pos;
         c.y = 0;
-        if (c.Length() > kCornerReach && std::fabs(FlatAngle(fwd, c)) < 80.0f) break;
+        const float reach =
+            TurnAt(goal->transform().position()) > kHairpin ? kHairpinReach : kCornerReach;
+        if (c.Length() > reach && std::fabs(FlatAngle(fwd, c)) < 80.0f) break;
         ++corner_;
     }
     const bool cornering = corner_ < corners_.size();
@@ -241,8 +263,11 @@ void Autopilot::FixedUpdate() {
 
     float wanted = std::min(kCruise, std::sqrt(2.0f * kApproachDecel * dist));
     // Round a corner at a speed the tyres hold, braking for it in good time.
-    if (cornering)
-        wanted = std::min(wanted, kCornerSpeed + std::sqrt(2.0f * kApproachDecel * to.Length()));
+    if (cornering) {
+        const float through =
+            TurnAt(goal->transform().position()) > kHairpin ? kHairpinSpeed : kCornerSpeed;
+        wanted = std::min(wanted, through + std::sqrt(2.0f * kApproachDecel * to.Length()));
+    }
     // Something solid across the way (a boom not yet lifted): stop short of it and wait, as a
     // driver does, unless it stands beyond the goal or the truck has waited long enough.
     if (!threePoint_ && blockedFor_ < kWaitAtMost) {

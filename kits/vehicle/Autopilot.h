@@ -40,7 +40,10 @@ private:
     // autopilot keeps to the roads instead of cutting across what stands beside them.
     std::vector<engine::Vec3> corners_;
     size_t corner_ = 0;
+    engine::Vec3 from_{};  // where the way was planned from
     bool planned_ = false;
+    // How sharply the way turns at the corner it is heading for, degrees.
+    float TurnAt(engine::Vec3 goal) const;
     float blockedFor_ = 0;  // s standing at something solid across the way
 
     // The reverse entry, step by step.

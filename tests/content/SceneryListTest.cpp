@@ -9,7 +9,6 @@
 
 #include "content/LevelData.h"
 #include "content/scenes/gameplay/world/LevelScenery.h"
-#include "content/scenes/gameplay/world/RoadRoute.h"
 #include "engine/Look.h"
 #include "game/gameplay/zones/ParkingHandler.h"
 #include "kits/vehicle/VehicleController.h"
@@ -135,18 +134,6 @@ TEST(SceneryList, ALevelFileWithoutSceneryStillGetsItsRoadsidesAndItsEdge) {
     }
     EXPECT_LT(bounds.z - bounds.length / 2, -20);
     EXPECT_GT(bounds.z + bounds.length / 2, 300);
-}
-
-TEST(SceneryList, TheWayByRoadTurnsAtTheJunctionsInsteadOfCuttingAcross) {
-    // An L: north 100 m, then east 100 m.
-    const std::vector<content::Area> roads = {{0, 50, 10, 100, 0}, {50, 100, 10, 100, 90}};
-    auto way = content::RouteAlongRoads(roads, {0, 0, 5}, {95, 0, 100});
-    ASSERT_EQ(way.size(), 1u);
-    EXPECT_NEAR(way[0].x, 0, 0.5f);
-    EXPECT_NEAR(way[0].z, 100, 0.5f);
-    // Along one road there is nothing to turn at.
-    EXPECT_TRUE(content::RouteAlongRoads(roads, {0, 0, 5}, {0, 0, 90}).empty());
-    EXPECT_TRUE(content::RouteAlongRoads({}, {0, 0, 0}, {10, 0, 10}).empty());
 }
 
 TEST(SceneryList, TheLevelFileSaysWhatIsSolidAndHowManyPointsTheLoadHas) {

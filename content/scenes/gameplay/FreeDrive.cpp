@@ -62,7 +62,8 @@ void FreeDrive::HandBackTruck() {
     engine::Vec3 way = rig->transform().forward();
     if (auto* yard = pickup.get()) {
         const engine::Vec3 goal = yard->transform().position();
-        const auto corners = runtime().State<kits::RoutePlanner>().Plan(at, goal);
+        // Any way out will do: the truck is put down facing it.
+        const auto corners = runtime().State<kits::RoutePlanner>().Plan(at, {}, goal);
         way = (corners.empty() ? goal : corners.front()) - at;
     }
     way.y = 0;

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <memory>
 
-#include "content/LevelLanes.h"
+#include "content/scenes/gameplay/world/LevelRoads.h"
 #include "content/scenes/gameplay/GamePlayBuilderInternal.h"
 #include "content/scenes/gameplay/world/GamePlayLooks.h"
 #include "content/scenes/gameplay/SignalLamps.h"
@@ -63,7 +63,7 @@ GameObject* MakeTrafficVehicle(engine::Runtime& rt, engine::Transform* parent, i
 
 void BuildTraffic(engine::Runtime& rt, GameObject* levelRoot, const LevelData& level) {
     if (!level.traffic) return;
-    auto graph = std::make_shared<kits::traffic::LaneGraph>(LevelLanes(level));
+    auto graph = LevelRoads::On(*levelRoot, level).Graph();
     if (graph->OpenLength() <= 0) return;
     auto* o = rt.CreateObject("Traffic", &levelRoot->transform());
     auto* traffic = o->AddComponent<kits::traffic::TrafficSystem>();

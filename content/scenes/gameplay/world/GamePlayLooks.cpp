@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "content/scenes/gameplay/world/RoadRoute.h"
 #include "kits/vehicle/RoutePlanner.h"
 #include "kits/vehicle/VehicleController.h"
 #include "kits/vehicle/VehicleDashboard.h"
@@ -172,10 +171,9 @@ void LevelLook::Start() {
     air.time = time;
     air.weather = weather;
     Dress();
-    runtime().State<kits::RoutePlanner>().plan = [roads = roads](engine::Vec3 from,
-                                                                 engine::Vec3 to) {
-        return RouteAlongRoads(roads, from, to);
-    };
+    // The same graph the level's traffic drives, so the way shown is the way the lanes run.
+    auto* r = roads.get();
+    runtime().State<kits::RoutePlanner>().plan = r ? WayOnLanes(r->Graph()) : nullptr;
     planning_ = true;
 }
 
@@ -280,7 +278,7 @@ void DressGamePlay(engine::Runtime& rt, const std::vector<LevelData>& levels) {
         l->weather = level.weather;
         l->theme = theme;
         l->scenery = LevelScenery(level, theme);
-        l->roads = level.roads;
+        l->roads = &LevelRoads::On(*root, level);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/LevelData.h"
+#include "content/scenes/gameplay/world/LevelRoads.h"
 #include "content/scenes/gameplay/world/LevelScenery.h"
 #include "engine/Look.h"
 #include "engine/Runtime.h"
@@ -25,14 +26,14 @@ private:
 };
 
 // On a level's root: sets the scene's light and weather, dresses the roadsides and plans routes
-// along its roads when the controller keeps the level.
+// on its lanes when the controller keeps the level.
 class LevelLook : public engine::Component {
 public:
     engine::TimeOfDay time = engine::TimeOfDay::Noon;
     engine::Weather weather = engine::Weather::Clear;
     int theme = 0;
     std::vector<SceneryItem> scenery;  // made when the level is kept: solid ones collide
-    std::vector<Area> roads;           // the way by road for the autopilot and the guidance
+    engine::Ref<LevelRoads> roads;     // the way by road for the autopilot and the guidance
 
     void Start() override;
     void OnDestroy() override;

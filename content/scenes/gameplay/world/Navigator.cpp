@@ -1,6 +1,8 @@
 #include "content/scenes/gameplay/world/Navigator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/Look.h"
 #include "kits/vehicle/RoutePlanner.h"
@@ -10,6 +12,29 @@ namespace content {
 namespace {
 // A corner is behind the truck once it comes this close.
 constexpr float kPassCorner = 12.0f;
+// A truck this far from the way shown has taken a way of its own: the way is planned again from
+// where it is, at most once a second.
+constexpr float kOffTheWay = 25.0f;
+constexpr double kReplanAfter = 1.0;
+
+float FlatDistance(engine::Vec3 p, engine::Vec3 a, engine::Vec3 b) {
+    p.y = a.y = b.y = 0;
+    const engine::Vec3 d = b - a;
+    const float len2 = d.SqrLength();
+    const float t = len2 > 0 ? std::clamp(engine::Vec3::Dot(p - a, d) / len2, 0.0f, 1.0f) : 0.0f;
+    return (a + d * t - p).Length();
+}
+
+// How far `me` is from the way from `from` through the corners to the target.
+float OffTheWay(const engine::Guidance& guide, engine::Vec3 from, engine::Vec3 me) {
+    engine::Vec3 last = from;
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const engine::Vec3& corner : guide.route) {
+        nearest = std::min(nearest, FlatDistance(me, last, corner));
+        last = corner;
+    }
+    return std::min(nearest, FlatDistance(me, last, guide.target));
+}
 }  // namespace
 
 engine::GameObject* Navigator::Next() const {
@@ -30,10 +55,17 @@ void Navigator::Update() {
         return;
     }
     const engine::Vec3 me = vehicle->transform().position();
-    if (next != leading_.get()) {
+    const double now = rt.time().time;
+    const bool strayed =
+        now - plannedAt_ >= kReplanAfter && OffTheWay(guide, from_, me) > kOffTheWay;
+    if (next != leading_.get() || strayed) {
         leading_ = next;
+        from_ = me;
+        plannedAt_ = now;
         guide.target = next->transform().position();
-        guide.route = rt.State<kits::RoutePlanner>().Plan(me, guide.target);
+        engine::Vec3 facing = vehicle->transform().forward();
+        facing.y = 0;
+        guide.route = rt.State<kits::RoutePlanner>().Plan(me, facing.Normalized(), guide.target);
         guide.passed = 0;
     }
     guide.set = true;

@@ -3,7 +3,8 @@
 // jobs yard, the trailer, the delivery bays, the parking bay, the pump, the checkpoints), the first
 // one that is there and switched on is the next target. When the target changes it plans the
 // way by road (RoutePlanner) and hands both to the front end (engine::Guidance); as the truck
-// passes the corners of the way they are counted off.
+// passes the corners of the way they are counted off, and a truck that leaves the way shown gets
+// a new one from where it is.
 #include <vector>
 
 #include "engine/Runtime.h"
@@ -25,6 +26,8 @@ public:
 
 private:
     engine::Ref<engine::GameObject> leading_;
+    engine::Vec3 from_{};  // where the way shown was planned from
+    double plannedAt_ = 0;
 };
 
 }  // namespace content
