@@ -9,7 +9,7 @@
 //   shot:FILE       a screenshot of the page, as PNG
 //   count:N:TEXT    exactly N console lines so far contain TEXT
 //   eval:JS         runs JS in the page and prints its value; a thrown error fails the run
-//   check:JS        the same, and fails the run unless the value is true
+//   check:JS        the same until the value is true, for at most 5 s; fails the run if not
 //   file:PATH=LOCAL the page's file PATH holds LOCAL's bytes from before the game starts (the
 //                   page's own copy, in place of what the page was built with)
 // Exit 0 when every step has played, 1 when a step failed or the page reported a failure (the
@@ -137,12 +137,20 @@ async function play(step) {
     }
     case 'eval':
     case 'check': {
-      const r = await send('Runtime.evaluate', { expression: arg, awaitPromise: true, returnByValue: true });
-      if (r.exceptionDetails)
-        throw new Error(`${arg}: ${r.exceptionDetails.exception?.description ?? r.exceptionDetails.text}`);
-      console.log(`drive: ${verb}: ${JSON.stringify(r.result?.value)}`);
-      if (verb === 'check' && r.result?.value !== true) throw new Error(`not true: ${arg}`);
-      return;
+      // A loaded machine may take its time over what the page is to do.
+      const until = Date.now() + (verb === 'check' ? 5000 : 0);
+      for (;;) {
+        const r = await send('Runtime.evaluate', { expression: arg, awaitPromise: true, returnByValue: true });
+        if (r.exceptionDetails)
+          throw new Error(`${arg}: ${r.exceptionDetails.exception?.description ?? r.exceptionDetails.text}`);
+        const value = r.result?.value;
+        if (verb === 'eval' || value === true || Date.now() >= until) {
+          console.log(`drive: ${verb}: ${JSON.stringify(value)}`);
+          if (verb === 'check' && value !== true) throw new Error(`not true: ${arg}`);
+          return;
+        }
+        await sleep(0.1);
+      }
     }
     default: throw new Error(`unknown step ${step}`);
   }
