@@ -8,6 +8,8 @@
 #include <new>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/App.h"
 #include "bench/BenchRatio.h"
 
@@ -81,10 +83,24 @@ long SteadyAllocations(int blocks, int steps) {
     return static_cast<long>(bench::allocs::count - before);
 }
 
+// Pushes everything out of the caches, as the frames of play between building a city and
+// switching it off do: a city measured the moment it was built sits in the last-level cache up
+// to some size and in memory past it, and the slope would show that edge, not the work.
+void EvictCaches() {
+    long l3 = sysconf(_SC_LEVEL3_CACHE_SIZE);
+    const size_t bytes = 2 * static_cast<size_t>(l3 > 0 ? l3 : 32L << 20);
+    static std::vector<unsigned char> junk;
+    if (junk.size() < bytes) junk.assign(bytes, 1);
+    unsigned sum = 0;
+    for (size_t i = 0; i < junk.size(); i += 64) sum += junk[i]++;
+    benchmark::DoNotOptimize(sum);
+}
+
 // A city of `buildings` solid blocks under one root, in a scene of its own, as a level's city
 // switch or a scene change meets it. Returns the nanoseconds of the frame that switches the city
-// off (`leave` false) or of the frame that leaves its scene for an empty one (`leave` true).
-double CityChangeNs(int buildings, bool leave) {
+// off (`leave` false) or of the frame that leaves its scene for an empty one (`leave` true); with
+// `cold` the caches are emptied first.
+double CityChangeNs(int buildings, bool leave, bool cold) {
     engine::Runtime rt;
     rt.scenes().Register("City", [buildings](engine::Runtime& r) {
         auto* city = r.CreateObject("City");
@@ -102,6 +118,7 @@ double CityChangeNs(int buildings, bool leave) {
     for (int f = 0; f < 3; ++f) rt.Step(kStep);  // every fixture built
     engine::GameObject* city = rt.Find("City");
     if (!city || rt.physics().colliderCount() < static_cast<size_t>(buildings)) return -1;
+    if (cold) EvictCaches();
     const auto t0 = std::chrono::steady_clock::now();
     if (leave)
         rt.scenes().LoadScene("Empty");
@@ -132,21 +149,27 @@ double FastestOf(const std::vector<double>& v) {
 }
 
 bool SceneChangeLines() {
-    // Every size well past the caches, so the slope shows how the work grows, not where the
-    // city stops fitting in them.
+    // Every size measured from cold caches, so the slope shows how the work grows, not where the
+    // city stops fitting in them. The figures of a city still in the caches are printed beside,
+    // ungated: the smallest city fits in a large last-level cache whole.
     const std::vector<int> counts{30000, 60000, 120000, 240000};
     bool ok = true;
     for (const bool leave : {false, true}) {
-        std::vector<double> ns;
+        std::vector<double> ns, warm;
         for (int c : counts) {
-            std::vector<double> runs;
-            for (int r = 0; r < 5; ++r) runs.push_back(CityChangeNs(c, leave));
+            std::vector<double> runs, warmRuns;
+            for (int r = 0; r < 5; ++r) runs.push_back(CityChangeNs(c, leave, true));
+            for (int r = 0; r < 2; ++r) warmRuns.push_back(CityChangeNs(c, leave, false));
             ns.push_back(FastestOf(runs));
+            warm.push_back(FastestOf(warmRuns));
         }
         const char* what = leave ? "scene_leave_city" : "city_switch_off";
         for (size_t i = 0; i < counts.size(); ++i)
-            std::printf("%s: %d buildings in %.2f ms\n", what, counts[i], ns[i] / 1e6);
+            std::printf("%s: %d buildings in %.2f ms (%.2f ms with the city in the caches)\n", what,
+                        counts[i], ns[i] / 1e6, warm[i] / 1e6);
         const double exponent = GrowthExponent(counts, ns);
+        std::printf("%s: growth exponent %.3g with the city in the caches (not a target)\n", what,
+                    GrowthExponent(counts, warm));
         const double ofFrame = ns.front() / kFrameNs;  // 30k
         const bool linear = exponent <= 1.1 && ns.front() > 0;
         const bool inFrame = ofFrame > 0 && ofFrame <= 1.0;

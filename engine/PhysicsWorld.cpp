@@ -102,10 +102,16 @@ struct PhysicsWorld::Impl {
     b2World world{b2Vec2(0, 0)};
     std::vector<std::unique_ptr<BodyRec>> bodies;  // in the order they were added
     std::unordered_map<const Rigidbody*, BodyRec*> bodyOf;
-    std::vector<std::unique_ptr<FixRec>> fixtures;
+    std::vector<FixRec*> fixtures;
     // Records made ahead, one for each collider attached but not in the world now: enabling a
     // collider in the middle of play (a zone switched on) takes one and allocates nothing.
-    std::vector<std::unique_ptr<FixRec>> spareFixtures;
+    std::vector<FixRec*> spareFixtures;
+    // The records themselves sit side by side in blocks, never one allocation each: a city of
+    // colliders switched off or left walks them in memory order and frees nothing one by one.
+    // Blocks stay with the world, kept for the next scene's colliders.
+    static constexpr size_t kRecordsPerBlock = 512;
+    std::vector<std::unique_ptr<FixRec[]>> recordBlocks;
+    size_t attached = 0;  // colliders that reserved a record and were not forgotten
     static FixRec* RecordOf(const Collider* c) { return static_cast<FixRec*>(c->physicsRecord_); }
     std::vector<FixRec*> pendingFixtures;
     std::vector<std::unique_ptr<JointRec>> joints;
@@ -240,17 +246,27 @@ struct PhysicsWorld::Impl {
         f.pendingSlot = -1;
     }
 
-    // `fixtures` keeps no order either; it only owns the records.
-    std::unique_ptr<FixRec> TakeFixture(FixRec& f) {
+    // `fixtures` keeps no order either.
+    FixRec* TakeFixture(FixRec& f) {
         const auto i = static_cast<size_t>(f.slot);
-        std::unique_ptr<FixRec> rec = std::move(fixtures[i]);
         if (i + 1 != fixtures.size()) {
-            fixtures[i] = std::move(fixtures.back());
+            fixtures[i] = fixtures.back();
             fixtures[i]->slot = static_cast<int>(i);
         }
         fixtures.pop_back();
-        rec->slot = -1;
-        return rec;
+        f.slot = -1;
+        return &f;
+    }
+
+    // One more block of records, handed out lowest address first.
+    void AddRecordBlock() {
+        recordBlocks.push_back(std::make_unique<FixRec[]>(kRecordsPerBlock));
+        FixRec* block = recordBlocks.back().get();
+        const size_t all = recordBlocks.size() * kRecordsPerBlock;
+        spareFixtures.reserve(all);
+        fixtures.reserve(all);
+        pendingFixtures.reserve(all);
+        for (size_t i = kRecordsPerBlock; i-- > 0;) spareFixtures.push_back(&block[i]);
     }
 
     void Unbuild(FixRec& f) {
@@ -673,28 +689,22 @@ size_t PhysicsWorld::colliderCount() const {
 
 void PhysicsWorld::ReserveCollider() {
     Impl& w = *impl_;
-    w.spareFixtures.push_back(std::make_unique<Impl::FixRec>());
-    const size_t all = w.fixtures.size() + w.spareFixtures.size();
-    w.fixtures.reserve(all);
-    w.pendingFixtures.reserve(all);
+    ++w.attached;
+    while (w.recordBlocks.size() * Impl::kRecordsPerBlock < w.attached) w.AddRecordBlock();
 }
 
 void PhysicsWorld::AddCollider(Collider* c) {
     Impl& w = *impl_;
     if (!c || c->physicsRecord_) return;
-    std::unique_ptr<Impl::FixRec> rec;
-    if (w.spareFixtures.empty()) {
-        rec = std::make_unique<Impl::FixRec>();
-    } else {
-        rec = std::move(w.spareFixtures.back());
-        w.spareFixtures.pop_back();
-        *rec = Impl::FixRec{};
-    }
+    if (w.spareFixtures.empty()) w.AddRecordBlock();
+    Impl::FixRec* rec = w.spareFixtures.back();
+    w.spareFixtures.pop_back();
+    *rec = Impl::FixRec{};
     rec->collider = c;
-    c->physicsRecord_ = rec.get();
+    c->physicsRecord_ = rec;
     w.AddPending(*rec);
     rec->slot = static_cast<int>(w.fixtures.size());
-    w.fixtures.push_back(std::move(rec));
+    w.fixtures.push_back(rec);
 }
 
 void PhysicsWorld::RemoveCollider(Collider* c) {
@@ -705,14 +715,14 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
     w.Unbuild(*f);
     w.DropPending(*f);
     c->physicsRecord_ = nullptr;
-    // Kept for the collider's next enable; ForgetCollider drops one when a collider goes.
+    // Back among the spares for the collider's next enable; ForgetCollider gives up its claim.
     w.spareFixtures.push_back(w.TakeFixture(*f));
 }
 
 void PhysicsWorld::ForgetCollider(Collider* c) {
     Impl& w = *impl_;
     RemoveCollider(c);
-    if (!w.spareFixtures.empty()) w.spareFixtures.pop_back();
+    if (w.attached > 0) --w.attached;
 }
 
 void PhysicsWorld::AddBody(Rigidbody* b) {

@@ -782,13 +782,14 @@ public:
         if (thread_.joinable()) thread_.join();
     }
 
-    // Swaps `batch` into the queue and hands back a slot the writer is done with, whose
+    // Queues `batch` and hands back in its place the batch the writer finished last, whose
     // vectors and strings keep their room: a frame allocates nothing and copies nothing here,
     // and makes no system call while the writer is awake (it looks for work every
-    // kWriterPoll while batches keep coming, so nobody has to wake it).
-    void Hand(Batch& batch) {
+    // kWriterPoll while batches keep coming, so nobody has to wake it). The latest one, not
+    // the oldest: the frame filled it a frame or two ago, so it is still in the frame's caches.
+    void Hand(std::unique_ptr<Batch>& batch) {
         const auto now = Clock::now();
-        batch.handedAt = now;
+        batch->handedAt = now;
         bool wake = false;
         {
             std::unique_lock lock(mutex_);
@@ -796,7 +797,7 @@ public:
             // is in flight.
             auto behind = [&] {
                 return tail_ - head_ == kSlots ||
-                       (tail_ != head_ && Clock::now() - Slot(head_).handedAt > kMaxInFlight);
+                       (tail_ != head_ && Clock::now() - Slot(head_)->handedAt > kMaxInFlight);
             };
             if (behind()) {
                 ++waiting_;
@@ -804,8 +805,14 @@ public:
                 done_.wait(lock, [&] { return !behind(); });
                 --waiting_;
             }
-            std::swap(Slot(tail_), batch);
+            Slot(tail_) = std::move(batch);
             ++tail_;
+            if (spent_.empty()) {
+                batch = std::make_unique<Batch>();  // more in flight than ever before
+            } else {
+                batch = std::move(spent_.back());
+                spent_.pop_back();
+            }
             wake = asleep_;
             asleep_ = false;
         }
@@ -906,11 +913,16 @@ private:
     // Shared with the frame thread, under mutex_.
     std::mutex mutex_;
     std::condition_variable work_, done_;
-    // A ring of batches: [head_, tail_) in flight, the head one being written. Slots keep
-    // their room from one use to the next.
+    // A ring of batches: [head_, tail_) in flight, the head one being written. Batches the
+    // writer is done with wait in spent_, the latest on top, and keep their room.
     static constexpr uint64_t kSlots = 128;
-    Batch& Slot(uint64_t n) { return ring_[n % kSlots]; }
-    std::array<Batch, kSlots> ring_;
+    std::unique_ptr<Batch>& Slot(uint64_t n) { return ring_[n % kSlots]; }
+    std::array<std::unique_ptr<Batch>, kSlots> ring_;
+    std::vector<std::unique_ptr<Batch>> spent_ = [] {
+        std::vector<std::unique_ptr<Batch>> v;
+        v.reserve(kSlots + 1);
+        return v;
+    }();
     uint64_t head_ = 0;
     uint64_t tail_ = 0;
     std::vector<LogLine> lines_;
@@ -921,11 +933,13 @@ private:
     int injectCode_ = 0;
     int injectCount_ = 0;
     std::string problem_, unsaved_;
-    std::atomic<bool> problemChanged_{false};
+    // Flags the frame reads at every commit and the writer seldom changes, on a line of their
+    // own; saved_, which moves with every batch, on another.
+    alignas(64) std::atomic<bool> problemChanged_{false};
     std::atomic<bool> hasLines_{false};
-    std::atomic<uint64_t> saved_{0};
     std::atomic<bool> healthy_{false};
     std::atomic<bool> persistent_{false};
+    alignas(64) std::atomic<uint64_t> saved_{0};
 
     // The writer thread's own (and the opening thread's, before the writer starts).
     std::thread thread_;
@@ -1056,7 +1070,7 @@ void PreferenceStore::Writer::Run() {
             }
             if (head_ == tail_) return;
             // The frame thread writes only slots past tail_, so this one stays put.
-            batch = &Slot(head_);
+            batch = Slot(head_).get();
         }
         Apply(*batch);
         bool ok = WritePending(batch->retry);
@@ -1066,7 +1080,10 @@ void PreferenceStore::Writer::Run() {
             std::lock_guard lock(mutex_);
             handled_ = batch->seq;
             if (ok) saved_ = batch->seq;
-            healthy_ = ok;
+            // Stored only when it changes: the frame reads it at every commit, and a line the
+            // writer keeps writing would cost each of those reads a trip to the writer's core.
+            if (healthy_.load(std::memory_order_relaxed) != ok) healthy_ = ok;
+            spent_.push_back(std::move(Slot(head_)));
             ++head_;
             notify = waiting_ > 0;
         }
@@ -1568,6 +1585,8 @@ bool PreferenceStore::Open(const std::string& folder) {
     dirty_.clear();
     clearAll_ = false;
     handed_ = 0;
+    ++changes_;
+    CountWatched(~uint64_t{0});
     path_.clear();
     // No data folder is the tests' and tools' in-memory store, not an error.
     if (folder.empty()) return false;
@@ -1576,6 +1595,8 @@ bool PreferenceStore::Open(const std::string& folder) {
     building_ = std::make_unique<Batch>();
     bool ok = writer_->OpenAtLaunch(values_);
     ++changes_;  // every value may be new
+    CountWatched(~uint64_t{0});
+    ApplyWatches();
     writer_->Start();
     PullProblem();
     return ok;
@@ -1623,6 +1644,8 @@ void PreferenceStore::SetValue(std::string_view key, const V& value) {
     if (it == values_.end()) {
         it =
             values_.emplace(std::string(key), Entry{PrefValue(std::in_place_type<T>, value)}).first;
+        if (!watched_.empty())
+            if (auto w = watched_.find(key); w != watched_.end()) it->second.watch = w->second;
     } else {
         Entry& entry = it->second;
         T* current = entry.deleted ? nullptr : std::get_if<T>(&entry.value);
@@ -1666,10 +1689,36 @@ void PreferenceStore::DeleteAll() {
     dirty_.clear();
     clearAll_ = true;
     ++changes_;
+    CountWatched(~uint64_t{0});
+}
+
+size_t PreferenceStore::WatchKeys(const std::vector<std::string>& keys) const {
+    constexpr size_t kGroups = 64;
+    const size_t group = groupChanges_.size();
+    if (group >= kGroups) return group;
+    groupChanges_.push_back(0);
+    for (const std::string& key : keys) {
+        auto it = watched_.find(key);
+        if (it == watched_.end()) it = watched_.emplace(key, 0).first;
+        it->second |= uint64_t{1} << group;
+    }
+    ApplyWatches();
+    return group;
+}
+
+void PreferenceStore::ApplyWatches() const {
+    for (const auto& [key, groups] : watched_)
+        if (auto it = values_.find(key); it != values_.end()) it->second.watch = groups;
+}
+
+void PreferenceStore::CountWatched(uint64_t groups) {
+    for (size_t g = 0; groups != 0 && g < groupChanges_.size(); ++g, groups >>= 1)
+        if (groups & 1) ++groupChanges_[g];
 }
 
 void PreferenceStore::MarkDirty(Table::value_type& entry) {
     ++changes_;
+    if (entry.second.watch != 0) CountWatched(entry.second.watch);
     if (entry.second.dirty) return;
     entry.second.dirty = true;
     dirty_.push_back(&entry);
@@ -1698,7 +1747,7 @@ bool PreferenceStore::Commit() {
             retry.clearAll = false;
             retry.retry = true;
             retry.count = 0;
-            writer_->Hand(retry);
+            writer_->Hand(building_);
         }
         return writer_->healthy();
     }
@@ -1709,12 +1758,16 @@ bool PreferenceStore::Commit() {
     batch.clearAll = clearAll_;
     batch.retry = false;
     batch.count = 0;
+    // What the batch held last time is often what it holds now (a mission commits the same
+    // counters frame after frame): a field that already matches is left alone, so the lines
+    // the writer read are not written again and need not be taken back from its core.
     for (Table::value_type* entry : dirty_) {
         if (batch.count == batch.changes.size()) batch.changes.emplace_back();
         Change& change = batch.changes[batch.count++];
-        change.key.assign(entry->first);
-        change.deleted = entry->second.deleted;
-        if (!change.deleted) change.value = entry->second.value;
+        if (change.key != entry->first) change.key.assign(entry->first);
+        if (change.deleted != entry->second.deleted) change.deleted = entry->second.deleted;
+        if (!change.deleted && !(change.value == entry->second.value))
+            change.value = entry->second.value;
         if (entry->second.deleted) {
             values_.erase(values_.find(entry->first));
         } else {
@@ -1723,7 +1776,7 @@ bool PreferenceStore::Commit() {
     }
     dirty_.clear();
     clearAll_ = false;
-    writer_->Hand(batch);
+    writer_->Hand(building_);
     return writer_->healthy();
 }
 
@@ -1738,7 +1791,7 @@ bool PreferenceStore::Flush() {
         retry.clearAll = false;
         retry.retry = true;
         retry.count = 0;
-        writer_->Hand(retry);
+        writer_->Hand(building_);
         ok = writer_->WaitHandled(handed_);
     }
     writer_->DrainLog();

@@ -53,6 +53,14 @@ public:
     // Grows with every write that changes a value (and every delete): a reader that caches what
     // it read (the theme's colours) looks again only when this moved.
     uint64_t changeCount() const { return changes_; }
+    // Numbers a group of keys once: the group's count grows with every change to one of them
+    // (a delete, a DeleteAll and an Open included), so a reader of a few keys among many that a
+    // mission keeps writing looks again only when its own keys changed. Groups are few (the
+    // 65th and later count every change, as changeCount does).
+    size_t WatchKeys(const std::vector<std::string>& keys) const;
+    uint64_t watchedChanges(size_t group) const {
+        return group < groupChanges_.size() ? groupChanges_[group] : changes_;
+    }
 
     // Hands every changed key to the writer thread as one batch and returns without waiting
     // for the disk. False when the store is not writing to a file now (in memory, or earlier
@@ -98,6 +106,9 @@ private:
         PrefValue value;
         bool dirty = false;    // listed in dirty_
         bool deleted = false;  // gone for readers; its row goes at the next commit
+        // The watch groups of the key, one bit each. Watching changes no value, so a const
+        // store can take a watch.
+        mutable uint64_t watch = 0;
     };
     using Table = std::unordered_map<std::string, Entry, Hash, std::equal_to<>>;
 
@@ -106,11 +117,16 @@ private:
     template <class T, class V>
     void SetValue(std::string_view key, const V& value);
     void MarkDirty(Table::value_type& entry);
+    // Gives entries their watch bits after a load, and counts a change in `groups`.
+    void ApplyWatches() const;
+    void CountWatched(uint64_t groups);
     void StopWriter();
     void PullProblem();
 
     Table values_;
     uint64_t changes_ = 0;
+    mutable std::unordered_map<std::string, uint64_t, Hash, std::equal_to<>> watched_;
+    mutable std::vector<uint64_t> groupChanges_;
     // Entries changed since the last commit. Table nodes never move, so a commit walks this list
     // without hashing a key, and a frame allocates nothing to remember its changes.
     std::vector<Table::value_type*> dirty_;

@@ -82,15 +82,18 @@ void World::DestroyNow(GameObject* o) {
     o->destroyingChildren_ = false;
     std::erase_if(o->transform_.children_,
                   [](const Transform* c) { return c->gameObject().destroyed_; });
-    // A copy: OnDestroy may add components. The marking pass then walks the live list, so
-    // those are marked as well and leave the step lists with their object.
-    auto comps = o->components_;
-    for (auto& c : comps) {
+    // A snapshot: OnDestroy may add components. The marking pass then walks the live list, so
+    // those are marked as well and leave the step lists with their object. One removed
+    // meanwhile waits in the graveyard, so the snapshot's pointers stay good; a small snapshot
+    // sits on the stack, so a city of objects destroyed makes no copy of each one's list.
+    const detail::PointerSnapshot<Component> comps(o->components_,
+                                                   [](const auto& c) { return c.get(); });
+    for (Component* c : comps) {
         if (c->destroyed_) continue;
         if (c->awoken_)
             c->OnDestroy();
         else
-            ForgetUnawoken(c.get());
+            ForgetUnawoken(c);
     }
     for (auto& c : o->components_) {
         c->destroyed_ = true;
@@ -235,8 +238,13 @@ std::vector<GameObject*> World::RootObjects() const {
 }
 
 void World::ClearScene() {
-    for (auto& o : std::vector<std::shared_ptr<GameObject>>(objects_))
-        if (!o->destroyed_ && !o->transform_.parent_ && !o->persistent_) DestroyNow(o.get());
+    // Raw pointers: nothing is freed before CompactLists, and an object made by an OnDestroy
+    // on the way joins objects_ behind the snapshot. A scene of a hundred thousand objects is
+    // left without touching each one's reference count twice.
+    const detail::PointerSnapshot<GameObject> scene(objects_,
+                                                    [](const auto& o) { return o.get(); });
+    for (GameObject* o : scene)
+        if (!o->destroyed_ && !o->transform_.parent_ && !o->persistent_) DestroyNow(o);
 }
 
 }  // namespace engine

@@ -941,9 +941,23 @@ void WorldArt::DrawAbove(engine::Runtime& rt, Painter& p, const WorldView& v,
                     break;
             }
         }
+    ReserveLights(index);
     Lights(p, v, items);
     Weather(p, v);
     Guides(rt, p, v, roads, index);
+}
+
+// Room grown only as lights first come into sight would be made in the middle of play, the
+// first time more braking cars show than ever before. The bound: a street light shows one
+// light, anything that moves at most three (two headlights and a rear one).
+void WorldArt::ReserveLights(const WorldIndex& index) {
+    if (index.version() == lightsSizedFor_) return;
+    lightsSizedFor_ = index.version();
+    size_t most = 3 * index.movers().size();
+    for (const LookItem& it : index.scenery())
+        if (it.look->kind == LookKind::StreetLight) ++most;
+    if (lights_.capacity() < most) lights_.reserve(most);
+    if (lightBoxes_.capacity() < most) lightBoxes_.reserve(most);
 }
 
 void WorldArt::BakeLooks(Painter& p, const std::vector<LookItem>& items) {

@@ -86,6 +86,8 @@ private:
     void Decal(Painter& p, const WorldView& v, const LookItem& it);
     bool BeginLightMap(SDL_Renderer* sdl, const WorldView& v);
     void Lights(Painter& p, const WorldView& v, const std::vector<LookItem>& items);
+    // Room for every light the scene can show at once, made when its shape changes.
+    void ReserveLights(const WorldIndex& index);
     void Weather(Painter& p, const WorldView& v);
     void Guides(engine::Runtime& rt, Painter& p, const WorldView& v,
                 const std::vector<LookItem>& roads, const WorldIndex& index);
@@ -109,7 +111,8 @@ private:
         engine::Color col;
     };
     std::vector<Light> lights_;
-    std::vector<SDL_FRect> lightBoxes_;  // screen pixels each light may touch
+    std::vector<SDL_FRect> lightBoxes_;       // screen pixels each light may touch
+    uint64_t lightsSizedFor_ = ~uint64_t{0};  // the scene shape the room was made for
     std::vector<char> litTiles_;
     std::vector<const LookItem*> roadsShown_;
     std::vector<std::pair<float, float>> stretches_, stretchWork_;  // a painted line's pieces

@@ -268,6 +268,42 @@ TEST(Lifecycle, RemovingAComponentDisablesAndDestroysOnlyThatOne) {
     EXPECT_FALSE(o->destroyed());
 }
 
+// An object's OnDestroy that takes a sibling with it at once, and one that adds a component:
+// each component hears OnDestroy once, and the one taken is not told again from the list the
+// object's destroy walks.
+TEST(Lifecycle, AnOnDestroyThatRemovesOrAddsASiblingLeavesEveryOneToldOnce) {
+    class Counted : public Component {
+    public:
+        int* destroys = nullptr;
+        void OnDestroy() override { ++*destroys; }
+    };
+    class TakesSibling : public Component {
+    public:
+        int* destroys = nullptr;
+        Component* sibling = nullptr;
+        bool add = false;
+        void OnDestroy() override {
+            ++*destroys;
+            if (sibling) runtime().DestroyImmediate(sibling);
+            if (add) gameObject().AddComponent<Counted>()->destroys = destroys;
+        }
+    };
+    Runtime rt;
+    int destroys = 0;
+    GameObject* o = rt.CreateObject("o");
+    auto* first = o->AddComponent<TakesSibling>();
+    auto* second = o->AddComponent<Counted>();
+    auto* third = o->AddComponent<TakesSibling>();
+    first->destroys = second->destroys = third->destroys = &destroys;
+    first->sibling = second;
+    third->add = true;
+    rt.Step(kFrame);
+    rt.Destroy(o);
+    rt.Step(kFrame);
+    EXPECT_EQ(destroys, 3) << "the added one never woke, so it hears nothing";
+    EXPECT_EQ(rt.FindAny("o"), nullptr);
+}
+
 TEST(Lifecycle, QuitTellsEveryAwokenComponent) {
     class QuitProbe : public Component {
     public:

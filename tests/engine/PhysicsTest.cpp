@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/Physics.h"
 #include "engine/Runtime.h"
@@ -126,6 +127,64 @@ TEST(Physics, AChildColliderReportsToItsBodysObjectToo) {
     rt.Step(0.02f);
     EXPECT_EQ(bumperLog->count["enter Gate"], 1);
     EXPECT_EQ(truckLog->count["enter Gate"], 1);
+}
+
+// A city's worth of scenery (more than one block of the world's records) switched off and on,
+// half of it destroyed, and new scenery taking the records it left: rays still find the nearest
+// block standing and the count follows what is in the world.
+TEST(Physics, SceneryInBulkLeavesComesBackAndItsRecordsServeNewColliders) {
+    Runtime rt;
+    GameObject* city = rt.CreateObject("City");
+    std::vector<GameObject*> blocks;
+    for (int i = 0; i < 1100; ++i) {
+        GameObject* o = rt.CreateObject("Block" + std::to_string(i), &city->transform());
+        o->transform().set_position({10.0f + 3.0f * static_cast<float>(i), 0, 0});
+        o->AddComponent<BoxCollider>();
+        blocks.push_back(o);
+    }
+    auto nearest = [&](Vec3 direction) -> std::string {
+        RaycastHit hit;
+        if (!rt.physics().Raycast({0, 0, 0}, direction, 10000, hit)) return "nothing";
+        return hit.collider ? hit.collider->gameObject().name() : "no collider";
+    };
+    rt.Step(0.02f);
+    EXPECT_EQ(nearest({1, 0, 0}), "Block0");
+    EXPECT_EQ(rt.physics().colliderCount(), 1100u);
+
+    city->SetActive(false);
+    EXPECT_EQ(nearest({1, 0, 0}), "nothing") << "switched off, before the next step";
+    rt.Step(0.02f);
+    EXPECT_EQ(nearest({1, 0, 0}), "nothing");
+    EXPECT_EQ(rt.physics().colliderCount(), 0u);
+
+    city->SetActive(true);
+    rt.Step(0.02f);
+    EXPECT_EQ(nearest({1, 0, 0}), "Block0");
+
+    for (int i = 0; i < 600; ++i) rt.Destroy(blocks[static_cast<size_t>(i)]);
+    rt.Step(0.02f);
+    rt.Step(0.02f);
+    EXPECT_EQ(nearest({1, 0, 0}), "Block600");
+    EXPECT_EQ(rt.physics().colliderCount(), 500u);
+
+    for (int i = 0; i < 700; ++i) {
+        GameObject* o = rt.CreateObject("West" + std::to_string(i));
+        o->transform().set_position({-10.0f - 3.0f * static_cast<float>(i), 0, 0});
+        o->AddComponent<BoxCollider>();
+    }
+    rt.Step(0.02f);
+    EXPECT_EQ(nearest({-1, 0, 0}), "West0");
+    EXPECT_EQ(nearest({1, 0, 0}), "Block600");
+    EXPECT_EQ(rt.physics().colliderCount(), 1200u);
+
+    // A body thrown at the remaining city still meets its first block.
+    GameObject* car = rt.CreateObject("Car");
+    car->transform().set_position({1805, 0, 0});
+    car->AddComponent<SphereCollider>()->radius = 0.5f;
+    auto* log = car->AddComponent<ContactLog>();
+    car->AddComponent<Rigidbody>()->velocity = {20, 0, 0};
+    rt.Run(0.5f, 50);
+    EXPECT_EQ(log->count["hit Block600"], 1);
 }
 
 TEST(Physics, OverlapOfTurnedBoxesAndSpheres) {

@@ -238,6 +238,85 @@ TEST_F(PrefsTest, WritingAnUnchangedValueMarksNothingDirty) {
     EXPECT_EQ(empty->dirtyCount(), 0u);
 }
 
+TEST_F(PrefsTest, AWatchCountsChangesToItsOwnKeysOnly) {
+    auto store = OpenStore();
+    store->SetFloat("ColourR", 0.5f);
+    const PreferenceStore& reader = *store;
+    const size_t colour = reader.WatchKeys({"ColourR", "ColourG"});
+    const size_t other = reader.WatchKeys({"Coins"});
+    EXPECT_NE(colour, other);
+
+    struct Step {
+        const char* what;
+        void (*apply)(PreferenceStore&);
+        int colourMoves, otherMoves;
+    };
+    const Step steps[] = {
+        {"a key nobody watches", [](PreferenceStore& s) { s.SetInt("Frames", 3); }, 0, 0},
+        {"a watched key", [](PreferenceStore& s) { s.SetFloat("ColourR", 0.25f); }, 1, 0},
+        {"the same value again", [](PreferenceStore& s) { s.SetFloat("ColourR", 0.25f); }, 0, 0},
+        {"a watched key made after the watch", [](PreferenceStore& s) { s.SetFloat("ColourG", 1); },
+         1, 0},
+        {"the other group's key", [](PreferenceStore& s) { s.SetInt("Coins", 9); }, 0, 1},
+        {"a watched key deleted", [](PreferenceStore& s) { s.DeleteKey("ColourG"); }, 1, 0},
+        {"a deleted watched key made again, after its commit",
+         [](PreferenceStore& s) {
+             s.Commit();
+             s.SetFloat("ColourG", 0.5f);
+         },
+         1, 0},
+        {"everything deleted", [](PreferenceStore& s) { s.DeleteAll(); }, 1, 1},
+    };
+    for (const Step& step : steps) {
+        const uint64_t c = reader.watchedChanges(colour), o = reader.watchedChanges(other);
+        step.apply(*store);
+        EXPECT_EQ(reader.watchedChanges(colour) - c, static_cast<uint64_t>(step.colourMoves))
+            << step.what;
+        EXPECT_EQ(reader.watchedChanges(other) - o, static_cast<uint64_t>(step.otherMoves))
+            << step.what;
+    }
+
+    // Opening the store again may bring any value: every watch moves, and keeps working.
+    const uint64_t before = reader.watchedChanges(colour);
+    store->SetFloat("ColourR", 0.75f);
+    ASSERT_TRUE(store->Commit());
+    store->Open(folder_);
+    EXPECT_GT(reader.watchedChanges(colour), before + 1);
+    const uint64_t reopened = reader.watchedChanges(colour);
+    store->SetInt("Frames", 4);
+    EXPECT_EQ(reader.watchedChanges(colour), reopened);
+    store->SetFloat("ColourR", 0.125f);
+    EXPECT_EQ(reader.watchedChanges(colour), reopened + 1);
+}
+
+// Frames hand their batches over by the hundred and get spent ones back, which still hold an
+// earlier frame's keys and values: what reaches the disk is each frame's own, to the last.
+TEST_F(PrefsTest, ReusedBatchesCarryEachCommitsOwnValues) {
+    auto store = OpenStore();
+    for (int i = 0; i < 300; ++i) {
+        store->SetInt("Counter", i % 3);  // comes back to a value an older batch held
+        if (i % 2 == 0)
+            store->SetString("Note", i % 4 == 0 ? "even" : std::string(40, 'x'));
+        else
+            store->SetFloat("Note", static_cast<float>(i));
+        if (i % 5 == 0)
+            store->DeleteKey("Sometimes");
+        else
+            store->SetInt("Sometimes", i);
+        if (i % 7 == 0) store->SetInt("Key" + std::to_string(i), i);
+        ASSERT_TRUE(store->Commit());
+    }
+    ASSERT_TRUE(store->Flush());
+    EXPECT_EQ(store->savedBatches(), store->handedBatches());
+    store.reset();
+    auto again = OpenStore();
+    EXPECT_EQ(again->GetInt("Counter", -1), 299 % 3);
+    EXPECT_EQ(again->GetFloat("Note", -1), 299.0f);
+    EXPECT_EQ(again->GetInt("Sometimes", -1), 299);
+    EXPECT_EQ(again->GetInt("Key294", -1), 294);
+    EXPECT_EQ(again->All().size(), 3u + 300 / 7 + 1);
+}
+
 TEST_F(PrefsTest, ReadOnlyFolderLogsOnceAndKeepsValuesInMemory) {
     if (geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
     for (bool hadStore : {false, true}) {

@@ -12,8 +12,14 @@ ThemePalette::ThemePalette() {
 }
 
 const UI_ColorBlock& ThemePalette::Colours(const engine::PreferenceStore& prefs) {
-    if (prefs.changeCount() == seenChanges_) return colours_;
-    seenChanges_ = prefs.changeCount();
+    // A watch on the sixteen keys: a mission's counters written every frame leave it alone.
+    if (watchedIn_ != &prefs) {
+        watchedIn_ = &prefs;
+        group_ = prefs.WatchKeys({keys_.begin(), keys_.end()});
+        seenChanges_ = ~uint64_t{0};
+    }
+    if (prefs.watchedChanges(group_) == seenChanges_) return colours_;
+    seenChanges_ = prefs.watchedChanges(group_);
     auto colour = [&](size_t first) {
         return engine::Color{prefs.GetFloat(keys_[first], 0), prefs.GetFloat(keys_[first + 1], 0),
                              prefs.GetFloat(keys_[first + 2], 0),

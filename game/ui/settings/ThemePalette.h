@@ -1,8 +1,8 @@
 #pragma once
 // The theme's four colours as every themed control shows them. They are read from the store
-// only when the store has changed since they were last read, so a frame of a menu with hundreds
-// of themed controls reads no key and allocates nothing, while a new theme (from the picker or
-// written straight to the store) still shows on every control by the next frame.
+// only when one of their keys has changed since they were last read, so a frame of a menu with
+// hundreds of themed controls reads no key and allocates nothing, while a new theme (from the
+// picker or written straight to the store) still shows on every control by the next frame.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -23,6 +23,8 @@ public:
 private:
     std::array<std::string, 16> keys_;  // the sixteen keys, spelled once
     UI_ColorBlock colours_{};
+    const engine::PreferenceStore* watchedIn_ = nullptr;
+    size_t group_ = 0;
     uint64_t seenChanges_ = ~uint64_t{0};
     uint64_t version_ = 0;
 };
