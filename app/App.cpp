@@ -360,8 +360,11 @@ int Main(int argc, char** argv) {
     }
     // The window shows the publisher's own ads; the headless runner keeps the scriptable ones.
     kits::AdSdk::UseHouseNetworkByDefault(true);
-    return RunWindow(
-        WindowOptions{.dataDir = dataDir, .scene = cl.scene, .seed = cl.seed, .tools = cl.tools});
+    return RunWindow(WindowOptions{.dataDir = dataDir,
+                                   .scene = cl.scene,
+                                   .seed = cl.seed,
+                                   .tools = cl.tools,
+                                   .logLevel = cl.logLevel});
 }
 
 }  // namespace app

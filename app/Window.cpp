@@ -262,7 +262,7 @@ struct WindowSession {
     // cannot be done.
     bool Start(const WindowOptions& options) {
         rt.app().version = GameVersion();
-        rt.log().AddSink(std::make_shared<engine::ConsoleSink>(engine::LogLevel::Info));
+        rt.log().AddSink(std::make_shared<engine::ConsoleSink>(options.logLevel));
         frontend::InstallScreenCapture(rt);
         frontend::InstallPictureDecoder(rt);
         content::RegisterContent(rt);

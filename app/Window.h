@@ -11,6 +11,8 @@ struct WindowOptions {
     std::string scene;  // empty: the first scene
     unsigned seed = 1;
     bool tools = false;  // carry the makers' tools
+    // What the console is told; the command line's --log-level.
+    engine::LogLevel logLevel = engine::LogLevel::Info;
 };
 
 // Opens the window and plays until it is closed. Returns the process exit code: 0, or

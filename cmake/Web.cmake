@@ -39,11 +39,13 @@ function(haulroad_web_page target)
                ${CMAKE_SOURCE_DIR}/app/platform/web/sdl_deps.js)
   target_link_options(${target} PRIVATE
     ${packed}
+    # The objects come optimised from the compiler; the linker's own optimiser would add half a
+    # minute to every build (two cores) for no speed the game shows.
+    -O1
     "SHELL:--shell-file ${shell}"
     -sPTHREAD_POOL_SIZE=4
     -sINITIAL_MEMORY=536870912
     -sALLOW_MEMORY_GROWTH=1
-    -sFETCH=1
     -sFORCE_FILESYSTEM=1
     -sEXIT_RUNTIME=0
     # Debian's emcc cannot run its HTML minifier; the page is small anyway.

@@ -3,6 +3,7 @@
 // starts), copied back whenever the store has finished writing a batch.
 #include "app/Platform.h"
 
+#include <SDL.h>
 #include <emscripten.h>
 
 #include <cstdint>
@@ -14,15 +15,51 @@ namespace {
 
 std::function<bool()> gFrame;
 std::function<void()> gFinished;
+bool gFramesEnded = false;
 uint64_t gKeptBatches = 0;
+// The window's, as each frame hands it over.
+engine::Runtime* gRuntime = nullptr;
 
 void OneFrame() {
-    if (gFrame()) return;
+    if (gFramesEnded || gFrame()) return;
+    gFramesEnded = true;
     emscripten_cancel_main_loop();
     gFinished();
 }
 
+// The page's one window: SDL's browser backend drives a single canvas.
+SDL_Window* PageWindow() {
+    for (Uint32 id = 1; id < 16; ++id)
+        if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+    return nullptr;
+}
+
 }  // namespace
+
+// Called by the page when the player has left it (another tab, the browser minimised, a phone's
+// home button) and when they are back: the same pause and resume a desktop window's minimise and
+// restore give, so the game pauses and resumes as it does there. SDL's browser backend reports
+// neither.
+extern "C" EMSCRIPTEN_KEEPALIVE void haulroad_page_away(int away) {
+    // No window plays: a headless run, or the window has closed.
+    if (!gFrame || gFramesEnded || !gRuntime) return;
+    if (away) {
+        if (!gRuntime->applicationPaused()) gRuntime->SetApplicationPause(true);
+        // A hidden page gets no animation frames: a paused frame now lets the pause take hold
+        // (the sound stops, the data is kept) instead of when the player comes back.
+        OneFrame();
+        return;
+    }
+    // The return goes through the window's events, as a restore does, so it lands between
+    // frames like any other input.
+    SDL_Window* window = PageWindow();
+    if (!window) return;
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(window);
+    e.window.event = SDL_WINDOWEVENT_RESTORED;
+    SDL_PushEvent(&e);
+}
 
 void RunFrames(std::function<bool()> frame, std::function<void()> finished) {
     gFrame = std::move(frame);
@@ -36,6 +73,7 @@ bool FramesArePaced() {
 }
 
 void KeepDataFolder(engine::Runtime& rt) {
+    gRuntime = &rt;
     const uint64_t saved = rt.prefs().savedBatches();
     // Copied only while the writer is idle, so no half-written transaction goes to storage.
     if (saved == gKeptBatches || saved != rt.prefs().handedBatches()) return;
