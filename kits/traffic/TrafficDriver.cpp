@@ -117,6 +117,21 @@ void TrafficDriver::LeaveRails() {
     side_ = sideWanted_ = squeezing_ ? railSide_ : 0.0f;
 }
 
+float TrafficDriver::LaneSpeed(const LaneGraph& g, const Lane& lane, float turn, float left) const {
+    float wanted = lane.speed;
+    if (next_ >= 0) {
+        const float nextSpeed = g.lanes()[static_cast<size_t>(next_)].speed;
+        const float through = std::fabs(turn) > 30 ? std::min(kTurnSpeed, nextSpeed) : nextSpeed;
+        wanted =
+            std::min(wanted, std::sqrt(through * through + 2 * kDecel * std::max(0.0f, left - 4)));
+    }
+    float leaderSpeed = 0;
+    const float gap = system_->GapAhead(*this, kSenseRange, leaderSpeed);
+    wanted = std::min(wanted, StopSpeed(gap - kStandGap) + 0.5f * std::max(0.0f, leaderSpeed));
+    if (gap < kStandGap + 0.5f) wanted = 0;
+    return wanted;
+}
+
 void TrafficDriver::RailStep(float dt) {
     auto* sys = system_.get();
     auto* v = vehicle_.get();
@@ -155,18 +170,8 @@ void TrafficDriver::RailStep(float dt) {
 
     // The speed it wants, as when it drives in full: the road's, less into a turn, less for
     // the vehicle ahead, the rig, and a junction that is not its turn.
-    float wanted = lane.speed;
     const float turn = railTurn_;
-    if (next_ >= 0) {
-        const float nextSpeed = g.lanes()[static_cast<size_t>(next_)].speed;
-        const float through = std::fabs(turn) > 30 ? std::min(kTurnSpeed, nextSpeed) : nextSpeed;
-        wanted =
-            std::min(wanted, std::sqrt(through * through + 2 * kDecel * std::max(0.0f, left - 4)));
-    }
-    float leaderSpeed = 0;
-    const float gap = sys->GapAhead(*this, kSenseRange, leaderSpeed);
-    wanted = std::min(wanted, StopSpeed(gap - kStandGap) + 0.5f * std::max(0.0f, leaderSpeed));
-    if (gap < kStandGap + 0.5f) wanted = 0;
+    float wanted = LaneSpeed(g, lane, turn, left);
     // A narrow place ahead: moved over to pass it when the far side is free, as in full, and
     // otherwise waiting short of it.
     if (lane.narrow()) {
@@ -328,20 +333,12 @@ void TrafficDriver::FixedUpdate() {
     }
 
     // Speed: the road's, less into a turn, less for what is ahead.
-    float wanted = lane.speed;
     float turn = 0;  // degrees, positive to the right
     if (next_ >= 0) {
         const Point hn = g.Heading(next_);
         turn = engine::mathf::DeltaAngle(Yaw(h.x, h.z), Yaw(hn.x, hn.z));
-        const float nextSpeed = g.lanes()[static_cast<size_t>(next_)].speed;
-        const float through = std::fabs(turn) > 30 ? std::min(kTurnSpeed, nextSpeed) : nextSpeed;
-        wanted =
-            std::min(wanted, std::sqrt(through * through + 2 * kDecel * std::max(0.0f, left - 4)));
     }
-    float leaderSpeed = 0;
-    const float gap = sys->GapAhead(*this, kSenseRange, leaderSpeed);
-    wanted = std::min(wanted, StopSpeed(gap - kStandGap) + 0.5f * std::max(0.0f, leaderSpeed));
-    if (gap < kStandGap + 0.5f) wanted = 0;
+    float wanted = LaneSpeed(g, lane, turn, left);
 
     // Any other vehicle in the way, seen rather than known from the lanes: one going round, or
     // one crossing the junction ahead.

@@ -17,6 +17,8 @@ class VehicleController;
 namespace kits::traffic {
 
 class TrafficSystem;
+class LaneGraph;
+struct Lane;
 
 enum class DriveState { Follow, Yield, Stop, Pass, Hit };
 
@@ -54,6 +56,9 @@ private:
     void GoOnRails();
     void LeaveRails();
     void RailStep(float dt);
+    // The speed it wants from the road alone: the lane's, less into a turn of `turn` degrees
+    // onto its next lane `left` metres on, less for the vehicle ahead. On rails and in full alike.
+    float LaneSpeed(const LaneGraph& g, const Lane& lane, float turn, float left) const;
     bool TryToReturn();
 
     engine::Ref<TrafficSystem> system_;
