@@ -43,6 +43,14 @@ void Load(Network n) {
     }
 }
 
+std::optional<Network> FirstReady() {
+    for (Network n : kOrder) {
+        if (CanShow(n)) return n;
+        Load(n);
+    }
+    return std::nullopt;
+}
+
 void ShowGetCoins(Network n) {
     switch (n) {
         case Network::UnityAds:

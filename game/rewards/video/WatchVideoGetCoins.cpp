@@ -10,14 +10,9 @@ void WatchVideoGetCoins::WatchVideoAndGetCoins() {
     isAdAvailable = false;
     isInternetAvailable = TestInternetReachability(true);
     if (isInternetAvailable) {
-        for (Network n : kOrder) {
-            isAdAvailable = CanShow(n);
-            if (isAdAvailable) {
-                ShowGetCoins(n);
-                break;
-            }
-            Load(n);
-        }
+        const auto ready = FirstReady();
+        isAdAvailable = ready.has_value();
+        if (ready) ShowGetCoins(*ready);
         engine::LogDebug(std::string(" Ad Available : ") + (isAdAvailable ? "True" : "False"));
         if (!isAdAvailable) ShowWatchVideoAdNotAvailableDialogue();
     }
@@ -26,15 +21,8 @@ void WatchVideoGetCoins::WatchVideoAndGetCoins() {
 }
 
 void WatchVideoGetCoins::ReloadRewardedAd() {
-    isAdAvailable = false;
     isInternetAvailable = TestInternetReachability(false);
-    if (isInternetAvailable) {
-        for (Network n : kOrder) {
-            isAdAvailable = CanShow(n);
-            if (isAdAvailable) break;
-            Load(n);
-        }
-    }
+    isAdAvailable = isInternetAvailable && FirstReady().has_value();
     if (auto* ui = UI.get()) ui->SetActive(isAdAvailable);
     // Two whole lines rather than one put together: this runs every second in the menus.
     engine::LogDebug(isAdAvailable ? "Can show rewarded addTrue" : "Can show rewarded addFalse");

@@ -36,15 +36,8 @@ void WatchVideoHandler::WatchVideo() {
 }
 
 void WatchVideoHandler::ReloadRewardedAd() {
-    isAdAvailable = false;
     isInternetAvailable = TestInternetReachability(false);
-    if (isInternetAvailable) {
-        for (Network n : kOrder) {
-            isAdAvailable = CanShow(n);
-            if (isAdAvailable) break;
-            Load(n);
-        }
-    }
+    isAdAvailable = isInternetAvailable && FirstReady().has_value();
     if (auto* ui = UI.get()) ui->SetActive(isAdAvailable);
 }
 
