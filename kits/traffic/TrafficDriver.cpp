@@ -132,6 +132,41 @@ float TrafficDriver::LaneSpeed(const LaneGraph& g, const Lane& lane, float turn,
     return wanted;
 }
 
+bool TrafficDriver::GiveWay(const LaneGraph& g, const Lane& lane, float left, float& wanted,
+                            bool& mayEnter) {
+    auto* sys = system_.get();
+    // Junctions: give way until it is this vehicle's turn, stopping short of the crossing.
+    mayEnter = next_ < 0 || sys->MayEnter(*this);
+    // The stop line: the nose a metre short of the road across, and further back while the
+    // player's rig comes to the junction: its trailer cuts the corner it turns.
+    const LaneNode& ahead = g.nodes()[static_cast<size_t>(lane.to)];
+    const bool rigComing =
+        ahead.out.size() > 2 && sys->PlayerNear({ahead.at.x, 0, ahead.at.z}, kRigTurnReach);
+    // Where its open road ends it leaves the roads; with the rig close to the end (a zone the
+    // rig works in is there) it leaves them short of it, clear of the swinging trailer.
+    if (next_ < 0 && left < halfLength + kTrailerSweep &&
+        sys->PlayerNear({lane.b.x, 0, lane.b.z}, kRigTurnReach)) {
+        sys->Recycle(*this);
+        return false;
+    }
+    if (!mayEnter && left < 16 + halfLength + (rigComing ? kTrailerSweep : 0.0f)) {
+        const float toLine =
+            left - halfLength - (lane.width / 2 + 1) - (rigComing ? kTrailerSweep : 0.0f);
+        wanted = std::min(wanted, StopSpeed(toLine));
+        if (toLine < 0.5f) wanted = 0;
+    }
+    return true;
+}
+
+void TrafficDriver::SetDrivingState(bool mayEnter, float left, float wanted) {
+    if (!mayEnter && left < 16 + halfLength)
+        state_ = DriveState::Yield;
+    else if (wanted < 0.5f)
+        state_ = DriveState::Stop;
+    else
+        state_ = DriveState::Follow;
+}
+
 void TrafficDriver::RailStep(float dt) {
     auto* sys = system_.get();
     auto* v = vehicle_.get();
@@ -212,27 +247,9 @@ void TrafficDriver::RailStep(float dt) {
                                        rigSpeed, facing);
     if (rig < kSenseRange) wanted = std::min(wanted, StopSpeed(rig - kRigGap));
     if (rig < kRigGap + 0.5f) wanted = 0;
-    const bool mayEnter = next_ < 0 || sys->MayEnter(*this);
-    const LaneNode& ahead = g.nodes()[static_cast<size_t>(lane.to)];
-    const bool rigComing =
-        ahead.out.size() > 2 && sys->PlayerNear({ahead.at.x, 0, ahead.at.z}, kRigTurnReach);
-    if (next_ < 0 && left < halfLength + kTrailerSweep &&
-        sys->PlayerNear({lane.b.x, 0, lane.b.z}, kRigTurnReach)) {
-        sys->Recycle(*this);
-        return;
-    }
-    if (!mayEnter && left < 16 + halfLength + (rigComing ? kTrailerSweep : 0.0f)) {
-        const float toLine =
-            left - halfLength - (lane.width / 2 + 1) - (rigComing ? kTrailerSweep : 0.0f);
-        wanted = std::min(wanted, StopSpeed(toLine));
-        if (toLine < 0.5f) wanted = 0;
-    }
-    if (!mayEnter && left < 16 + halfLength)
-        state_ = DriveState::Yield;
-    else if (wanted < 0.5f)
-        state_ = DriveState::Stop;
-    else
-        state_ = DriveState::Follow;
+    bool mayEnter = true;
+    if (!GiveWay(g, lane, left, wanted, mayEnter)) return;
+    SetDrivingState(mayEnter, left, wanted);
 
     // The controller's own speed model, pedals as the full driver would press them.
     const float err = wanted - speed;
@@ -463,34 +480,9 @@ void TrafficDriver::FixedUpdate() {
         if (std::fabs(lateral - side_) > 1.0f) wanted = std::min(wanted, kPullOutSpeed);
     }
 
-    // Junctions: give way until it is this vehicle's turn, stopping short of the crossing.
-    const bool mayEnter = next_ < 0 || sys->MayEnter(*this);
-    // The stop line: the nose a metre short of the road across, and further back while the
-    // player's rig comes to the junction: its trailer cuts the corner it turns.
-    const LaneNode& ahead = g.nodes()[static_cast<size_t>(lane.to)];
-    const bool rigComing =
-        ahead.out.size() > 2 && sys->PlayerNear({ahead.at.x, 0, ahead.at.z}, kRigTurnReach);
-    const float toLine =
-        left - halfLength - (lane.width / 2 + 1) - (rigComing ? kTrailerSweep : 0.0f);
-    // Where its open road ends it leaves the roads; with the rig close to the end (a zone the
-    // rig works in is there) it leaves them short of it, clear of the swinging trailer.
-    if (next_ < 0 && left < halfLength + kTrailerSweep &&
-        sys->PlayerNear({lane.b.x, 0, lane.b.z}, kRigTurnReach)) {
-        sys->Recycle(*this);
-        return;
-    }
-    if (!mayEnter && left < 16 + halfLength + (rigComing ? kTrailerSweep : 0.0f)) {
-        wanted = std::min(wanted, StopSpeed(toLine));
-        if (toLine < 0.5f) wanted = 0;
-    }
-    if (state_ != DriveState::Pass) {
-        if (!mayEnter && left < 16 + halfLength)
-            state_ = DriveState::Yield;
-        else if (wanted < 0.5f)
-            state_ = DriveState::Stop;
-        else
-            state_ = DriveState::Follow;
-    }
+    bool mayEnter = true;
+    if (!GiveWay(g, lane, left, wanted, mayEnter)) return;
+    if (state_ != DriveState::Pass) SetDrivingState(mayEnter, left, wanted);
 
     // Steering: a point ahead on the lane (or on the next one), beside it while going round.
     // Into a turn it looks less far ahead, so it does not cut the corner.

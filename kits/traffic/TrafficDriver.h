@@ -59,6 +59,12 @@ private:
     // The speed it wants from the road alone: the lane's, less into a turn of `turn` degrees
     // onto its next lane `left` metres on, less for the vehicle ahead. On rails and in full alike.
     float LaneSpeed(const LaneGraph& g, const Lane& lane, float turn, float left) const;
+    // Gives way at the junction ahead (`mayEnter` says whether it is its turn), lowering
+    // `wanted` to stop at the line. False when it left the roads instead (at the end of open
+    // road with the rig close by).
+    bool GiveWay(const LaneGraph& g, const Lane& lane, float left, float& wanted, bool& mayEnter);
+    // Yield, Stop or Follow, from the junction and the speed it wants.
+    void SetDrivingState(bool mayEnter, float left, float wanted);
     bool TryToReturn();
 
     engine::Ref<TrafficSystem> system_;
