@@ -67,6 +67,12 @@ bool Clip(const KeepOut& k, Point a, Point b, float grow, float& t0, float& t1) 
 
 }  // namespace
 
+float DistanceToSegment(Point p, Point a, Point b) {
+    float t = 0, off = 0;
+    Project(a, b, p, t, off);
+    return off;
+}
+
 bool KeepOut::Contains(Point p, float margin) const {
     const float yaw = this->yaw * kDeg2Rad;
     const float dx = p.x - x, dz = p.z - z;

@@ -12,6 +12,9 @@ struct Point {
     float x = 0, z = 0;
 };
 
+// How far `p` is from the nearest point of the piece a-b.
+float DistanceToSegment(Point p, Point a, Point b);
+
 // A straight piece of road as a level draws it.
 struct RoadPiece {
     Point from, to;

@@ -22,15 +22,6 @@ struct Grid {
     }
 };
 
-// Distance from `p` to the segment a-b.
-float ToSegment(Point p, Point a, Point b) {
-    const float dx = b.x - a.x, dz = b.z - a.z;
-    const float len2 = dx * dx + dz * dz;
-    float t = len2 > 0 ? ((p.x - a.x) * dx + (p.z - a.z) * dz) / len2 : 0;
-    t = std::clamp(t, 0.0f, 1.0f);
-    return std::hypot(p.x - (a.x + dx * t), p.z - (a.z + dz * t));
-}
-
 }  // namespace
 
 std::vector<KeepOut> SolidsBeside(const LaneGraph& graph, const std::vector<KeepOut>& solids,
@@ -76,7 +67,8 @@ std::vector<KeepOut> SolidsBeside(const LaneGraph& graph, const std::vector<Keep
                 for (int i : grid.cells[static_cast<size_t>(r * grid.cols + c)]) {
                     if (keep[static_cast<size_t>(i)]) continue;
                     const KeepOut& k = solids[static_cast<size_t>(i)];
-                    if (ToSegment({k.x, k.z}, l.a, l.b) <= reach + radius[static_cast<size_t>(i)])
+                    if (DistanceToSegment({k.x, k.z}, l.a, l.b) <=
+                        reach + radius[static_cast<size_t>(i)])
                         keep[static_cast<size_t>(i)] = 1;
                 }
     }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/Look.h"
+#include "kits/traffic/LaneGraph.h"
 #include "kits/vehicle/RoutePlanner.h"
 
 namespace content {
@@ -18,11 +19,7 @@ constexpr float kOffTheWay = 25.0f;
 constexpr double kReplanAfter = 1.0;
 
 float FlatDistance(engine::Vec3 p, engine::Vec3 a, engine::Vec3 b) {
-    p.y = a.y = b.y = 0;
-    const engine::Vec3 d = b - a;
-    const float len2 = d.SqrLength();
-    const float t = len2 > 0 ? std::clamp(engine::Vec3::Dot(p - a, d) / len2, 0.0f, 1.0f) : 0.0f;
-    return (a + d * t - p).Length();
+    return kits::traffic::DistanceToSegment({p.x, p.z}, {a.x, a.z}, {b.x, b.z});
 }
 
 // How far `me` is from the way from `from` through the corners to the target.
