@@ -9,7 +9,9 @@ namespace content {
 
 namespace {
 constexpr int kWholeLoadPay = 200;
-}
+constexpr engine::Color kLossColour{1, 0.62f, 0.5f, 1};
+constexpr engine::Color kWholeColour{0.45f, 0.9f, 0.5f, 1};
+}  // namespace
 
 int DamageReport::FullPay() const {
     auto* c = controller.get();
@@ -39,6 +41,8 @@ void DamageReport::OnEnable() {
     const int lost = FullPay() - Pay();
     engine::SetText(
         cost, lost > 0 ? "Damage cost " + std::to_string(lost) + " coins" : "No damage: full pay");
+    // A loss reads as a warning, a whole load as good news.
+    if (auto* text = cost.get()) text->color = lost > 0 ? kLossColour : kWholeColour;
 }
 
 }  // namespace content
